@@ -1,0 +1,109 @@
+#include "engine/AssetDatabase.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/JsonText.h"
+#include "engine/TemplateAsset.h"
+
+using nlohmann::ordered_json;
+
+AssetDatabase::AssetDatabase(std::string directory)
+    : directory_(std::move(directory)),
+      pictures_(std::make_unique<ordered_json>(ordered_json::object())),
+      sounds_(std::make_unique<ordered_json>(ordered_json::object())) {}
+
+AssetDatabase::~AssetDatabase() = default;
+
+namespace {
+// A missing manifest is an empty one; a broken one is an error.
+bool LoadManifest(const std::string& path, const char* member, ordered_json& out, std::string& error) {
+    if (!std::filesystem::exists(path)) {
+        out = ordered_json::object();
+        return true;
+    }
+    ordered_json doc;
+    if (!ParseJsonFile(path, doc, error)) return false;
+    if (!doc.is_object() || !doc.contains(member) || !doc[member].is_object()) {
+        error = path + ": expected an object with member \"" + member + "\"";
+        return false;
+    }
+    out = doc[member];
+    return true;
+}
+}  // namespace
+
+bool AssetDatabase::Load(std::string& error) {
+    return LoadManifest(directory_ + "/pictures.json", "pictures", *pictures_, error) &&
+           LoadManifest(directory_ + "/sounds.json", "sounds", *sounds_, error);
+}
+
+std::string AssetDatabase::ScenePath(const std::string& nameOrPath) const {
+    if (nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json")) return nameOrPath;
+    return directory_ + "/scenes/" + nameOrPath + ".json";
+}
+
+std::string AssetDatabase::DataPath(const std::string& name) const {
+    return directory_ + "/data/" + name + ".json";
+}
+
+bool AssetDatabase::HasPicture(const std::string& name) const { return pictures_->contains(name); }
+bool AssetDatabase::HasSound(const std::string& name) const { return sounds_->contains(name); }
+
+const ordered_json* AssetDatabase::PictureDescription(const std::string& name) const {
+    auto it = pictures_->find(name);
+    return it == pictures_->end() ? nullptr : &*it;
+}
+
+const ordered_json* AssetDatabase::SoundDescription(const std::string& name) const {
+    auto it = sounds_->find(name);
+    return it == sounds_->end() ? nullptr : &*it;
+}
+
+std::set<std::string> AssetDatabase::PictureNames() const {
+    std::set<std::string> out;
+    for (auto it = pictures_->begin(); it != pictures_->end(); ++it) out.insert(it.key());
+    return out;
+}
+
+std::set<std::string> AssetDatabase::SoundNames() const {
+    std::set<std::string> out;
+    for (auto it = sounds_->begin(); it != sounds_->end(); ++it) out.insert(it.key());
+    return out;
+}
+
+const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name, std::string& error) {
+    if (auto scene = sceneTemplates_.find(currentScene_); scene != sceneTemplates_.end()) {
+        if (auto it = scene->second.find(name); it != scene->second.end()) return it->second.get();
+    }
+    if (auto it = fileTemplates_.find(name); it != fileTemplates_.end()) return it->second.get();
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+        error = "unknown template \"" + name + "\"";
+        return nullptr;
+    }
+    std::string path = directory_ + "/templates/" + name + ".json";
+    if (!std::filesystem::exists(path)) {
+        error = "unknown template \"" + name + "\"";
+        return nullptr;
+    }
+    auto t = std::make_unique<TemplateAsset>();
+    t->name = name;
+    t->file = path;
+    if (!ParseJsonFile(path, t->tree, error)) return nullptr;
+    return (fileTemplates_[name] = std::move(t)).get();
+}
+
+const TemplateAsset* AssetDatabase::AddSceneTemplate(const std::string& scenePath,
+                                                     std::unique_ptr<TemplateAsset> t) {
+    auto& slot = sceneTemplates_[scenePath][t->name];
+    // A reloaded scene may still have clones of the old one alive; keep both.
+    if (slot) {
+        auto& retired = sceneTemplates_[scenePath + "#retired" + std::to_string(retiredCount_++)];
+        retired[t->name] = std::move(slot);
+    }
+    slot = std::move(t);
+    return slot.get();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+struct TemplateAsset;
+
+// The assets folder: scene files, the picture and sound manifests, templates and data records.
+//   scenes/NAME.json       scene files
+//   pictures.json          {"pictures": {NAME: drawing, ...}}
+//   sounds.json            {"sounds": {NAME: recipe, ...}}
+//   templates/NAME.json    one object tree each
+//   data/NAME.json         records such as the item catalogue
+class AssetDatabase {
+public:
+    explicit AssetDatabase(std::string directory);
+    ~AssetDatabase();
+
+    // Reads the manifests; false with a message naming the file when one is broken.
+    bool Load(std::string& error);
+
+    const std::string& Directory() const { return directory_; }
+    // A bare name means assets/scenes/NAME.json; anything with a slash or ".json" is a path.
+    std::string ScenePath(const std::string& nameOrPath) const;
+    std::string DataPath(const std::string& name) const;
+
+    bool HasPicture(const std::string& name) const;
+    bool HasSound(const std::string& name) const;
+    // The drawing or recipe of one asset, as written in its manifest; null when unknown.
+    const nlohmann::ordered_json* PictureDescription(const std::string& name) const;
+    const nlohmann::ordered_json* SoundDescription(const std::string& name) const;
+    std::set<std::string> PictureNames() const;
+    std::set<std::string> SoundNames() const;
+
+    // Scene-local templates first, then templates/NAME.json (read once, then kept).
+    const TemplateAsset* FindTemplate(const std::string& name, std::string& error);
+    // Registers a template a scene file declares; kept for the life of the process, as clones
+    // and fields may refer to it.
+    const TemplateAsset* AddSceneTemplate(const std::string& scenePath, std::unique_ptr<TemplateAsset> t);
+    void SetCurrentScene(const std::string& scenePath) { currentScene_ = scenePath; }
+
+private:
+    std::string directory_;
+    std::unique_ptr<nlohmann::ordered_json> pictures_;
+    std::unique_ptr<nlohmann::ordered_json> sounds_;
+    std::map<std::string, std::unique_ptr<TemplateAsset>> fileTemplates_;
+    std::map<std::string, std::map<std::string, std::unique_ptr<TemplateAsset>>> sceneTemplates_;
+    std::string currentScene_;
+    int retiredCount_ = 0;
+};

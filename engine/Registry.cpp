@@ -1,0 +1,79 @@
+#include "platform/Registry.h"
+
+#include <algorithm>
+#include <map>
+#include <typeindex>
+#include <unordered_map>
+
+namespace {
+struct Table {
+    std::map<std::string, const ClassInfo& (*)()> byName;
+    std::unordered_map<std::type_index, const ClassInfo*> byType;
+    bool typesBuilt = false;
+};
+Table& table() {
+    static Table t;
+    return t;
+}
+}  // namespace
+
+int EnumInfo::ValueOf(const std::string& member) const {
+    auto it = std::find(members.begin(), members.end(), member);
+    return it == members.end() ? -1 : static_cast<int>(it - members.begin());
+}
+
+std::string EnumInfo::NameOf(int value) const {
+    if (value >= 0 && value < static_cast<int>(members.size()))
+        return members[static_cast<std::size_t>(value)];
+    return std::to_string(value);
+}
+
+const FieldInfo* ClassInfo::FindField(const std::string& field) const {
+    for (const auto& f : fields)
+        if (f.name == field) return &f;
+    return nullptr;
+}
+
+const OperationInfo* ClassInfo::FindOperation(const std::string& op) const {
+    for (const auto& o : operations)
+        if (o.name == op) return &o;
+    return nullptr;
+}
+
+const RoutineInfo* ClassInfo::FindRoutine(const std::string& routine) const {
+    for (const auto& r : routines)
+        if (r.name == routine) return &r;
+    return nullptr;
+}
+
+namespace Registry {
+void Add(const std::string& name, const ClassInfo& (*get)()) {
+    table().byName[name] = get;
+    table().typesBuilt = false;
+}
+
+const ClassInfo* Find(const std::string& name) {
+    auto it = table().byName.find(name);
+    return it == table().byName.end() ? nullptr : &it->second();
+}
+
+std::vector<const ClassInfo*> All() {
+    std::vector<const ClassInfo*> out;
+    for (auto& [name, get] : table().byName) out.push_back(&get());
+    return out;
+}
+
+const ClassInfo* ClassOf(const ::Component& component) {
+    Table& t = table();
+    if (!t.typesBuilt) {
+        t.byType.clear();
+        for (auto& [name, get] : t.byName) {
+            const ClassInfo& info = get();
+            if (info.type) t.byType[std::type_index(*info.type)] = &info;
+        }
+        t.typesBuilt = true;
+    }
+    auto it = t.byType.find(std::type_index(typeid(component)));
+    return it == t.byType.end() ? nullptr : it->second;
+}
+}  // namespace Registry

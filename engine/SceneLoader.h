@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+class AssetDatabase;
+class Engine;
+struct TemplateAsset;
+
+// Objects built from a scene file or a template, not yet part of any running scene.
+struct BuiltScene {
+    std::string name;
+    std::string path;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<Behaviour*> behaviours;  // file order
+};
+
+// Reads scene files:
+//   { "templates": {NAME: object, ...},       // optional, clone sources of this scene
+//     "objects": [object, ...] }
+//   object: { "name": "Sofa", "active": false, "position": [x,y,z], "rotation": [x,y,z] (degrees),
+//             "scale": [x,y,z], "keepOnLoad": true,
+//             "components": [{"class": "MeshRenderer", FIELD: VALUE, ...}, ...],
+//             "children": [object, ...] }
+// References are object paths ("/Lodge/Sofa") or asset names; bindings are
+//   {"target": "/UI/Slot0", "call": "ItemBox.OnSlotClick", "arg": 0}.
+// Every reference and binding is resolved here. Any fault gives an error naming the file,
+// the object path and the field, and nothing is returned.
+class SceneLoader {
+public:
+    explicit SceneLoader(AssetDatabase& assets) : assets_(assets) {}
+
+    std::unique_ptr<BuiltScene> LoadFile(const std::string& path, std::string& error);
+    std::unique_ptr<BuiltScene> LoadText(const std::string& text, const std::string& path,
+                                         std::string& error);
+    // Inside a template "." is its root and "./A/B" a path below it; absolute paths name objects
+    // of the running scene (live may be null while checking a file).
+    std::unique_ptr<BuiltScene> BuildTemplate(const TemplateAsset& source, Engine* live,
+                                              std::string& error);
+
+private:
+    std::unique_ptr<BuiltScene> LoadDocument(const nlohmann::ordered_json& doc, const std::string& path,
+                                             std::string& error);
+
+    AssetDatabase& assets_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec4.hpp>
+
+struct TemplateAsset;
+
+// A short sound by name; the audio backend synthesises or loads it.
+struct SoundCue {
+    std::string name;
+    bool IsSet() const { return !name.empty(); }
+};
+
+// A picture by name, drawn from the picture descriptions in assets/.
+struct Picture {
+    std::string name;
+    bool IsSet() const { return !name.empty(); }
+    bool operator==(const Picture&) const = default;
+};
+
+// An object tree kept as an asset; SceneManager::Instantiate builds a fresh copy.
+struct Template {
+    const TemplateAsset* asset = nullptr;
+    std::string name;
+    bool IsSet() const { return asset != nullptr; }
+};
+
+// Linear RGBA, each channel 0..1.
+using Color = glm::vec4;

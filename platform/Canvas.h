@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Component.h"
+
+class Camera;
+
+template <class T>
+class ClassBuilder;
+
+// The root of a UI tree. UI under it is drawn over the world in file order.
+class Canvas : public Component {
+public:
+    static const char* ClassName() { return "Canvas"; }
+    static void Describe(ClassBuilder<Canvas>& c);
+
+    // The camera that draws this canvas (the zoom view follows the current camera).
+    Camera* renderCamera = nullptr;
+    int sortOrder = 0;
+};

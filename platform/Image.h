@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+
+template <class T>
+class ClassBuilder;
+
+// A UI picture. With no picture it draws its colour as a plain rectangle (unless color alpha 0).
+class Image : public Component {
+public:
+    static const char* ClassName() { return "Image"; }
+    static void Describe(ClassBuilder<Image>& c);
+
+    bool enabled = true;
+    Picture sprite;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};

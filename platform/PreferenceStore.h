@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Where PlayerPrefs keeps its strings. Set and Delete change memory at once; Commit writes
+// the whole store out (the engine calls it at the end of any frame that changed something,
+// and when the app goes to the background or quits).
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual bool Has(const std::string& key) const = 0;
+    virtual std::optional<std::string> Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, const std::string& value) = 0;
+    virtual void Delete(const std::string& key) = 0;
+    // True when memory holds changes not yet committed.
+    virtual bool Dirty() const = 0;
+    virtual void Commit() = 0;
+};

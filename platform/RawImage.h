@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+
+template <class T>
+class ClassBuilder;
+
+// A UI rectangle showing a texture.
+class RawImage : public Component {
+public:
+    static const char* ClassName() { return "RawImage"; }
+    static void Describe(ClassBuilder<RawImage>& c);
+
+    bool enabled = true;
+    Picture texture;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};

@@ -1,0 +1,316 @@
+#pragma once
+
+// The class registry: every class a scene file can place registers its name, its editor fields
+// and its bound operations once, in its own .cpp:
+//
+//   void ItemBox::Describe(ClassBuilder<ItemBox>& c) {
+//       c.Field("slots", &ItemBox::slots);
+//       c.Field("zoom", &ItemBox::zoom).Required();
+//       c.Operation("OnSlotClick", &ItemBox::OnSlotClick);
+//   }
+//   REGISTER_CLASS(ItemBox)
+//
+// The scene loader, the headless `call` command and selectors all read the same table.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/Assets.h"
+#include "platform/Behaviour.h"
+#include "platform/EventList.h"
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+
+struct ClassInfo;
+
+// Names of an enumeration's members, by value from 0. Declare next to the enum:
+//   const EnumInfo& DescribeEnum(Item::Type);
+struct EnumInfo {
+    std::string name;
+    std::vector<std::string> members;
+    int ValueOf(const std::string& member) const;  // -1 when unknown
+    std::string NameOf(int value) const;           // the number itself when out of range
+};
+
+template <class E>
+concept DescribedEnum = std::is_enum_v<E> && requires(E e) {
+    { DescribeEnum(e) } -> std::same_as<const EnumInfo&>;
+};
+
+enum class FieldKind {
+    Int, Float, Bool, String, Enum, Vec2, Vec3, Color,
+    Object,     // GameObject*
+    Transform,  // Transform*, written as an object path
+    Component,  // a pointer to a component or behaviour of a given class
+    Sound, Picture, Template,
+    Events,
+    Record,     // a plain struct with its own registered fields
+};
+
+// Where the elements of a field live inside an instance and how to reach them.
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Int;
+    bool isArray = false;
+    bool required = false;
+    const EnumInfo* enumInfo = nullptr;
+    const ClassInfo* refClass = nullptr;  // Component and Record kinds
+
+    // Single value: address of the value. Array: address of the std::vector.
+    std::function<void*(void* instance)> address;
+    std::function<std::size_t(void* vec)> arraySize;
+    std::function<void(void* vec, std::size_t n)> arrayResize;
+    std::function<void*(void* vec, std::size_t i)> arrayElement;
+    // Element access for kinds whose storage type varies (Enum, Component).
+    std::function<void(void* element, int value)> setEnum;
+    std::function<int(void* element)> getEnum;
+    std::function<bool(void* element, ::Component* c)> setComponent;  // false: wrong class
+    std::function<::Component*(void* element)> getComponent;
+};
+
+enum class ArgKind { None, Int, Float, Bool, String, Enum };
+
+struct OperationInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    const EnumInfo* enumInfo = nullptr;
+    std::function<void(void* target, const BindingArg& arg)> invoke;
+};
+
+struct RoutineInfo {
+    std::string name;
+    std::function<Routine(Behaviour& self)> start;
+};
+
+struct ClassInfo {
+    std::string name;
+    enum class Kind { Behaviour, Component, Record, Object } kind = Kind::Behaviour;
+    std::function<std::unique_ptr<::Component>()> create;  // Behaviour and Component kinds
+    std::function<bool(const ::Component*)> isInstance;
+    const std::type_info* type = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    std::vector<RoutineInfo> routines;
+
+    const FieldInfo* FindField(const std::string& field) const;
+    const OperationInfo* FindOperation(const std::string& op) const;
+    const RoutineInfo* FindRoutine(const std::string& routine) const;
+};
+
+namespace Registry {
+void Add(const std::string& name, const ClassInfo& (*get)());
+// Null when no class of that name is registered.
+const ClassInfo* Find(const std::string& name);
+std::vector<const ClassInfo*> All();
+// The class of a component as registered (the most derived registered class).
+const ClassInfo* ClassOf(const ::Component& component);
+}  // namespace Registry
+
+template <class T>
+class ClassBuilder;
+
+// The one ClassInfo of T, built on first use by T::Describe.
+template <class T>
+const ClassInfo& ClassOf();
+
+namespace registry_detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {
+    using Element = T;
+};
+
+template <class T>
+concept HasDescribe = requires(ClassBuilder<T>& b) { T::Describe(b); };
+
+// Fills kind and element accessors for one element type.
+template <class E>
+void DescribeElement(FieldInfo& f) {
+    if constexpr (std::is_same_v<E, int>) f.kind = FieldKind::Int;
+    else if constexpr (std::is_same_v<E, float>) f.kind = FieldKind::Float;
+    else if constexpr (std::is_same_v<E, bool>) f.kind = FieldKind::Bool;
+    else if constexpr (std::is_same_v<E, std::string>) f.kind = FieldKind::String;
+    else if constexpr (std::is_same_v<E, glm::vec2>) f.kind = FieldKind::Vec2;
+    else if constexpr (std::is_same_v<E, glm::vec3>) f.kind = FieldKind::Vec3;
+    else if constexpr (std::is_same_v<E, glm::vec4>) f.kind = FieldKind::Color;
+    else if constexpr (std::is_same_v<E, SoundCue>) f.kind = FieldKind::Sound;
+    else if constexpr (std::is_same_v<E, Picture>) f.kind = FieldKind::Picture;
+    else if constexpr (std::is_same_v<E, ::Template>) f.kind = FieldKind::Template;
+    else if constexpr (std::is_same_v<E, EventList>) f.kind = FieldKind::Events;
+    else if constexpr (std::is_same_v<E, GameObject*>) f.kind = FieldKind::Object;
+    else if constexpr (std::is_same_v<E, ::Transform*>) f.kind = FieldKind::Transform;
+    else if constexpr (DescribedEnum<E>) {
+        f.kind = FieldKind::Enum;
+        f.enumInfo = &DescribeEnum(E{});
+        f.setEnum = [](void* e, int v) { *static_cast<E*>(e) = static_cast<E>(v); };
+        f.getEnum = [](void* e) { return static_cast<int>(*static_cast<E*>(e)); };
+    } else if constexpr (std::is_pointer_v<E> &&
+                         std::is_base_of_v<::Component, std::remove_pointer_t<E>>) {
+        using C = std::remove_pointer_t<E>;
+        f.kind = FieldKind::Component;
+        f.refClass = &ClassOf<C>();
+        f.setComponent = [](void* e, ::Component* c) {
+            auto* typed = dynamic_cast<C*>(c);
+            if (c && !typed) return false;
+            *static_cast<C**>(e) = typed;
+            return true;
+        };
+        f.getComponent = [](void* e) -> ::Component* { return *static_cast<C**>(e); };
+    } else if constexpr (HasDescribe<E> && !std::is_base_of_v<::Component, E>) {
+        f.kind = FieldKind::Record;
+        f.refClass = &ClassOf<E>();
+    } else {
+        static_assert(sizeof(E) == 0, "this field type cannot be set from a scene file");
+    }
+}
+
+template <class A>
+void DescribeArg(OperationInfo& op) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, int>) op.arg = ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>) op.arg = ArgKind::Float;
+    else if constexpr (std::is_same_v<D, bool>) op.arg = ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, std::string>) op.arg = ArgKind::String;
+    else if constexpr (DescribedEnum<D>) {
+        op.arg = ArgKind::Enum;
+        op.enumInfo = &DescribeEnum(D{});
+    } else {
+        static_assert(sizeof(D) == 0, "a bound operation takes none, or int, float, bool, string or enum");
+    }
+}
+
+// Converts a binding's fixed argument to the operation's parameter type; the loader has
+// already checked that it fits.
+template <class A>
+std::remove_cvref_t<A> ConvertArg(const BindingArg& arg) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, std::string>) return arg.stringValue;
+    else if constexpr (std::is_same_v<D, float>) {
+        return arg.kind == BindingArg::Kind::String ? std::stof(arg.stringValue)
+                                                    : static_cast<float>(arg.intValue);
+    } else if constexpr (std::is_same_v<D, bool>) return arg.intValue != 0;
+    else return static_cast<D>(arg.intValue);
+}
+
+}  // namespace registry_detail
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    class FieldHandle {
+    public:
+        explicit FieldHandle(FieldInfo& f) : f_(f) {}
+        // The scene file must set this field.
+        FieldHandle& Required() {
+            f_.required = true;
+            return *this;
+        }
+
+    private:
+        FieldInfo& f_;
+    };
+
+    template <class M>
+    FieldHandle Field(const std::string& name, M T::*member) {
+        FieldInfo f;
+        f.name = name;
+        f.address = [member](void* instance) -> void* {
+            return &(static_cast<T*>(instance)->*member);
+        };
+        if constexpr (registry_detail::IsVector<M>::value) {
+            using E = typename registry_detail::IsVector<M>::Element;
+            f.isArray = true;
+            f.arraySize = [](void* v) { return static_cast<M*>(v)->size(); };
+            f.arrayResize = [](void* v, std::size_t n) { static_cast<M*>(v)->resize(n); };
+            f.arrayElement = [](void* v, std::size_t i) -> void* { return &(*static_cast<M*>(v))[i]; };
+            registry_detail::DescribeElement<E>(f);
+        } else {
+            registry_detail::DescribeElement<M>(f);
+        }
+        info_.fields.push_back(std::move(f));
+        return FieldHandle(info_.fields.back());
+    }
+
+    template <class R>
+    void Operation(const std::string& name, R (T::*method)()) {
+        OperationInfo op;
+        op.name = name;
+        op.invoke = [method](void* target, const BindingArg&) { (static_cast<T*>(target)->*method)(); };
+        info_.operations.push_back(std::move(op));
+    }
+    template <class R, class A>
+    void Operation(const std::string& name, R (T::*method)(A)) {
+        OperationInfo op;
+        op.name = name;
+        registry_detail::DescribeArg<A>(op);
+        op.invoke = [method](void* target, const BindingArg& arg) {
+            (static_cast<T*>(target)->*method)(registry_detail::ConvertArg<A>(arg));
+        };
+        info_.operations.push_back(std::move(op));
+    }
+
+    void Routine(const std::string& name, ::Routine (T::*method)()) {
+        info_.routines.push_back(
+            {name, [method](Behaviour& self) { return (static_cast<T&>(self).*method)(); }});
+    }
+
+    // Takes over the fields, operations and routines of a registered base class.
+    template <class B>
+    void Inherit() {
+        static_assert(std::is_base_of_v<B, T>);
+        const ClassInfo& base = ClassOf<B>();
+        info_.fields.insert(info_.fields.end(), base.fields.begin(), base.fields.end());
+        info_.operations.insert(info_.operations.end(), base.operations.begin(), base.operations.end());
+        info_.routines.insert(info_.routines.end(), base.routines.begin(), base.routines.end());
+    }
+
+private:
+    ClassInfo& info_;
+};
+
+template <class T>
+const ClassInfo& ClassOf() {
+    static const ClassInfo info = [] {
+        ClassInfo ci;
+        ci.name = T::ClassName();
+        ci.type = &typeid(T);
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            ci.kind = ClassInfo::Kind::Behaviour;
+        } else if constexpr (std::is_base_of_v<::Component, T>) {
+            ci.kind = ClassInfo::Kind::Component;
+        } else {
+            ci.kind = ClassInfo::Kind::Record;
+        }
+        if constexpr (std::is_base_of_v<::Component, T>) {
+            if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+                ci.create = [] { return std::unique_ptr<::Component>(new T()); };
+            ci.isInstance = [](const ::Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+        }
+        ClassBuilder<T> builder(ci);
+        T::Describe(builder);
+        return ci;
+    }();
+    return info;
+}
+
+// In a class's .cpp, after its Describe. The class also declares, in its header:
+//   static const char* ClassName() { return "ItemBox"; }
+//   static void Describe(ClassBuilder<ItemBox>& c);
+#define REGISTER_CLASS(Type)                                                          \
+    namespace {                                                                       \
+    [[maybe_unused]] const bool registered_##Type = (Registry::Add(#Type, [] () -> const ClassInfo& { \
+        return ClassOf<Type>();                                                       \
+    }), true);                                                                        \
+    }
