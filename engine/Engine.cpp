@@ -46,18 +46,17 @@ bool Engine::LoadScene(const std::string& nameOrPath, std::string& error) {
     SceneLoader loader(Assets());
     auto built = loader.LoadFile(Assets().ScenePath(nameOrPath), error);
     if (!built) return false;
+    StartScene(std::move(built));
+    return true;
+}
 
+void Engine::StartScene(std::unique_ptr<BuiltScene> built) {
     ClearScene(true);
     sceneName_ = built->name;
     scenePath_ = built->path;
-    std::vector<Behaviour*> fresh;
-    for (auto& root : built->roots) {
-        GameObject& r = AddRoot(std::move(root));
-        (void)r;
-    }
+    for (auto& root : built->roots) AddRoot(std::move(root));
     Awaken(built->behaviours);
     RunStarts();
-    return true;
 }
 
 void Engine::ClearScene(bool keepSurvivors) {

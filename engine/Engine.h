@@ -16,6 +16,7 @@
 #include "platform/Routine.h"
 
 class AssetDatabase;
+struct BuiltScene;
 class CanvasGroup;
 struct TemplateAsset;
 
@@ -44,6 +45,8 @@ public:
     // Loads a scene file now, replacing the current scene. On error the current scene is kept
     // untouched and the message names the file, object and field.
     bool LoadScene(const std::string& nameOrPath, std::string& error);
+    // Replaces the current scene with objects already built (and checked) by the loader.
+    void StartScene(std::unique_ptr<BuiltScene> scene);
     // The app's own scene changes happen at the end of the frame.
     void RequestScene(const std::string& name) { pendingScene_ = name; }
     const std::string& SceneName() const { return sceneName_; }
