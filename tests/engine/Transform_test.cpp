@@ -40,3 +40,79 @@ TEST(TransformRotateAround, FollowsTheLeftHandedConvention) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TransformRotate, EulerIncrementsTurnInTheLocalFrame) {
+    struct Case {
+        const char* name;
+        glm::vec3 start;  // initial local Euler angles
+        glm::vec3 step;
+        glm::vec3 forward;  // where the object's +z points afterwards
+    };
+    const Case cases[] = {
+        {"yaw from rest", {0, 0, 0}, {0, 90, 0}, {1, 0, 0}},
+        {"pitch from rest", {0, 0, 0}, {90, 0, 0}, {0, -1, 0}},
+        // Already yawed right: a local pitch tips the new forward (+x) down, not world +z.
+        {"pitch after yaw is local", {0, 90, 0}, {90, 0, 0}, {0, -1, 0}},
+        {"yaw after pitch is about the local up", {-90, 0, 0}, {0, 90, 0}, {1, 0, 0}},
+        {"two halves make a whole", {0, 45, 0}, {0, 45, 0}, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        GameObject o("o");
+        o.transform().SetLocalEulerAngles(c.start);
+        o.transform().Rotate(c.step);
+        EXPECT_TRUE(Near(o.transform().Forward(), c.forward)) << c.name;
+    }
+}
+
+TEST(TransformParent, KeepingTemplateValuesMakesThemLocal) {
+    GameObject parent("parent");
+    parent.transform().localPosition = {10, 0, 0};
+    parent.transform().SetLocalEulerAngles({0, 90, 0});
+    parent.transform().localScale = {2, 2, 2};
+
+    auto child = std::make_unique<GameObject>("child");
+    child->transform().localPosition = {0, 0, 1};
+    GameObject* c = parent.AddChild(std::move(child));
+    // Local (0,0,1) under a parent scaled 2 and turned right: two units along +x from it.
+    EXPECT_TRUE(Near(c->transform().Position(), {12, 0, 0}));
+    EXPECT_TRUE(Near(c->transform().Forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(c->transform().localPosition, {0, 0, 1}));
+}
+
+TEST(TransformParent, KeepingTheWorldPlacementRecomputesLocalValues) {
+    GameObject a("a"), b("b");
+    a.transform().localPosition = {1, 2, 3};
+    b.transform().localPosition = {5, 0, 0};
+    b.transform().SetLocalEulerAngles({0, 90, 0});
+    auto moving = std::make_unique<GameObject>("m");
+    moving->transform().localPosition = {0, 0, 2};
+    GameObject* m = a.AddChild(std::move(moving));
+    const glm::vec3 world = m->transform().Position();
+    const glm::vec3 forward = m->transform().Forward();
+
+    m->transform().SetParent(&b.transform(), /*keepWorld=*/true);
+    EXPECT_TRUE(Near(m->transform().Position(), world));
+    EXPECT_TRUE(Near(m->transform().Forward(), forward));
+    // b is turned right, so the world's +z is b's local -x.
+    EXPECT_TRUE(Near(m->transform().Forward(), {0, 0, 1}));
+    EXPECT_TRUE(Near(m->transform().localRotation * glm::vec3(0, 0, 1), {-1, 0, 0}));
+    EXPECT_EQ(m->Parent(), &b);
+}
+
+TEST(TransformChildren, KeepTheirOrderByIndex) {
+    GameObject root("root");
+    for (const char* n : {"first", "second", "third"}) root.AddChild(std::make_unique<GameObject>(n));
+    ASSERT_EQ(root.transform().ChildCount(), 3);
+    EXPECT_EQ(root.transform().GetChild(0)->gameObject().name, "first");
+    EXPECT_EQ(root.transform().GetChild(2)->gameObject().name, "third");
+    EXPECT_EQ(root.transform().GetChild(3), nullptr);
+    EXPECT_EQ(root.transform().GetChild(-1), nullptr);
+
+    root.Child(1)->DetachFromParent();
+    EXPECT_EQ(root.Child(1)->name, "third");
+    EXPECT_EQ(root.Child(1)->Path(), "/root/third");
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/SceneLoader.h"
+
+EngineFixture::EngineFixture() {
+    assets_ = std::make_unique<AssetDatabase>(HEARTHSIDE_ASSETS_DIR);
+    std::string error;
+    if (!assets_->Load(error)) ADD_FAILURE() << error;
+    Engine::Services services;
+    services.prefs = &prefs;
+    services.assets = assets_.get();
+    services.log = [this](LogLevel level, std::string_view text) {
+        log.push_back((level == LogLevel::Error ? "error: " : "log: ") + std::string(text));
+    };
+    engine_ = std::make_unique<Engine>(services);
+}
+
+EngineFixture::~EngineFixture() { engine_.reset(); }
+
+void EngineFixture::Load(const std::string& sceneText) {
+    SceneLoader loader(*assets_);
+    std::string error;
+    auto built = loader.LoadText(sceneText, "test.json", error);
+    ASSERT_TRUE(built) << error;
+    engine_->StartScene(std::move(built));
+}
+
+std::string EngineFixture::LoadError(const std::string& sceneText) {
+    SceneLoader loader(*assets_);
+    std::string error;
+    auto built = loader.LoadText(sceneText, "test.json", error);
+    return built ? "" : error;
+}
+
+void EngineFixture::Frames(int count, double dt) {
+    for (int i = 0; i < count; ++i) engine_->RunFrame(dt);
+}
+
+GameObject& EngineFixture::Object(const std::string& path) {
+    GameObject* o = engine_->FindObject(path);
+    if (!o) throw std::runtime_error("no object at " + path);
+    return *o;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AssetDatabase.h"
+#include "engine/Engine.h"
+#include "engine/MemoryPreferenceStore.h"
+
+// An engine in the test's own process, with a memory store and the log kept in a list.
+class EngineFixture {
+public:
+    EngineFixture();
+    ~EngineFixture();
+
+    // Loads scene text as a file would be; fails the test with the loader's message on error.
+    void Load(const std::string& sceneText);
+    // The loader's message for broken scene text, or "" when it loads.
+    std::string LoadError(const std::string& sceneText);
+    void Frames(int count, double dt = 1.0 / 60.0);
+
+    Engine& engine() { return *engine_; }
+    GameObject& Object(const std::string& path);
+    std::vector<std::string> log;
+    MemoryPreferenceStore prefs;
+
+private:
+    std::unique_ptr<AssetDatabase> assets_;
+    std::unique_ptr<Engine> engine_;
+};
