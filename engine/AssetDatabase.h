@@ -42,6 +42,9 @@ public:
     // and fields may refer to it.
     const TemplateAsset* AddSceneTemplate(const std::string& scenePath, std::unique_ptr<TemplateAsset> t);
     void SetCurrentScene(const std::string& scenePath) { currentScene_ = scenePath; }
+    // The loader checks each template once; true the first time it asks for that template.
+    bool BeginTemplateCheck(const TemplateAsset* t) { return checkedTemplates_.insert(t).second; }
+    void ForgetTemplateCheck(const TemplateAsset* t) { checkedTemplates_.erase(t); }
 
 private:
     std::string directory_;
@@ -51,4 +54,5 @@ private:
     std::map<std::string, std::map<std::string, std::unique_ptr<TemplateAsset>>> sceneTemplates_;
     std::string currentScene_;
     int retiredCount_ = 0;
+    std::set<const TemplateAsset*> checkedTemplates_;
 };

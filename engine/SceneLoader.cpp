@@ -415,18 +415,15 @@ private:
         ReadRecordFields(*p.info, p.component, *p.json, p.path, p.info->name, /*skipClassKey=*/true);
     }
 
-    // A template is checked once, when a field first names it.
+    // A template is checked once, when a field first names it (also ends a template naming itself).
     void CheckTemplate(const TemplateAsset& t) {
-        static thread_local std::vector<const TemplateAsset*> checked;
-        for (const TemplateAsset* c : checked)
-            if (c == &t) return;  // checked already, or being checked (a template naming itself)
-        checked.push_back(&t);
+        if (!assets_.BeginTemplateCheck(&t)) return;
         try {
             Builder inner(assets_, t.file, nullptr, true);
             ordered_json objects = ordered_json::array({t.tree});
-                inner.Build(objects);
+            inner.Build(objects);
         } catch (...) {
-            std::erase(checked, &t);
+            assets_.ForgetTemplateCheck(&t);
             throw;
         }
     }
