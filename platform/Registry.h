@@ -261,6 +261,30 @@ public:
         info_.operations.push_back(std::move(op));
     }
 
+    // A query bound as an operation (its answer is not used by a binding).
+    template <class R, class A>
+    void Operation(const std::string& name, R (T::*method)(A) const) {
+        OperationInfo op;
+        op.name = name;
+        registry_detail::DescribeArg<A>(op);
+        op.invoke = [method](void* target, const BindingArg& arg) {
+            (static_cast<T*>(target)->*method)(registry_detail::ConvertArg<A>(arg));
+        };
+        info_.operations.push_back(std::move(op));
+    }
+    // A two-argument operation bound with its second argument fixed here, so a binding
+    // supplies only the first: c.Operation("SetFlag", &SaveManager::SetFlag, true).
+    template <class R, class A, class B>
+    void Operation(const std::string& name, R (T::*method)(A, B), std::type_identity_t<B> second) {
+        OperationInfo op;
+        op.name = name;
+        registry_detail::DescribeArg<A>(op);
+        op.invoke = [method, second](void* target, const BindingArg& arg) {
+            (static_cast<T*>(target)->*method)(registry_detail::ConvertArg<A>(arg), second);
+        };
+        info_.operations.push_back(std::move(op));
+    }
+
     void Routine(const std::string& name, ::Routine (T::*method)()) {
         info_.routines.push_back(
             {name, [method](Behaviour& self) { return (static_cast<T&>(self).*method)(); }});

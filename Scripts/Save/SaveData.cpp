@@ -1,0 +1,102 @@
+#include "Scripts/Save/SaveData.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The writer's text is about 1.2 KB; far larger text is not ours and is refused unparsed.
+constexpr std::size_t kMaxText = 16 * 1024;
+
+template <std::size_t N>
+Json ToArray(const std::array<bool, N>& values) {
+    Json a = Json::array();
+    for (bool v : values) a.push_back(v);
+    return a;
+}
+
+template <std::size_t N>
+bool FromArray(Json::const_iterator& it, std::size_t index, const char* name,
+               std::array<bool, N>& out, std::string& reason) {
+    if (it.key() != name) {
+        reason = "member " + std::to_string(index + 1) + " is \"" + it.key() + "\", expected \"" +
+                 name + "\"";
+        return false;
+    }
+    const Json& a = (it++).value();
+    if (!a.is_array()) {
+        reason = std::string("\"") + name + "\" is not an array";
+        return false;
+    }
+    if (a.size() != N) {
+        reason = std::string("\"") + name + "\" has " + std::to_string(a.size()) +
+                 " entries, expected " + std::to_string(N);
+        return false;
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!a[i].is_boolean()) {
+            reason = std::string("\"") + name + "\" entry " + std::to_string(i) +
+                     " is not true or false";
+            return false;
+        }
+        out[i] = a[i].get<bool>();
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SaveData::ToJson() const {
+    Json doc = Json::object();
+    doc["getItemFlag"] = ToArray(getItemFlag);
+    doc["useItemFlag"] = ToArray(useItemFlag);
+    doc["openflags"] = ToArray(openflags);
+    doc["hintflags"] = ToArray(hintflags);
+    doc["flags"] = ToArray(flags);
+    return doc.dump();
+}
+
+std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string* reasonOut) {
+    std::string scratch;
+    std::string& reason = reasonOut ? *reasonOut : scratch;
+    if (text.size() > kMaxText) {
+        reason = "text of " + std::to_string(text.size()) + " bytes is far too long";
+        return std::nullopt;
+    }
+    // The parsed object keeps only the last of repeated member names, so the names are counted
+    // as they are read.
+    std::size_t topLevelKeys = 0;
+    auto countKeys = [&topLevelKeys](int depth, Json::parse_event_t event, Json&) {
+        if (event == Json::parse_event_t::key && depth == 1) ++topLevelKeys;
+        return true;
+    };
+    Json doc = Json::parse(text.begin(), text.end(), countKeys, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) {
+        reason = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
+        reason = "not a JSON object";
+        return std::nullopt;
+    }
+    if (topLevelKeys != 5 || doc.size() != 5) {
+        reason = "object has " + std::to_string(topLevelKeys) + " members, expected 5";
+        return std::nullopt;
+    }
+    SaveData data;
+    auto it = doc.cbegin();
+    if (!FromArray(it, 0, "getItemFlag", data.getItemFlag, reason) ||
+        !FromArray(it, 1, "useItemFlag", data.useItemFlag, reason) ||
+        !FromArray(it, 2, "openflags", data.openflags, reason) ||
+        !FromArray(it, 3, "hintflags", data.hintflags, reason) ||
+        !FromArray(it, 4, "flags", data.flags, reason))
+        return std::nullopt;
+    // Only the writer's own form: other spacing, escapes or number forms mean someone else wrote
+    // it.
+    if (data.ToJson() != text) {
+        reason = "not in the form this game writes";
+        return std::nullopt;
+    }
+    return data;
+}
