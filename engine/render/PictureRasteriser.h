@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/render/Bitmap.h"
+
+// Draws the pictures of assets/pictures.json. A drawing is
+//   {"size": [W, H] (dp, default 64x64), "background": COLOUR, "shapes": [SHAPE, ...]}
+// with coordinates in dp from the top left, y down. A shape is one of
+//   {"rect": [x, y, w, h], "radius": r}      {"circle": [cx, cy, r]}
+//   {"ellipse": [cx, cy, rx, ry]}           {"ring": [cx, cy, outer, inner]}
+//   {"polygon": [[x, y], ...]}              {"line": [[x, y], ...]}   (open, round caps)
+//   {"arc": [cx, cy, r, fromDeg, toDeg]}    (degrees clockwise from +x; a filled arc is a pie)
+//   {"text": "A", "at": [cx, cy], "size": dp, "bold": true}   (centred on "at")
+// painted with "fill": COLOUR and/or "stroke": COLOUR with "width": dp (default 2), and turned
+// by "rotate": degrees about "pivot": [x, y] (default the middle). A COLOUR is "#rrggbb",
+// "#rrggbbaa" or [r, g, b(, a)] in 0..1. Shapes paint in order, later ones on top.
+class PictureRasteriser {
+public:
+    static glm::vec2 SizeOf(const nlohmann::ordered_json& drawing);
+    // scale: pixels per dp. False, with a message naming the shape, on any fault.
+    static bool Rasterise(const nlohmann::ordered_json& drawing, float scale, Bitmap& out,
+                          std::string& error);
+};
