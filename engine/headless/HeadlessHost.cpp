@@ -2,13 +2,27 @@
 
 #include <ostream>
 
+#include "engine/DataFolder.h"
+#include "engine/FilePreferenceStore.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/PosixFileLayer.h"
 
 HeadlessHost::HeadlessHost(CommandLine options, std::ostream& out)
     : options_(std::move(options)), out_(out) {
     if (options_.assetsDir.empty()) options_.assetsDir = HEARTHSIDE_ASSETS_DIR;
-    // Until the app keeps its store on disk, a restart hands the committed values on in memory.
-    openStore = [](const CommandLine&, const LogSink&) { return std::make_unique<MemoryPreferenceStore>(); };
+    openStore = [](const CommandLine& options,
+                   const LogSink& log) -> std::unique_ptr<PreferenceStore> {
+        std::string folder = ResolveDataFolder(options.dataDir);
+        if (folder.empty()) {
+            log(LogLevel::Error,
+                "preferences: no data folder can be found or made (" +
+                    (options.dataDir.empty() ? std::string("see --data") : options.dataDir) +
+                    "); nothing will be saved");
+            return std::make_unique<MemoryPreferenceStore>();
+        }
+        return std::make_unique<FilePreferenceStore>(folder, std::make_shared<PosixFileLayer>(),
+                                                     log);
+    };
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -43,22 +57,13 @@ void HeadlessHost::CreateEngine() {
 
 bool HeadlessHost::Restart(std::string& error) {
     std::string scenePath = engine_->ScenePath();
-    auto* memory = dynamic_cast<MemoryPreferenceStore*>(prefs_.get());
-    std::map<std::string, std::string> carried;
-    const bool carryOver = memory != nullptr;
-    if (memory) carried = memory->Values();
-
-    // Killed: no commit, nothing of the old app survives but what its store wrote.
+    // Killed: no commit, nothing of the old app survives but what its store wrote to disk.
     engine_.reset();
     prefs_.reset();
     audio_ = std::make_unique<SilentAudio>();
     assets_ = std::make_unique<AssetDatabase>(options_.assetsDir);
     if (!assets_->Load(error)) return false;
     prefs_ = openStore(options_, MakeLog());
-    if (auto* fresh = dynamic_cast<MemoryPreferenceStore*>(prefs_.get()); fresh && carryOver) {
-        for (const auto& [k, v] : carried) fresh->Set(k, v);
-        fresh->Commit();
-    }
     CreateEngine();
     if (scenePath.empty()) return true;
     return engine_->LoadScene(scenePath, error);
