@@ -89,10 +89,13 @@ const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name, std::s
         error = "unknown template \"" + name + "\"";
         return nullptr;
     }
+    auto document = std::make_shared<JsonDocument>();
+    if (!document->ParseFile(path, error)) return nullptr;
     auto t = std::make_unique<TemplateAsset>();
     t->name = name;
     t->file = path;
-    if (!ParseJsonFile(path, t->tree, error)) return nullptr;
+    t->tree = &document->Root();
+    t->document = std::move(document);
     return (fileTemplates_[name] = std::move(t)).get();
 }
 

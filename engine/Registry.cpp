@@ -7,7 +7,7 @@
 
 namespace {
 struct Table {
-    std::map<std::string, const ClassInfo& (*)()> byName;
+    std::map<std::string, const ClassInfo& (*)(), std::less<>> byName;
     std::unordered_map<std::type_index, const ClassInfo*> byType;
     bool typesBuilt = false;
 };
@@ -28,7 +28,7 @@ std::string EnumInfo::NameOf(int value) const {
     return std::to_string(value);
 }
 
-const FieldInfo* ClassInfo::FindField(const std::string& field) const {
+const FieldInfo* ClassInfo::FindField(std::string_view field) const {
     for (const auto& f : fields)
         if (f.name == field) return &f;
     return nullptr;
@@ -52,7 +52,7 @@ void Add(const std::string& name, const ClassInfo& (*get)()) {
     table().typesBuilt = false;
 }
 
-const ClassInfo* Find(const std::string& name) {
+const ClassInfo* Find(std::string_view name) {
     auto it = table().byName.find(name);
     return it == table().byName.end() ? nullptr : &it->second();
 }

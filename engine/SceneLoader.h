@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
 class AssetDatabase;
+class JsonDocument;
 class Engine;
 struct TemplateAsset;
 
@@ -45,8 +44,8 @@ public:
                                               std::string& error);
 
 private:
-    std::unique_ptr<BuiltScene> LoadDocument(const nlohmann::ordered_json& doc, const std::string& path,
-                                             std::string& error);
+    std::unique_ptr<BuiltScene> LoadDocument(std::shared_ptr<const JsonDocument> document,
+                                             const std::string& path, std::string& error);
 
     AssetDatabase& assets_;
 };

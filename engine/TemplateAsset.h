@@ -1,13 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/JsonDocument.h"
 
 // An object tree kept as data (a zoom object of the item catalogue, say). Each instantiation
 // builds it afresh, so references inside it point into the new copy.
 struct TemplateAsset {
     std::string name;
     std::string file;
-    nlohmann::ordered_json tree;
+    std::shared_ptr<const JsonDocument> document;  // keeps `tree` alive
+    const JsonValue* tree = nullptr;
 };

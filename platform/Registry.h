@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -100,7 +101,7 @@ struct ClassInfo {
     std::vector<OperationInfo> operations;
     std::vector<RoutineInfo> routines;
 
-    const FieldInfo* FindField(const std::string& field) const;
+    const FieldInfo* FindField(std::string_view field) const;
     const OperationInfo* FindOperation(const std::string& op) const;
     const RoutineInfo* FindRoutine(const std::string& routine) const;
 };
@@ -108,7 +109,7 @@ struct ClassInfo {
 namespace Registry {
 void Add(const std::string& name, const ClassInfo& (*get)());
 // Null when no class of that name is registered.
-const ClassInfo* Find(const std::string& name);
+const ClassInfo* Find(std::string_view name);
 std::vector<const ClassInfo*> All();
 // The class of a component as registered (the most derived registered class).
 const ClassInfo* ClassOf(const ::Component& component);

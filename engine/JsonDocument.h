@@ -1,0 +1,98 @@
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A JSON-with-comments document read in one pass into a compact tree, for scene files.
+// Scenes are large (thousands of objects) and loaded at every scene change; a general DOM
+// spends most of that time allocating, so values here live in one arena and strings without
+// escapes point into the source text. Every value knows its line and column.
+class JsonValue {
+public:
+    enum class Type : std::uint8_t { Null, Bool, Int, Float, String, Array, Object };
+
+    Type type() const { return type_; }
+    bool IsNull() const { return type_ == Type::Null; }
+    bool IsBool() const { return type_ == Type::Bool; }
+    bool IsInt() const { return type_ == Type::Int; }
+    bool IsNumber() const { return type_ == Type::Int || type_ == Type::Float; }
+    bool IsString() const { return type_ == Type::String; }
+    bool IsArray() const { return type_ == Type::Array; }
+    bool IsObject() const { return type_ == Type::Object; }
+
+    bool AsBool() const { return boolValue_; }
+    std::int64_t AsInt() const { return intValue_; }
+    double AsDouble() const { return type_ == Type::Int ? static_cast<double>(intValue_) : floatValue_; }
+    std::string_view AsStringView() const { return {text_, textLength_}; }
+    std::string AsString() const { return std::string(text_, textLength_); }
+    float AsFloat() const { return static_cast<float>(AsDouble()); }
+    // Integers outside 32 bits saturate; callers check IsInt first.
+    int AsInt32() const {
+        return intValue_ > INT32_MAX ? INT32_MAX : intValue_ < INT32_MIN ? INT32_MIN : static_cast<int>(intValue_);
+    }
+
+    // Arrays and objects: their elements (object members in file order, keys alongside).
+    std::size_t Size() const { return count_; }
+    const JsonValue& operator[](std::size_t i) const { return children_[i]; }
+    std::string_view KeyAt(std::size_t i) const { return children_[i].Key(); }
+    // Object member by key, or null when absent.
+    const JsonValue* Find(std::string_view key) const;
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    // Object member by key; a null value when absent.
+    const JsonValue& operator[](std::string_view key) const;
+
+    int line() const { return static_cast<int>(line_); }
+    int column() const { return column_; }
+    // "a string", "an array", ... for error messages.
+    const char* Describe() const;
+
+private:
+    friend class JsonDocument;
+    friend class JsonReader;
+    std::string_view Key() const { return {key_, keyLength_}; }
+
+    // Kept small: a large scene holds tens of thousands of these.
+    Type type_ = Type::Null;
+    std::uint16_t column_ = 0;
+    std::uint32_t line_ = 0;
+    const char* text_ = nullptr;
+    std::uint32_t textLength_ = 0;
+    std::uint32_t keyLength_ = 0;
+    const char* key_ = nullptr;  // the member name, when this value is an object member
+    union {
+        bool boolValue_;
+        std::int64_t intValue_ = 0;
+        double floatValue_;
+        const JsonValue* children_;
+    };
+    std::uint32_t count_ = 0;
+};
+
+// Owns the source text and every value read from it.
+class JsonDocument {
+public:
+    JsonDocument() = default;
+    // Values point into the document's own text and blocks: it never moves.
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+
+    // False with "FILE:LINE:COL: syntax error: ..." on malformed input.
+    bool Parse(std::string text, const std::string& file, std::string& error);
+    bool ParseFile(const std::string& path, std::string& error);
+    const JsonValue& Root() const { return *root_; }
+
+private:
+    friend class JsonReader;
+    std::string text_;
+    // Children of each array or object sit side by side in chunks that never move.
+    JsonValue* Allocate(std::size_t count);
+    std::vector<std::unique_ptr<JsonValue[]>> chunks_;
+    std::size_t chunkUsed_ = 0, chunkSize_ = 0;
+    std::deque<std::string> decoded_;  // strings that had escapes
+    const JsonValue* root_ = nullptr;
+};
