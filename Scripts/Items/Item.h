@@ -5,6 +5,8 @@
 #include "platform/Assets.h"
 
 struct EnumInfo;
+template <class T>
+class ClassBuilder;
 
 // An item record: what it is, its picture in the item box, and the object shown in the zoom view.
 class Item {
@@ -42,6 +44,19 @@ class Item {
         Yen100 = 27,
         Max = 28,
     };
+
+    static const char* ClassName() { return "Item"; }
+    static void Describe(ClassBuilder<Item>& c);
+
+    // A catalogue entry as the data file builds it.
+    Item() = default;
+    // The copies the item box holds carry the type and the picture only: the zoom view always
+    // asks the catalogue for the zoom object.
+    Item(const Item& other);
+    Item& operator=(const Item& other);
+    // Moving keeps everything, so the catalogue's own list can grow without losing templates.
+    Item(Item&&) noexcept = default;
+    Item& operator=(Item&&) noexcept = default;
 
     Type type = Type::Ball;
     Picture sprite;

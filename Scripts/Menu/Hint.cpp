@@ -1,5 +1,11 @@
 #include "Scripts/Menu/Hint.h"
 
+#include <string>
+
+#include "Scripts/Save/SaveManager.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Inspector.h"
 #include "platform/Registry.h"
 
 const EnumInfo& DescribeEnum(Hint::HintFlag) {
@@ -55,4 +61,52 @@ const EnumInfo& DescribeEnum(Hint::HintFlag) {
                                 "HintTalismanCircleChest",
                                 "HintGateLodge"}};
     return info;
+}
+
+Hint* Hint::instance = nullptr;
+
+void Hint::Describe(ClassBuilder<Hint>& c) {
+    c.Field("hints", &Hint::hints).Required();
+    c.Operation("Checkpoint", &Hint::Checkpoint);
+    c.Operation("Hintshow", &Hint::Hintshow);
+}
+REGISTER_CLASS(Hint)
+
+Hint::~Hint() {
+    if (instance == this) instance = nullptr;
+}
+
+void Hint::Awake() {
+    instance = this;
+    Inspector::Register("hint", []() -> std::optional<std::string> {
+        const Hint* tracker = instance;
+        if (!tracker) return std::nullopt;
+        for (std::size_t k = 0; k < tracker->hints.size(); ++k)
+            if (tracker->hints[k] && tracker->hints[k]->ActiveSelf())
+                return "hint " + std::to_string(k);
+        return std::nullopt;
+    });
+}
+
+void Hint::Checkpoint(int hintnumber) {
+    // The record holds 50 hint flags; anything else would write outside it.
+    if (hintnumber < 0 || hintnumber >= static_cast<int>(HintFlag::Max)) {
+        Debug::LogError("Hint.Checkpoint: no checkpoint " + std::to_string(hintnumber));
+        return;
+    }
+    Clearhint[static_cast<std::size_t>(hintnumber)] = true;
+    SaveManager::instance->SetHintFlag(hintnumber, true);
+}
+
+void Hint::Hintshow() {
+    m = 0;
+    while (static_cast<std::size_t>(m) < Clearhint.size() &&
+           static_cast<std::size_t>(m) < hints.size() && Clearhint[static_cast<std::size_t>(m)]) {
+        if (GameObject* message = hints[static_cast<std::size_t>(m)]) message->SetActive(false);
+        ++m;
+    }
+    // Stopped at the first step not cleared; a list that ran out shows nothing.
+    if (static_cast<std::size_t>(m) < hints.size() &&
+        static_cast<std::size_t>(m) < Clearhint.size())
+        if (GameObject* message = hints[static_cast<std::size_t>(m)]) message->SetActive(true);
 }

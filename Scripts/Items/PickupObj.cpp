@@ -1,0 +1,56 @@
+#include "Scripts/Items/PickupObj.h"
+
+#include "Scripts/Items/ItemBox.h"
+#include "Scripts/Items/ItemDatabase.h"
+#include "Scripts/Save/SaveManager.h"
+#include "platform/AudioSource.h"
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Registry.h"
+
+void PickupObj::Describe(ClassBuilder<PickupObj>& c) {
+    c.Field("pushButton", &PickupObj::pushButton);
+    c.Field("type", &PickupObj::type).Required();
+    c.Operation("OnClickObj", &PickupObj::OnClickObj);
+    c.Operation("OnClickBook", &PickupObj::OnClickBook);
+    c.Operation("OnClickWine", &PickupObj::OnClickWine);
+    c.Operation("OnClickWineKoto", &PickupObj::OnClickWineKoto);
+}
+REGISTER_CLASS(PickupObj)
+
+void PickupObj::Start() {
+    audioSource = gameObject().GetComponent<AudioSource>();
+    if (!SaveManager::instance->GetItemFlag(type)) return;
+    gameObject().SetActive(false);
+    // Still held: back into the box. Its obtained flag is set, so no hint is recorded.
+    if (!SaveManager::instance->GetUseItemFlag(type))
+        ItemBox::instance->SetItem(ItemDatabase::instance->Spawn(type));
+}
+
+void PickupObj::OnClickObj() {
+    Take(0);
+}
+void PickupObj::OnClickBook() {
+    Take(1);
+}
+void PickupObj::OnClickWine() {
+    Take(2);
+}
+void PickupObj::OnClickWineKoto() {
+    Take(3);
+}
+
+void PickupObj::Take(int hiddenChildren) {
+    ItemBox::instance->SetItem(ItemDatabase::instance->Spawn(type));
+    if (auto* collider = gameObject().GetComponent<BoxCollider>()) collider->enabled = false;
+    if (auto* renderer = gameObject().GetComponent<Renderer>()) renderer->enabled = false;
+    for (int i = 0; i < hiddenChildren; ++i) {
+        GameObject* child = gameObject().Child(i);
+        if (auto* mesh = child ? child->GetComponent<MeshRenderer>() : nullptr)
+            mesh->enabled = false;
+    }
+    // Hidden but still active, so the sound plays to its end.
+    if (audioSource) audioSource->PlayOneShot(pushButton);
+    SaveManager::instance->SetFlag(type, true);
+}
