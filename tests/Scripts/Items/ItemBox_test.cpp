@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ItemsFixture.h"
+
+namespace {
+
+using Answers = std::vector<std::string>;
+
+Answers Play(const std::string& script) {
+    ScriptResult r = RunItemsScript(script);
+    EXPECT_EQ(r.status, 0) << r.err << r.out;
+    return r.LinesStarting("= ");
+}
+
+TEST(ItemBoxSlotTaps, SelectThenOpenTheZoomViewThenOpenItAgain) {
+    Answers a = Play(
+        "tap /Room/Knife\n"
+        "print sounds\n"
+        "slot 0\n"
+        "print slots\n"
+        "print sounds\n"
+        "print /UI/ItemBox/Slot0/Back\n"
+        "print /Zoom/Panel\n"
+        "slot 0\n"
+        "print slots\n"
+        "print sounds\n"
+        "print /Zoom/Panel\n"
+        "print ZoomObj\n"
+        "tap /Zoom/Panel/Close\n"
+        "slot 0\n"
+        "print /Zoom/Panel\n"
+        "print ZoomObj\n"
+        "print slots\n");
+    ASSERT_EQ(a.size(), 12u);
+    EXPECT_EQ(a[0], "= sounds /Room/Knife:click");
+    EXPECT_EQ(a[1], "= slots Knife - - - - - selected 0 shown none");
+    EXPECT_EQ(a[2], "= sounds /UI/ItemBox/Slot0:click");
+    EXPECT_EQ(a[3].substr(0, 36), "= /UI/ItemBox/Slot0/Back active 1 co");
+    EXPECT_EQ(a[4].substr(0, 24), "= /Zoom/Panel active 0 c");
+    // Second tap: the zoom view opens on the item and the slot becomes the shown one.
+    EXPECT_EQ(a[5], "= slots Knife - - - - - selected 0 shown 0");
+    EXPECT_EQ(a[6], "= sounds /UI/ItemBox/Slot0:click");
+    EXPECT_EQ(a[7].substr(0, 24), "= /Zoom/Panel active 1 c");
+    EXPECT_EQ(a[8],
+              "= /Zoom/Panel/Stage/Parent/ZoomKnife active 1 collider 1 renderer 1 picture Knife");
+    // Closed, then a third tap: open again, with a fresh zoom object replacing the old one.
+    EXPECT_EQ(a[9].substr(0, 24), "= /Zoom/Panel active 1 c");
+    EXPECT_EQ(a[10], a[8]);
+    EXPECT_EQ(a[11], "= slots Knife - - - - - selected 0 shown 0");
+}
+
+TEST(ItemBoxSlotTaps, AnEmptySlotIsSilentAndKeepsTheSelection) {
+    Answers a = Play(
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "slot 1\n"
+        "print sounds\n"
+        "slot 4\n"
+        "print sounds\n"
+        "print slots\n"
+        "print /UI/ItemBox/Slot1/Back\n"
+        "print /UI/ItemBox/Slot4/Back\n");
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[1], "= sounds");
+    EXPECT_EQ(a[2], "= slots Knife Cutter - - - - selected 1 shown none");
+    EXPECT_EQ(a[3].substr(0, 36), "= /UI/ItemBox/Slot1/Back active 1 co");
+    EXPECT_EQ(a[4].substr(0, 36), "= /UI/ItemBox/Slot4/Back active 0 co");
+}
+
+TEST(ItemBoxSlotTaps, SelectingAnotherSlotMovesTheHighlight) {
+    Answers a = Play(
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "slot 0\n"
+        "slot 1\n"
+        "print /UI/ItemBox/Slot0/Back\n"
+        "print /UI/ItemBox/Slot1/Back\n"
+        "print slots\n"
+        "print /Zoom/Panel\n");
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].substr(0, 36), "= /UI/ItemBox/Slot0/Back active 0 co");
+    EXPECT_EQ(a[1].substr(0, 36), "= /UI/ItemBox/Slot1/Back active 1 co");
+    EXPECT_EQ(a[2], "= slots Knife Cutter - - - - selected 1 shown none");
+    EXPECT_EQ(a[3].substr(0, 24), "= /Zoom/Panel active 0 c");
+}
+
+TEST(ItemBoxSlotTaps, AfterTheSelectedItemIsUsedTheZoomViewNeedsTwoTapsAgain) {
+    Answers a = Play(
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "slot 1\n"
+        "slot 1\n"
+        "tap /Zoom/Panel/Close\n"
+        "call ItemBox UseSelectItem\n"
+        "print slots\n"
+        "print /UI/ItemBox/Slot1/Back\n"
+        "slot 0\n"
+        "print /Zoom/Panel\n"
+        "print slots\n"
+        "slot 0\n"
+        "print /Zoom/Panel\n"
+        "print slots\n");
+    ASSERT_EQ(a.size(), 6u);
+    // The shown slot still names the emptied slot; it never matches anything.
+    EXPECT_EQ(a[0], "= slots Knife - - - - - selected none shown 1");
+    EXPECT_EQ(a[1].substr(0, 36), "= /UI/ItemBox/Slot1/Back active 0 co");
+    EXPECT_EQ(a[2].substr(0, 24), "= /Zoom/Panel active 0 c");
+    EXPECT_EQ(a[3], "= slots Knife - - - - - selected 0 shown 1");
+    EXPECT_EQ(a[4].substr(0, 24), "= /Zoom/Panel active 1 c");
+    EXPECT_EQ(a[5], "= slots Knife - - - - - selected 0 shown 0");
+}
+
+TEST(ItemBoxSetItem, FillsTheLowestFreeSlot) {
+    Answers a = Play(
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "tap /Room/Ball\n"
+        "slot 1\n"
+        "call ItemBox UseSelectItem\n"
+        "print slots\n"
+        "tap /Room/Key\n"
+        "print slots\n"
+        "tap /Room/GasCan\n"
+        "print slots\n");
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0], "= slots Knife - Ball - - - selected none shown none");
+    EXPECT_EQ(a[1], "= slots Knife Key Ball - - - selected none shown none");
+    EXPECT_EQ(a[2], "= slots Knife Key Ball GasCan - - selected none shown none");
+}
+
+TEST(ItemBoxSetItem, AFullBoxPlacesNothingButStillRecordsTheHintAndTheFlag) {
+    Answers a = Play(
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "tap /Room/Ball\n"
+        "tap /Room/Key\n"
+        "tap /Room/BitLodge\n"
+        "tap /Room/DriverLodge\n"
+        "print slots\n"
+        "tap /Room/GasCan\n"
+        "print slots\n"
+        "print /Room/GasCan\n"
+        "print save\n");
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0], "= slots Knife Cutter Ball Key BitLodge DriverLodge selected none shown none");
+    EXPECT_EQ(a[1], a[0]);
+    EXPECT_EQ(a[2], "= /Room/GasCan active 1 collider 0 renderer 0 picture GasCan");
+    EXPECT_EQ(SavedTrue(a[3], "getItemFlag"), (std::vector<int>{0, 1, 2, 5, 7, 10, 11}));
+    // GasCan's first-obtaining hint is 28, beside Knife 2, Cutter 1, Ball 0, BitLodge 11,
+    // DriverLodge 10 (Key has none).
+    EXPECT_EQ(SavedTrue(a[3], "hintflags"), (std::vector<int>{0, 1, 2, 10, 11, 28}));
+}
+
+struct FirstHintCase {
+    const char* pickup;
+    std::vector<int> item;
+    std::vector<int> hints;
+};
+
+TEST(ItemBoxSetItem, RecordsAnItemsHintOnItsFirstObtaining) {
+    const FirstHintCase cases[] = {
+        {"Knife", {11}, {2}},   {"Ball", {0}, {0}}, {"TalismanSquareRight", {24}, {37}},
+        {"Yen100", {27}, {42}}, {"Key", {10}, {}},  // the key clears no checkpoint
+    };
+    for (const auto& c : cases) {
+        Answers a = Play(std::string("tap /Room/") + c.pickup + "\nprint save\n");
+        ASSERT_EQ(a.size(), 1u) << c.pickup;
+        EXPECT_EQ(SavedTrue(a[0], "getItemFlag"), c.item) << c.pickup;
+        EXPECT_EQ(SavedTrue(a[0], "hintflags"), c.hints) << c.pickup;
+    }
+}
+
+TEST(ItemBoxSetItem, ARestoredItemRecordsNoHint) {
+    ScriptResult r = RunItemsScript(
+        "tap /Room/Knife\n"
+        "print scene\n"
+        "restart\n"
+        "print slots\n"
+        "print save\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto seg = SegmentsAfterAnswers(r);
+    ASSERT_EQ(seg.size(), 4u);
+    // The tap: the hint checkpoint, then the obtained flag.
+    EXPECT_EQ(SavedRecordLines(seg[0]), 2);
+    // The restart: the stored record read back, then the replay of hint 2 writing it once;
+    // the Knife's return to the box records nothing more.
+    EXPECT_EQ(SavedRecordLines(seg[1]), 2);
+    auto a = r.LinesStarting("= ");
+    EXPECT_EQ(a[1], "= slots Knife - - - - - selected none shown none");
+    EXPECT_EQ(SavedTrue(a[2], "hintflags"), (std::vector<int>{2}));
+}
+
+TEST(ItemBoxRestore, PutsBackTheCombinedItemsAndReplaysTheHints) {
+    Answers a = Play(
+        "tap /Room/Ball\n"
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "slot 1\n"
+        "slot 1\n"
+        "slot 2\n"
+        "tap ZoomObj\n"
+        "print slots\n"
+        "restart\n"
+        "print slots\n"
+        "print /Room/Knife\n"
+        "print /Room/Cutter\n"
+        "call Hint Hintshow\n"
+        "print hint\n");
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0], "= slots Ball CutterKnife - - - - selected none shown none");
+    // Pickups start before the box in the fixture, so Ball comes back first; the halves
+    // of the CutterKnife were used up and stay away.
+    EXPECT_EQ(a[1], "= slots Ball CutterKnife - - - - selected none shown none");
+    EXPECT_EQ(a[2].substr(0, 27), "= /Room/Knife active 0 coll");
+    EXPECT_EQ(a[3].substr(0, 28), "= /Room/Cutter active 0 coll");
+    // Checkpoints 0 to 3 came back with the replay; 4 is the first not cleared.
+    EXPECT_EQ(a[4], "= hint 4");
+}
+
+TEST(ItemBoxRestore, PutsTheCombinedItemsBackInItsOwnOrder) {
+    // Made in the reverse of the order the box restores them in.
+    const char* halves[][2] = {
+        {"TalismanSquareLeft", "TalismanSquareRight"},
+        {"TalismanCircleLeft", "TalismanCircleRight"},
+        {"GasCan", "GasBurner"},
+        {"BitLodge", "DriverLodge"},
+        {"Cutter", "Knife"},
+    };
+    std::string script;
+    for (int k = 0; k < 5; ++k) {
+        // The made items fill positions 0 to k-1, so the halves land in k and k+1.
+        const std::string first = std::to_string(k), second = std::to_string(k + 1);
+        script += std::string("tap /Room/") + halves[k][0] + "\ntap /Room/" + halves[k][1] + "\n";
+        script += "slot " + first + "\nslot " + first + "\nslot " + second + "\ntap ZoomObj\n";
+    }
+    script += "print slots\nrestart\nprint slots\n";
+    Answers a = Play(script);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0],
+              "= slots TalismanSquare TalismanCircle GasCanBurner DriverBit CutterKnife - selected "
+              "none shown none");
+    EXPECT_EQ(a[1],
+              "= slots CutterKnife DriverBit GasCanBurner TalismanCircle TalismanSquare - selected "
+              "none shown none");
+}
+
+}  // namespace

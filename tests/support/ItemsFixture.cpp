@@ -1,0 +1,43 @@
+#include "support/ItemsFixture.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+std::string ItemsFixturePath() {
+    return TestsDir() + "/Scripts/Items/ItemsFixture.json";
+}
+
+ScriptResult RunItemsScript(const std::string& script, const ScriptOptions& options) {
+    return RunScript("scene " + ItemsFixturePath() + "\n" + script, options);
+}
+
+std::vector<int> SavedTrue(const std::string& printSaveLine, const std::string& member) {
+    if (printSaveLine == "= none") return {};
+    if (printSaveLine.rfind("= {", 0) != 0)
+        throw std::invalid_argument("not a print save answer: " + printSaveLine);
+    const auto record = nlohmann::json::parse(printSaveLine.substr(2));
+    std::vector<int> out;
+    const auto& flags = record.at(member);
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (flags[i].get<bool>()) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+int SavedRecordLines(const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const auto& l : lines)
+        if (l.rfind("log: {\"getItemFlag\"", 0) == 0) ++n;
+    return n;
+}
+
+std::vector<std::vector<std::string>> SegmentsAfterAnswers(const ScriptResult& result) {
+    std::vector<std::vector<std::string>> segments(1);
+    for (const auto& line : result.Lines()) {
+        if (line.rfind("= ", 0) == 0) {
+            segments.emplace_back();
+        } else {
+            segments.back().push_back(line);
+        }
+    }
+    return segments;
+}
