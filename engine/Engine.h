@@ -87,6 +87,14 @@ public:
     AssetDatabase& Assets() { return *services_.assets; }
     // Commit now (app background, quit).
     void CommitPrefs();
+    // The host's screen capture (ScreenCapture::CaptureScreenshot). Unset: captures fail.
+    using ScreenCaptureFn = std::function<bool(const std::string& filePath, std::string& error)>;
+    void SetScreenCapture(ScreenCaptureFn capture) { screenCapture_ = std::move(capture); }
+    bool CaptureScreen(const std::string& filePath, std::string& error) {
+        if (screenCapture_) return screenCapture_(filePath, error);
+        error = "this build cannot capture the screen";
+        return false;
+    }
 
 private:
     struct RunningRoutine {
@@ -126,6 +134,7 @@ private:
     float deltaTime_ = 0.0f;
     std::uint64_t frames_ = 0;
     InputState input_;
+    ScreenCaptureFn screenCapture_;
 
     Engine* previous_ = nullptr;
     friend class GameObject;

@@ -7,6 +7,7 @@
 #include "engine/WindowHost.h"
 #include "engine/headless/HeadlessHost.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/render/OffscreenCapture.h"
 
 namespace {
 
@@ -32,7 +33,12 @@ int CheckFiles(const CommandLine& options) {
 
 int RunHeadless(const CommandLine& options) {
     std::ios::sync_with_stdio(false);
+    OffscreenCapture offscreen;
     HeadlessHost host(options, std::cout);
+    host.capture = [&offscreen](Engine& engine, const std::string& file, int width, int height,
+                                std::string& error) {
+        return offscreen.Capture(engine, engine.Assets(), file, width, height, error);
+    };
     std::string error;
     if (!host.Start(error)) {
         std::cerr << error << '\n';

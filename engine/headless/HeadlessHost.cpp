@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/CapturePath.h"
 #include "engine/DataFolder.h"
 #include "engine/FilePreferenceStore.h"
 #include "engine/MemoryPreferenceStore.h"
@@ -53,6 +54,19 @@ void HeadlessHost::CreateEngine() {
     services.log = MakeLog();
     services.seed = options_.seed;
     engine_ = std::make_unique<Engine>(services);
+    // The game's own captures (the screenshot key) render offscreen like the capture command.
+    engine_->SetScreenCapture([this](const std::string& filePath, std::string& error) {
+        if (!capture) {
+            error = "this build has no renderer";
+            return false;
+        }
+        std::string path = CapturePath(filePath, options_.dataDir);
+        if (path.empty()) {
+            error = "no data folder for " + filePath;
+            return false;
+        }
+        return capture(*engine_, path, options_.width, options_.height, error);
+    });
 }
 
 bool HeadlessHost::Restart(std::string& error) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec4.hpp>
+#include <vector>
 
 // An RGBA8 picture in memory, rows from the top, straight (not premultiplied) alpha.
 struct Bitmap {

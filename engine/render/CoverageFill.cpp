@@ -103,7 +103,8 @@ Contour EllipseContour(glm::vec2 center, glm::vec2 radii) {
     return c;
 }
 
-std::vector<Contour> StrokeContours(const std::vector<glm::vec2>& points, float width, bool closed) {
+std::vector<Contour> StrokeContours(const std::vector<glm::vec2>& points, float width,
+                                    bool closed) {
     std::vector<Contour> out;
     float half = width * 0.5f;
     if (points.empty() || half <= 0.0f) return out;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 

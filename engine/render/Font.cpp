@@ -1,9 +1,9 @@
 #include "engine/render/Font.h"
 
+#include <stb/stb_truetype.h>
+
 #include <fstream>
 #include <iterator>
-
-#include <stb/stb_truetype.h>
 
 struct Font::Info {
     stbtt_fontinfo font;
@@ -32,7 +32,8 @@ std::unique_ptr<Font> Font::Open(const std::string& path) {
     font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     font->info_ = std::make_unique<Info>();
     const unsigned char* d = font->data_.data();
-    if (font->data_.empty() || !stbtt_InitFont(&font->info_->font, d, stbtt_GetFontOffsetForIndex(d, 0)))
+    if (font->data_.empty() ||
+        !stbtt_InitFont(&font->info_->font, d, stbtt_GetFontOffsetForIndex(d, 0)))
         return nullptr;
     return font;
 }
@@ -66,7 +67,8 @@ float Font::Advance(char32_t codepoint, float pixelHeight) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, float pixelHeight) const {
-    return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right)) *
+    return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left),
+                                         static_cast<int>(right)) *
            Scale(pixelHeight);
 }
 
@@ -74,7 +76,8 @@ Font::Glyph Font::Render(char32_t codepoint, float pixelHeight) const {
     Glyph g;
     float s = Scale(pixelHeight);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetCodepointBitmapBox(&info_->font, static_cast<int>(codepoint), s, s, &x0, &y0, &x1, &y1);
+    stbtt_GetCodepointBitmapBox(&info_->font, static_cast<int>(codepoint), s, s, &x0, &y0, &x1,
+                                &y1);
     g.width = x1 - x0;
     g.height = y1 - y0;
     g.offsetX = x0;
@@ -104,7 +107,11 @@ std::u32string Font::Decode(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        int extra = c < 0x80           ? 0
+                    : (c >> 5) == 0x6  ? 1
+                    : (c >> 4) == 0xE  ? 2
+                    : (c >> 3) == 0x1E ? 3
+                                       : -1;
         char32_t cp = extra <= 0 ? c : c & (0x3F >> extra);
         bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
         for (int k = 1; ok && k <= extra; ++k) {

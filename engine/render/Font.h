@@ -8,7 +8,7 @@
 
 // One TrueType face (DejaVu from fonts-dejavu-core) read with stb_truetype.
 class Font {
-public:
+  public:
     struct Glyph {
         int width = 0, height = 0;
         int offsetX = 0, offsetY = 0;  // from the pen position on the baseline to the top left
@@ -33,7 +33,7 @@ public:
     // UTF-8 to code points; a broken sequence becomes U+FFFD.
     static std::u32string Decode(std::string_view utf8);
 
-private:
+  private:
     Font() = default;
     float Scale(float pixelHeight) const;
 

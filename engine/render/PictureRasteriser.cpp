@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/render/CoverageFill.h"
 #include "engine/render/Font.h"
@@ -58,7 +57,9 @@ glm::vec4 Colour(const ordered_json& v, const std::string& what) {
         bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                    s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
         if (!hex) throw Fault(what + " must be \"#rrggbb\" or \"#rrggbbaa\", got " + Shown(v));
-        auto channel = [&](std::size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
+        auto channel = [&](std::size_t at) {
+            return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f;
+        };
         return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
@@ -76,20 +77,22 @@ const std::set<std::string>& PaintKeys() {
 }
 
 class Painter {
-public:
+  public:
     Painter(Bitmap& out, float scale, glm::vec2 size) : out_(out), scale_(scale), size_(size) {}
 
     void Shape(const ordered_json& s) {
         if (!s.is_object()) throw Fault("a shape is an object, got " + Shown(s));
-        static const std::vector<std::string> kinds = {"rect", "circle", "ellipse", "ring",
-                                                       "polygon", "line", "arc", "text"};
+        static const std::vector<std::string> kinds = {"rect",    "circle", "ellipse", "ring",
+                                                       "polygon", "line",   "arc",     "text"};
         std::string kind;
         for (const auto& k : kinds)
             if (s.contains(k)) {
                 if (!kind.empty()) throw Fault("a shape is either " + kind + " or " + k);
                 kind = k;
             }
-        if (kind.empty()) throw Fault("a shape needs one of rect, circle, ellipse, ring, polygon, line, arc, text");
+        if (kind.empty())
+            throw Fault(
+                "a shape needs one of rect, circle, ellipse, ring, polygon, line, arc, text");
         for (auto it = s.begin(); it != s.end(); ++it) {
             const std::string& key = it.key();
             bool known = key == kind || PaintKeys().count(key) ||
@@ -155,7 +158,7 @@ public:
                          Colour(s["stroke"], "stroke"));
     }
 
-private:
+  private:
     std::vector<glm::vec2> RoundedRect(float x, float y, float w, float h, float r) const {
         if (w <= 0 || h <= 0) throw Fault("rect needs a width and height above 0");
         r = std::clamp(r, 0.0f, std::min(w, h) * 0.5f);
@@ -182,7 +185,8 @@ private:
     std::vector<glm::vec2> Arc(glm::vec2 c, float r, float from, float to) const {
         if (r <= 0) throw Fault("a radius must be above 0");
         float sweep = to - from;
-        int steps = std::clamp(static_cast<int>(std::abs(sweep) / 360.0f * r * scale_ * 1.5f), 4, 256);
+        int steps =
+            std::clamp(static_cast<int>(std::abs(sweep) / 360.0f * r * scale_ * 1.5f), 4, 256);
         std::vector<glm::vec2> out;
         for (int i = 0; i <= steps; ++i) {
             float a = (from + sweep * i / steps) * kPi / 180.0f;
@@ -245,7 +249,8 @@ private:
 
 glm::vec2 PictureRasteriser::SizeOf(const ordered_json& drawing) {
     if (drawing.is_object() && drawing.contains("size") && drawing["size"].is_array() &&
-        drawing["size"].size() == 2 && drawing["size"][0].is_number() && drawing["size"][1].is_number())
+        drawing["size"].size() == 2 && drawing["size"][0].is_number() &&
+        drawing["size"][1].is_number())
         return {drawing["size"][0].get<float>(), drawing["size"][1].get<float>()};
     return {64.0f, 64.0f};
 }
@@ -256,9 +261,11 @@ bool PictureRasteriser::Rasterise(const ordered_json& drawing, float scale, Bitm
     try {
         if (!drawing.is_object()) throw Fault("a drawing is an object");
         for (auto it = drawing.begin(); it != drawing.end(); ++it)
-            if (it.key() != "size" && it.key() != "background" && it.key() != "shapes" && it.key() != "note")
+            if (it.key() != "size" && it.key() != "background" && it.key() != "shapes" &&
+                it.key() != "note")
                 throw Fault("a drawing has no setting \"" + it.key() + "\"");
-        glm::vec2 size = drawing.contains("size") ? Point(drawing["size"], "size") : glm::vec2(64.0f);
+        glm::vec2 size =
+            drawing.contains("size") ? Point(drawing["size"], "size") : glm::vec2(64.0f);
         if (size.x < 1 || size.y < 1 || size.x > 1024 || size.y > 1024)
             throw Fault("size must be 1 to 1024 dp each way");
         if (!(scale > 0.0f)) throw Fault("scale must be above 0");
@@ -274,10 +281,11 @@ bool PictureRasteriser::Rasterise(const ordered_json& drawing, float scale, Bitm
         }
         return true;
     } catch (const Fault& f) {
-        error = (drawing.is_object() && drawing.contains("shapes") && index < drawing["shapes"].size()
-                     ? "shapes[" + std::to_string(index) + "]: "
-                     : std::string()) +
-                f.what();
+        error =
+            (drawing.is_object() && drawing.contains("shapes") && index < drawing["shapes"].size()
+                 ? "shapes[" + std::to_string(index) + "]: "
+                 : std::string()) +
+            f.what();
         return false;
     } catch (const nlohmann::json::exception& e) {
         error = e.what();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/render/Bitmap.h"
 
@@ -19,7 +18,7 @@
 // by "rotate": degrees about "pivot": [x, y] (default the middle). A COLOUR is "#rrggbb",
 // "#rrggbbaa" or [r, g, b(, a)] in 0..1. Shapes paint in order, later ones on top.
 class PictureRasteriser {
-public:
+  public:
     static glm::vec2 SizeOf(const nlohmann::ordered_json& drawing);
     // scale: pixels per dp. False, with a message naming the shape, on any fault.
     static bool Rasterise(const nlohmann::ordered_json& drawing, float scale, Bitmap& out,

@@ -1,12 +1,12 @@
 #include "engine/render/PngFile.h"
 
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 namespace {
 struct Sink {
@@ -16,7 +16,8 @@ struct Sink {
 
 void WriteToFile(void* context, void* data, int size) {
     auto* sink = static_cast<Sink*>(context);
-    if (std::fwrite(data, 1, static_cast<std::size_t>(size), sink->file) != static_cast<std::size_t>(size))
+    if (std::fwrite(data, 1, static_cast<std::size_t>(size), sink->file) !=
+        static_cast<std::size_t>(size))
         sink->failed = true;
 }
 }  // namespace

@@ -12,14 +12,17 @@ using nlohmann::ordered_json;
 namespace {
 
 Bitmap Draw(const std::string& shapesJson, float scale = 1.0f) {
-    ordered_json drawing = ordered_json::parse(R"({"size": [64, 64], "shapes": [)" + shapesJson + "]}");
+    ordered_json drawing =
+        ordered_json::parse(R"({"size": [64, 64], "shapes": [)" + shapesJson + "]}");
     Bitmap out;
     std::string error;
     EXPECT_TRUE(PictureRasteriser::Rasterise(drawing, scale, out, error)) << error;
     return out;
 }
 
-int Alpha(const Bitmap& b, int x, int y) { return b.At(x, y)[3]; }
+int Alpha(const Bitmap& b, int x, int y) {
+    return b.At(x, y)[3];
+}
 
 struct ShapeCase {
     const char* name;
@@ -30,36 +33,68 @@ struct ShapeCase {
 
 TEST(PictureRasteriser, PaintsEachShapeWhereItsCoordinatesSay) {
     const ShapeCase cases[] = {
-        {"rect", R"({"rect": [10, 10, 20, 20], "fill": "#ff0000"})", {{11, 11}, {28, 28}}, {{8, 8}, {31, 20}}},
-        {"rounded rect keeps its corners clear", R"({"rect": [10, 10, 40, 40], "radius": 12, "fill": "#ff0000"})",
-         {{30, 11}, {11, 30}}, {{10, 10}, {49, 49}}},
-        {"circle", R"({"circle": [32, 32, 10], "fill": "#ff0000"})", {{32, 32}, {24, 32}}, {{24, 24}, {44, 32}}},
-        {"ellipse", R"({"ellipse": [32, 32, 20, 6], "fill": "#ff0000"})", {{14, 32}, {32, 27}}, {{32, 22}, {54, 32}}},
-        {"ring has a hole", R"({"ring": [32, 32, 20, 10], "fill": "#ff0000"})", {{32, 17}, {47, 32}}, {{32, 32}, {36, 36}}},
-        {"polygon", R"({"polygon": [[0, 0], [40, 0], [0, 40]], "fill": "#ff0000"})", {{5, 5}, {30, 3}}, {{30, 30}}},
-        {"line is a band along its points", R"({"line": [[4, 32], [60, 32]], "stroke": "#ff0000", "width": 4})",
-         {{10, 31}, {10, 33}}, {{10, 27}, {10, 37}}},
-        {"stroke leaves the inside clear", R"({"rect": [10, 10, 40, 40], "stroke": "#ff0000", "width": 2})",
-         {{10, 30}, {30, 49}}, {{30, 30}}},
-        {"pie fills its sector only", R"({"arc": [32, 32, 20, 0, 90], "fill": "#ff0000"})", {{38, 38}}, {{26, 26}, {38, 26}}},
-        {"rotate turns about the middle", R"({"rect": [40, 28, 20, 8], "fill": "#ff0000", "rotate": 90})",
-         {{32, 50}}, {{50, 32}}},
-        {"text", R"({"text": "I", "at": [32, 32], "size": 40, "fill": "#000000"})", {{32, 24}, {32, 40}},
+        {"rect",
+         R"({"rect": [10, 10, 20, 20], "fill": "#ff0000"})",
+         {{11, 11}, {28, 28}},
+         {{8, 8}, {31, 20}}},
+        {"rounded rect keeps its corners clear",
+         R"({"rect": [10, 10, 40, 40], "radius": 12, "fill": "#ff0000"})",
+         {{30, 11}, {11, 30}},
+         {{10, 10}, {49, 49}}},
+        {"circle",
+         R"({"circle": [32, 32, 10], "fill": "#ff0000"})",
+         {{32, 32}, {24, 32}},
+         {{24, 24}, {44, 32}}},
+        {"ellipse",
+         R"({"ellipse": [32, 32, 20, 6], "fill": "#ff0000"})",
+         {{14, 32}, {32, 27}},
+         {{32, 22}, {54, 32}}},
+        {"ring has a hole",
+         R"({"ring": [32, 32, 20, 10], "fill": "#ff0000"})",
+         {{32, 17}, {47, 32}},
+         {{32, 32}, {36, 36}}},
+        {"polygon",
+         R"({"polygon": [[0, 0], [40, 0], [0, 40]], "fill": "#ff0000"})",
+         {{5, 5}, {30, 3}},
+         {{30, 30}}},
+        {"line is a band along its points",
+         R"({"line": [[4, 32], [60, 32]], "stroke": "#ff0000", "width": 4})",
+         {{10, 31}, {10, 33}},
+         {{10, 27}, {10, 37}}},
+        {"stroke leaves the inside clear",
+         R"({"rect": [10, 10, 40, 40], "stroke": "#ff0000", "width": 2})",
+         {{10, 30}, {30, 49}},
+         {{30, 30}}},
+        {"pie fills its sector only",
+         R"({"arc": [32, 32, 20, 0, 90], "fill": "#ff0000"})",
+         {{38, 38}},
+         {{26, 26}, {38, 26}}},
+        {"rotate turns about the middle",
+         R"({"rect": [40, 28, 20, 8], "fill": "#ff0000", "rotate": 90})",
+         {{32, 50}},
+         {{50, 32}}},
+        {"text",
+         R"({"text": "I", "at": [32, 32], "size": 40, "fill": "#000000"})",
+         {{32, 24}, {32, 40}},
          {{2, 2}, {62, 62}, {20, 32}}},
     };
     for (const auto& c : cases) {
         Bitmap b = Draw(c.shape);
-        for (auto [x, y] : c.painted) EXPECT_GT(Alpha(b, x, y), 200) << c.name << " at " << x << "," << y;
-        for (auto [x, y] : c.clear) EXPECT_LT(Alpha(b, x, y), 30) << c.name << " at " << x << "," << y;
+        for (auto [x, y] : c.painted)
+            EXPECT_GT(Alpha(b, x, y), 200) << c.name << " at " << x << "," << y;
+        for (auto [x, y] : c.clear)
+            EXPECT_LT(Alpha(b, x, y), 30) << c.name << " at " << x << "," << y;
     }
 }
 
 TEST(PictureRasteriser, ScaleGivesPixelsPerDpAndLaterShapesPaintOnTop) {
-    Bitmap b = Draw(R"({"rect": [0, 0, 32, 32], "fill": "#ff0000"}, {"rect": [16, 16, 32, 32], "fill": "#0000ff"})", 2.0f);
+    Bitmap b = Draw(
+        R"({"rect": [0, 0, 32, 32], "fill": "#ff0000"}, {"rect": [16, 16, 32, 32], "fill": "#0000ff"})",
+        2.0f);
     ASSERT_EQ(b.width, 128);
     ASSERT_EQ(b.height, 128);
-    EXPECT_EQ(b.At(10, 10)[0], 255);   // red alone
-    EXPECT_EQ(b.At(50, 50)[2], 255);   // overlap: blue on top
+    EXPECT_EQ(b.At(10, 10)[0], 255);  // red alone
+    EXPECT_EQ(b.At(50, 50)[2], 255);  // overlap: blue on top
     EXPECT_EQ(b.At(50, 50)[0], 0);
     EXPECT_EQ(Alpha(b, 120, 10), 0);
 }
@@ -73,10 +108,12 @@ TEST(PictureRasteriser, HalfCoveredEdgePixelsAreBlended) {
 TEST(PictureRasteriser, RejectsFaultyDrawingsNamingTheShape) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"shapes": [{"rect": [0, 0, 10, 10], "fill": "red"}]})", "shapes[0]: fill must be"},
-        {R"({"shapes": [{"circle": [5, 5, 3], "fill": "#ff0000"}, {"rect": [0, 0, 10]}]})", "shapes[1]: rect takes 4"},
+        {R"({"shapes": [{"circle": [5, 5, 3], "fill": "#ff0000"}, {"rect": [0, 0, 10]}]})",
+         "shapes[1]: rect takes 4"},
         {R"({"shapes": [{"circle": [5, 5, 3]}]})", "needs a fill or a stroke"},
         {R"({"shapes": [{"blob": [1]}]})", "needs one of"},
-        {R"({"shapes": [{"circle": [5, 5, 3], "fill": "#000000", "radius": 2}]})", "circle has no setting \"radius\""},
+        {R"({"shapes": [{"circle": [5, 5, 3], "fill": "#000000", "radius": 2}]})",
+         "circle has no setting \"radius\""},
         {R"({"shapes": [{"line": [[0, 0], [5, 5]], "fill": "#000000"}]})", "stroked only"},
         {R"({"size": [0, 10], "shapes": []})", "size must be"},
         {R"({"colour": "#ffffff", "shapes": []})", "no setting \"colour\""},
@@ -85,7 +122,8 @@ TEST(PictureRasteriser, RejectsFaultyDrawingsNamingTheShape) {
     for (const auto& [text, expected] : cases) {
         Bitmap b;
         std::string error;
-        EXPECT_FALSE(PictureRasteriser::Rasterise(ordered_json::parse(text), 1.0f, b, error)) << text;
+        EXPECT_FALSE(PictureRasteriser::Rasterise(ordered_json::parse(text), 1.0f, b, error))
+            << text;
         EXPECT_NE(error.find(expected), std::string::npos) << text << " gave: " << error;
     }
 }
@@ -115,12 +153,34 @@ Bitmap Shipped(const std::string& name, float dp) {
     return out;
 }
 
-const char* const kItemTypes[] = {
-    "Ball", "BitLodge", "Cutter", "CutterKnife", "DriverBit", "DriverLodge", "GasBurner",
-    "GasCan", "GasCanBurner", "iPhone", "Key", "Knife", "NipperLodge", "Riffle", "Scoop",
-    "SmartPhoneCharger", "SpanaLodge", "SplittingAxe", "SSD", "TalismanCircle",
-    "TalismanCircleLeft", "TalismanCircleRight", "TalismanSquare", "TalismanSquareLeft",
-    "TalismanSquareRight", "TVRemoteLodge", "VacuumCleaner", "Yen100"};
+const char* const kItemTypes[] = {"Ball",
+                                  "BitLodge",
+                                  "Cutter",
+                                  "CutterKnife",
+                                  "DriverBit",
+                                  "DriverLodge",
+                                  "GasBurner",
+                                  "GasCan",
+                                  "GasCanBurner",
+                                  "iPhone",
+                                  "Key",
+                                  "Knife",
+                                  "NipperLodge",
+                                  "Riffle",
+                                  "Scoop",
+                                  "SmartPhoneCharger",
+                                  "SpanaLodge",
+                                  "SplittingAxe",
+                                  "SSD",
+                                  "TalismanCircle",
+                                  "TalismanCircleLeft",
+                                  "TalismanCircleRight",
+                                  "TalismanSquare",
+                                  "TalismanSquareLeft",
+                                  "TalismanSquareRight",
+                                  "TVRemoteLodge",
+                                  "VacuumCleaner",
+                                  "Yen100"};
 
 TEST(ShippedPictures, EveryPictureDrawsWithoutFault) {
     for (const auto& name : Assets().PictureNames()) {
@@ -155,7 +215,8 @@ TEST(ShippedPictures, ItemIconsAreDistinctAt48Dp) {
 // Colour clues must still differ for a player who cannot tell the colours apart: compared as
 // black-and-white silhouettes (each thresholded at its own mean brightness), every pair differs.
 TEST(ShippedPictures, ColourCluesDifferWithoutTheirColour) {
-    const char* marks[] = {"ColourRed", "ColourBlue", "ColourGreen", "ColourYellow", "ColourPurple", "ColourOrange"};
+    const char* marks[] = {"ColourRed",    "ColourBlue",   "ColourGreen",
+                           "ColourYellow", "ColourPurple", "ColourOrange"};
     std::vector<std::vector<bool>> silhouettes;
     for (const char* name : marks) {
         Bitmap b = Shipped(name, 48.0f);
@@ -176,8 +237,10 @@ TEST(ShippedPictures, ColourCluesDifferWithoutTheirColour) {
     for (std::size_t i = 0; i < silhouettes.size(); ++i)
         for (std::size_t j = i + 1; j < silhouettes.size(); ++j) {
             int differ = 0;
-            for (std::size_t k = 0; k < silhouettes[i].size(); ++k) differ += silhouettes[i][k] != silhouettes[j][k];
-            EXPECT_GT(differ, 48 * 48 / 12) << marks[i] << " and " << marks[j] << " differ only by colour";
+            for (std::size_t k = 0; k < silhouettes[i].size(); ++k)
+                differ += silhouettes[i][k] != silhouettes[j][k];
+            EXPECT_GT(differ, 48 * 48 / 12)
+                << marks[i] << " and " << marks[j] << " differ only by colour";
         }
 }
 

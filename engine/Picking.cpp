@@ -1,0 +1,137 @@
+#include "engine/Picking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/mat4x4.hpp>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/Taps.h"
+#include "engine/UiLayout.h"
+#include "engine/ViewCamera.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/Clickable.h"
+#include "platform/Image.h"
+#include "platform/RawImage.h"
+#include "platform/RectTransform.h"
+
+namespace {
+constexpr float kMinTarget = 48.0f;
+
+bool Contains(const glm::vec4& r, glm::vec2 p) {
+    return p.x >= r.x && p.x < r.x + r.z && p.y >= r.y && p.y < r.y + r.w;
+}
+
+// A ray against an oriented box: the box's frame takes the ray, so scale and turn are exact.
+bool HitBox(const glm::mat4& toLocal, const BoxCollider& box, glm::vec3 origin, glm::vec3 dir,
+            float& t) {
+    glm::vec3 o = glm::vec3(toLocal * glm::vec4(origin, 1.0f));
+    glm::vec3 d = glm::vec3(toLocal * glm::vec4(dir, 0.0f));
+    glm::vec3 lo = box.center - box.size * 0.5f, hi = box.center + box.size * 0.5f;
+    float tNear = 0.0f, tFar = std::numeric_limits<float>::max();
+    for (int a = 0; a < 3; ++a) {
+        if (std::abs(d[a]) < 1e-9f) {
+            if (o[a] < lo[a] || o[a] > hi[a]) return false;
+            continue;
+        }
+        float t0 = (lo[a] - o[a]) / d[a], t1 = (hi[a] - o[a]) / d[a];
+        if (t0 > t1) std::swap(t0, t1);
+        tNear = std::max(tNear, t0);
+        tFar = std::min(tFar, t1);
+        if (tNear > tFar) return false;
+    }
+    t = tNear;
+    return true;
+}
+
+template <class F>
+void ForEachActiveObject(const Engine& engine, F&& visit) {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (!o.ActiveSelf() || o.IsDestroyed()) return;
+        visit(o);
+        for (const auto& child : o.Children()) walk(*child);
+    };
+    for (const auto& root : engine.Roots()) walk(*root);
+}
+
+GameObject* ButtonAbove(GameObject* o) {
+    for (; o && o->GetComponent<RectTransform>(); o = o->Parent())
+        if (o->GetComponent<Clickable>()) return o;
+    return nullptr;
+}
+}  // namespace
+
+PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
+    std::vector<UiElement> ui = LayoutUi(engine, screenDp);
+    for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
+        if (!it->receivesTaps || !Contains(it->rect, pointDp)) continue;
+        const bool button = it->object->GetComponent<Clickable>() != nullptr;
+        const bool picture =
+            dynamic_cast<Image*>(it->graphic) || dynamic_cast<RawImage*>(it->graphic);
+        if (!button && !picture) continue;
+        return {ButtonAbove(it->object), true};
+    }
+
+    Camera* camera = FindViewCamera(engine);
+    if (!camera) return {};
+    ViewProjection vp = ViewProjection::Of(*camera, screenDp);
+    glm::vec3 origin, dir;
+    vp.Ray(pointDp, origin, dir);
+    GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    ForEachActiveObject(engine, [&](GameObject& o) {
+        auto* box = o.GetComponent<BoxCollider>();
+        if (!box || !box->enabled || o.GetComponent<RectTransform>()) return;
+        float t = 0;
+        if (HitBox(glm::inverse(o.transform().LocalToWorld()), *box, origin, dir, t) && t < best) {
+            best = t;
+            nearest = &o;
+        }
+    });
+    return {nearest, false};
+}
+
+void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
+    PickResult hit = PickAt(engine, pointDp, screenDp);
+    if (hit.object) TapObject(*hit.object);
+}
+
+std::vector<std::string> SmallTapTargets(const Engine& engine, glm::vec2 screenDp) {
+    std::vector<std::string> out;
+    auto warn = [&](const GameObject& o, glm::vec2 size) {
+        char text[64];
+        std::snprintf(text, sizeof text, " is %.0fx%.0f dp on screen", size.x, size.y);
+        out.push_back("tap target " + o.Path() + text + " (under 48 dp)");
+    };
+    for (const UiElement& e : LayoutUi(engine, screenDp)) {
+        auto* c = e.object->GetComponent<Clickable>();
+        if (c && c->enabled && (e.rect.z < kMinTarget || e.rect.w < kMinTarget))
+            warn(*e.object, {e.rect.z, e.rect.w});
+    }
+    Camera* camera = FindViewCamera(engine);
+    if (!camera) return out;
+    ViewProjection vp = ViewProjection::Of(*camera, screenDp);
+    ForEachActiveObject(engine, [&](GameObject& o) {
+        auto* box = o.GetComponent<BoxCollider>();
+        if (!box || !box->enabled || !o.GetComponent<Clickable>() ||
+            o.GetComponent<RectTransform>())
+            return;
+        glm::mat4 world = o.transform().LocalToWorld();
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (int i = 0; i < 8; ++i) {
+            glm::vec3 corner =
+                box->center +
+                box->size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+            glm::vec2 p;
+            if (!vp.Project(glm::vec3(world * glm::vec4(corner, 1.0f)), p)) return;  // not in view
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        if (hi.x < 0 || hi.y < 0 || lo.x > screenDp.x || lo.y > screenDp.y) return;  // off screen
+        glm::vec2 size = hi - lo;
+        if (size.x < kMinTarget || size.y < kMinTarget) warn(o, size);
+    });
+    return out;
+}

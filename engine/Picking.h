@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+class Engine;
+class GameObject;
+
+// What a tap at a point of the screen lands on. UI comes first, topmost first: a button (an
+// object with a Clickable, or the nearest one above the element hit) takes the tap, and any
+// other visible UI picture swallows it. Otherwise a ray from the view camera meets the nearest
+// enabled box collider of an active object.
+struct PickResult {
+    GameObject* object = nullptr;  // null: the tap lands on nothing
+    bool onUi = false;
+};
+
+PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp);
+
+// Picks and runs the tap bindings of what was hit (with TapObject's checks).
+void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp);
+
+// Warnings for tap targets smaller than 48 dp on screen as the scene stands: UI buttons, and
+// world colliders as the view camera sees them.
+std::vector<std::string> SmallTapTargets(const Engine& engine, glm::vec2 screenDp);

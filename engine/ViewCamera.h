@@ -1,0 +1,27 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+class Camera;
+class Engine;
+
+// The camera the player sees through: the enabled camera on an active object with the highest
+// depth (the first in file order among equals). Null when the scene has none.
+Camera* FindViewCamera(const Engine& engine);
+
+// A camera's projection onto a screen of the given size in dp (y down from the top left).
+struct ViewProjection {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 eye{0.0f};
+    glm::vec2 screenDp{1.0f};
+
+    static ViewProjection Of(const Camera& camera, glm::vec2 screenDp);
+
+    // The world ray through a point of the screen (direction of unit length).
+    void Ray(glm::vec2 pointDp, glm::vec3& origin, glm::vec3& direction) const;
+    // Screen point in dp of a world point; false when it is behind the camera.
+    bool Project(const glm::vec3& world, glm::vec2& pointDp) const;
+};

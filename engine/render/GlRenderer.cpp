@@ -1,0 +1,490 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/AssetDatabase.h"
+#include "engine/Engine.h"
+#include "engine/UiLayout.h"
+#include "engine/ViewCamera.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Font.h"
+#include "engine/render/PictureRasteriser.h"
+#include "platform/Camera.h"
+#include "platform/Image.h"
+#include "platform/MeshRenderer.h"
+#include "platform/RawImage.h"
+#include "platform/Text.h"
+
+namespace {
+constexpr int kAtlasSize = 2048;
+constexpr float kPictureScale = 2.0f;  // atlas pixels per dp of a picture
+constexpr int kMaxPicturePx = 512;
+constexpr int kInstanceFloats = 16 + 4 + 4 + 1;
+const glm::vec4 kBackground{0.17f, 0.15f, 0.13f, 1.0f};
+
+const char* const kWorldVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aFront;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iUv;
+layout(location = 10) in float iFaces;
+uniform mat4 uViewProj;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out float vPicture;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    gl_Position = uViewProj * model * vec4(aPos, 1.0);
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vColor = iColor;
+    vUv = mix(iUv.xy, iUv.zw, aUv);
+    vPicture = (iFaces > 1.5 || (iFaces > 0.5 && aFront > 0.5)) ? 1.0 : 0.0;
+}
+)";
+
+const char* const kWorldFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in float vPicture;
+uniform vec3 uLight;
+uniform sampler2D uAtlas;
+out vec4 outColor;
+void main() {
+    vec3 base = vColor.rgb;
+    if (vPicture > 0.5) {
+        vec4 t = texture(uAtlas, vUv);
+        base = t.rgb + base * (1.0 - t.a);
+    }
+    float light = 0.5 + 0.5 * max(dot(normalize(vNormal), -uLight), 0.0);
+    outColor = vec4(base * light, 1.0);
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* const kUiFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 outColor;
+void main() {
+    vec4 t = texture(uAtlas, vUv);
+    outColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
+GLuint Compile(GLenum type, const char* source, std::string& error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error += log;
+    }
+    return s;
+}
+
+GLuint Link(const char* vertex, const char* fragment, std::string& error) {
+    GLuint p = glCreateProgram();
+    GLuint v = Compile(GL_VERTEX_SHADER, vertex, error);
+    GLuint f = Compile(GL_FRAGMENT_SHADER, fragment, error);
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error += log;
+    }
+    return p;
+}
+
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// The unit cube: per face its normal and the axes along which its picture reads upright when
+// seen from outside (u right, v down).
+struct Face {
+    glm::vec3 normal, right, down;
+    bool front;
+};
+const Face kFaces[] = {
+    {{0, 0, -1}, {1, 0, 0}, {0, -1, 0}, true},    // front: faces a viewer looking along +z
+    {{0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, false},   // back
+    {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, false},    // right
+    {{-1, 0, 0}, {0, 0, -1}, {0, -1, 0}, false},  // left
+    {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, false},    // top
+    {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, false},    // bottom
+};
+}  // namespace
+
+GlRenderer::GlRenderer(const AssetDatabase& assets)
+    : assets_(assets), font_(Font::Regular()), packer_(kAtlasSize, kAtlasSize) {
+    BuildPrograms();
+
+    // Unit cube, 4 vertices per face: position, normal, face uv, front flag.
+    std::vector<float> cube;
+    std::vector<std::uint16_t> indices;
+    for (const Face& f : kFaces) {
+        auto base = static_cast<std::uint16_t>(cube.size() / 9);
+        const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const auto& c : corners) {
+            glm::vec3 p = f.normal * 0.5f + f.right * (c[0] - 0.5f) + f.down * (c[1] - 0.5f);
+            cube.insert(cube.end(), {p.x, p.y, p.z, f.normal.x, f.normal.y, f.normal.z, c[0], c[1],
+                                     f.front ? 1.0f : 0.0f});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(base + i));
+    }
+    glGenVertexArrays(1, &cubeVao_);
+    glBindVertexArray(cubeVao_);
+    glGenBuffers(1, &cubeVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, cubeVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube.size() * sizeof(float)), cube.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(8 * sizeof(float)));
+    glGenBuffers(1, &cubeIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cubeIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &instanceVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const GLsizei istride = kInstanceFloats * sizeof(float);
+    const int sizes[] = {4, 4, 4, 4, 4, 4, 1};
+    int offset = 0;
+    for (int i = 0; i < 7; ++i) {
+        GLuint loc = static_cast<GLuint>(4 + i);
+        glEnableVertexAttribArray(loc);
+        glVertexAttribPointer(
+            loc, sizes[i], GL_FLOAT, GL_FALSE, istride,
+            reinterpret_cast<void*>(static_cast<std::size_t>(offset) * sizeof(float)));
+        glVertexAttribDivisor(loc, 1);
+        offset += sizes[i];
+    }
+
+    glGenVertexArrays(1, &uiVao_);
+    glBindVertexArray(uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // A white patch for plain rectangles; sampled at its middle so filtering never bleeds.
+    AtlasEntry white;
+    Upload(4, 4, std::vector<std::uint8_t>(64, 255), white);
+    whiteUv_ = glm::vec4((white.uv.x + white.uv.z) * 0.5f, (white.uv.y + white.uv.w) * 0.5f,
+                         (white.uv.x + white.uv.z) * 0.5f, (white.uv.y + white.uv.w) * 0.5f);
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteTextures(1, &atlas_);
+    GLuint buffers[] = {cubeVbo_, cubeIbo_, instanceVbo_, uiVbo_};
+    glDeleteBuffers(4, buffers);
+    GLuint arrays[] = {cubeVao_, uiVao_};
+    glDeleteVertexArrays(2, arrays);
+    glDeleteProgram(worldProgram_);
+    glDeleteProgram(uiProgram_);
+}
+
+void GlRenderer::BuildPrograms() {
+    worldProgram_ = Link(kWorldVertex, kWorldFragment, error_);
+    uiProgram_ = Link(kUiVertex, kUiFragment, error_);
+    uViewProj_ = glGetUniformLocation(worldProgram_, "uViewProj");
+    uLight_ = glGetUniformLocation(worldProgram_, "uLight");
+    uWorldAtlas_ = glGetUniformLocation(worldProgram_, "uAtlas");
+    uScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
+    uUiAtlas_ = glGetUniformLocation(uiProgram_, "uAtlas");
+}
+
+bool GlRenderer::Ready(std::string& error) const {
+    error = error_;
+    return error_.empty();
+}
+
+bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, AtlasEntry& entry) {
+    glm::ivec2 at;
+    if (!packer_.Place(w, h, at)) return false;
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    entry.uv = glm::vec4(at.x, at.y, at.x + w, at.y + h) / static_cast<float>(kAtlasSize);
+    entry.sizePx = {w, h};
+    return true;
+}
+
+const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
+    if (auto it = pictures_.find(name); it != pictures_.end()) return &it->second;
+    if (failedPictures_.count(name)) return nullptr;
+    const nlohmann::ordered_json* drawing = assets_.PictureDescription(name);
+    Bitmap bitmap;
+    std::string error;
+    glm::vec2 size = drawing ? PictureRasteriser::SizeOf(*drawing) : glm::vec2(1.0f);
+    float scale = std::min(kPictureScale, kMaxPicturePx / std::max(size.x, size.y));
+    if (!drawing || !PictureRasteriser::Rasterise(*drawing, scale, bitmap, error)) {
+        std::cerr << "picture " << name << ": " << (drawing ? error : "not in pictures.json")
+                  << '\n';
+        failedPictures_[name] = true;
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4)
+        for (int c = 0; c < 3; ++c)
+            bitmap.rgba[i + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
+                bitmap.rgba[i + static_cast<std::size_t>(c)] * bitmap.rgba[i + 3] / 255);
+    AtlasEntry entry;
+    if (!Upload(bitmap.width, bitmap.height, bitmap.rgba, entry)) {
+        std::cerr << "picture " << name << ": the picture atlas is full\n";
+        failedPictures_[name] = true;
+        return nullptr;
+    }
+    return &(pictures_[name] = entry);
+}
+
+const GlRenderer::AtlasEntry* GlRenderer::Glyph(char32_t codepoint, int pixelHeight) {
+    auto key = std::make_pair(codepoint, pixelHeight);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    if (!font_) return nullptr;
+    Font::Glyph g = font_->Render(codepoint, static_cast<float>(pixelHeight));
+    AtlasEntry entry;
+    if (g.width > 0) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(g.width) * g.height * 4);
+        for (std::size_t i = 0; i < g.alpha.size(); ++i) std::fill_n(&rgba[i * 4], 4, g.alpha[i]);
+        if (!Upload(g.width, g.height, rgba, entry)) return nullptr;
+    }
+    entry.offsetPx = {g.offsetX, g.offsetY};
+    entry.advancePx = g.advance;
+    return &(glyphs_[key] = entry);
+}
+
+void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
+    stats_ = {};
+    glViewport(0, 0, framebufferPx.x, framebufferPx.y);
+    glClearColor(kBackground.r, kBackground.g, kBackground.b, 1.0f);
+    glClearDepthf(1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    DrawWorld(engine, screenDp);
+    DrawUi(engine, screenDp, framebufferPx.x / std::max(1.0f, screenDp.x));
+}
+
+void GlRenderer::DrawWorld(const Engine& engine, glm::vec2 screenDp) {
+    Camera* camera = FindViewCamera(engine);
+    if (!camera) return;
+    ViewProjection vp = ViewProjection::Of(*camera, screenDp);
+
+    instances_.clear();
+    std::function<void(const GameObject&, const glm::mat4&)> walk = [&](const GameObject& o,
+                                                                        const glm::mat4& parent) {
+        if (!o.ActiveSelf() || o.IsDestroyed()) return;
+        const Transform& t = o.transform();
+        glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), t.localPosition) *
+                          glm::mat4_cast(t.localRotation) *
+                          glm::scale(glm::mat4(1.0f), t.localScale);
+        auto* mesh = o.GetComponent<MeshRenderer>();
+        if (mesh && mesh->enabled) {
+            glm::mat4 model = world * glm::scale(glm::mat4(1.0f), mesh->size);
+            const float* m = glm::value_ptr(model);
+            instances_.insert(instances_.end(), m, m + 16);
+            instances_.insert(instances_.end(),
+                              {mesh->color.r, mesh->color.g, mesh->color.b, mesh->color.a});
+            const AtlasEntry* pic = mesh->picture.IsSet() ? Picture(mesh->picture.name) : nullptr;
+            glm::vec4 uv = pic ? pic->uv : glm::vec4(0.0f);
+            instances_.insert(instances_.end(), {uv.x, uv.y, uv.z, uv.w});
+            instances_.push_back(pic ? (mesh->pictureOnAllFaces ? 2.0f : 1.0f) : 0.0f);
+        }
+        for (const auto& child : o.Children()) walk(*child, world);
+    };
+    for (const auto& root : engine.Roots()) walk(*root, glm::mat4(1.0f));
+    stats_.boxes = static_cast<int>(instances_.size() / kInstanceFloats);
+    if (stats_.boxes == 0) return;
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(worldProgram_);
+    glm::mat4 viewProj = vp.projection * vp.view;
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    // Light comes from above and a little to the left of the viewer, so the faces the player
+    // looks at are lit and the sides read as shape.
+    glm::mat3 cameraAxes = glm::mat3_cast(camera->gameObject().transform().Rotation());
+    glm::vec3 light = glm::normalize(cameraAxes * glm::vec3(0.35f, -0.6f, 0.7f));
+    glUniform3f(uLight_, light.x, light.y, light.z);
+    glUniform1i(uWorldAtlas_, 0);
+    glBindVertexArray(cubeVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)),
+                 instances_.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, stats_.boxes);
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::Quad(glm::vec4 r, glm::vec4 uv, glm::vec4 c) {
+    UiVertex corners[4] = {
+        {r.x, r.y, uv.x, uv.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
+        {r.x + r.z, r.y, uv.z, uv.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
+        {r.x + r.z, r.y + r.w, uv.z, uv.w, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
+        {r.x, r.y + r.w, uv.x, uv.w, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
+    };
+    for (int i : {0, 1, 2, 0, 2, 3}) uiVertices_.push_back(corners[i]);
+    ++stats_.quads;
+}
+
+void GlRenderer::TextQuads(const std::string& text, glm::vec4 rect, float pixelHeight,
+                           glm::vec4 color) {
+    if (!font_ || pixelHeight < 1.0f) return;
+    int px = static_cast<int>(std::lround(pixelHeight));
+    // Words wrap at the rectangle's width; "\n" breaks a line. Lines are centred both ways.
+    std::vector<std::u32string> lines;
+    std::u32string all = Font::Decode(text);
+    std::u32string line, word;
+    auto width = [&](const std::u32string& s) {
+        return font_->MeasureLine(s, static_cast<float>(px));
+    };
+    auto flushWord = [&]() {
+        if (word.empty()) return;
+        std::u32string joined = line.empty() ? word : line + U" " + word;
+        if (!line.empty() && width(joined) > rect.z) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = joined;
+        }
+        word.clear();
+    };
+    for (char32_t c : all) {
+        if (c == U'\n') {
+            flushWord();
+            lines.push_back(line);
+            line.clear();
+        } else if (c == U' ') {
+            flushWord();
+        } else {
+            word.push_back(c);
+        }
+    }
+    flushWord();
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+
+    float ascent = font_->Ascent(static_cast<float>(px)),
+          descent = font_->Descent(static_cast<float>(px));
+    float lineHeight = ascent - descent + font_->LineGap(static_cast<float>(px));
+    float top = rect.y + (rect.w - lineHeight * static_cast<float>(lines.size())) * 0.5f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::u32string& l = lines[i];
+        float pen = rect.x + (rect.z - width(l)) * 0.5f;
+        float baseline = std::round(top + lineHeight * static_cast<float>(i) + ascent);
+        for (std::size_t k = 0; k < l.size(); ++k) {
+            const AtlasEntry* g = Glyph(l[k], px);
+            if (!g) continue;
+            if (g->sizePx.x > 0)
+                Quad({std::round(pen) + g->offsetPx.x, baseline + g->offsetPx.y, g->sizePx.x,
+                      g->sizePx.y},
+                     g->uv, color);
+            pen += g->advancePx;
+            if (k + 1 < l.size()) pen += font_->Kerning(l[k], l[k + 1], static_cast<float>(px));
+        }
+    }
+}
+
+void GlRenderer::DrawUi(const Engine& engine, glm::vec2 screenDp, float pxPerDp) {
+    uiVertices_.clear();
+    for (const UiElement& e : LayoutUi(engine, screenDp)) {
+        if (!e.graphic || e.alpha <= 0.0f) continue;
+        glm::vec4 r = e.rect * pxPerDp;
+        if (auto* image = dynamic_cast<Image*>(e.graphic)) {
+            glm::vec4 c = image->color * glm::vec4(1, 1, 1, e.alpha);
+            const AtlasEntry* pic = image->sprite.IsSet() ? Picture(image->sprite.name) : nullptr;
+            if (image->sprite.IsSet() && !pic) continue;
+            if (c.a > 0.0f) Quad(r, pic ? pic->uv : whiteUv_, c);
+        } else if (auto* raw = dynamic_cast<RawImage*>(e.graphic)) {
+            glm::vec4 c = raw->color * glm::vec4(1, 1, 1, e.alpha);
+            const AtlasEntry* pic = raw->texture.IsSet() ? Picture(raw->texture.name) : nullptr;
+            if (raw->texture.IsSet() && !pic) continue;
+            if (c.a > 0.0f) Quad(r, pic ? pic->uv : whiteUv_, c);
+        } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {
+            glm::vec4 c = text->color * glm::vec4(1, 1, 1, e.alpha);
+            if (c.a > 0.0f && !text->text.empty())
+                TextQuads(text->text, r, text->fontSize * pxPerDp, c);
+        }
+    }
+    if (uiVertices_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(uiProgram_);
+    glUniform2f(uScreen_, screenDp.x * pxPerDp, screenDp.y * pxPerDp);
+    glUniform1i(uUiAtlas_, 0);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)),
+                 uiVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/ShelfPacker.h"
+
+class AssetDatabase;
+class Engine;
+class Font;
+
+// Draws a running scene with OpenGL ES 3 (WebGL 2 on the web) into the current framebuffer:
+// the view camera's lit boxes in one instanced call, then every canvas in one batch of quads.
+// Pictures and glyphs share one atlas texture; a picture is drawn from its description the
+// first time it is shown. Needs a current GL context for its whole life.
+class GlRenderer {
+  public:
+    struct Stats {
+        int boxes = 0;
+        int quads = 0;
+        int drawCalls = 0;
+    };
+
+    explicit GlRenderer(const AssetDatabase& assets);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False, with the driver's message, when the shaders did not build.
+    bool Ready(std::string& error) const;
+    // framebufferPx: pixels of the target; screenDp: the same screen in dp.
+    void Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp);
+    const Stats& LastFrame() const { return stats_; }
+
+  private:
+    struct AtlasEntry {
+        glm::vec4 uv{0.0f};  // u0, v0, u1, v1
+        glm::vec2 sizePx{0.0f};
+        glm::vec2 offsetPx{0.0f};  // glyphs: from the pen on the baseline to the top left
+        float advancePx = 0.0f;
+    };
+    struct UiVertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+
+    void BuildPrograms();
+    void DrawWorld(const Engine& engine, glm::vec2 screenDp);
+    void DrawUi(const Engine& engine, glm::vec2 screenDp, float pxPerDp);
+    const AtlasEntry* Picture(const std::string& name);
+    const AtlasEntry* Glyph(char32_t codepoint, int pixelHeight);
+    bool Upload(int w, int h, const std::vector<std::uint8_t>& premultipliedRgba,
+                AtlasEntry& entry);
+    void Quad(glm::vec4 rectPx, glm::vec4 uv, glm::vec4 color);
+    void TextQuads(const std::string& text, glm::vec4 rectPx, float pixelHeight, glm::vec4 color);
+
+    const AssetDatabase& assets_;
+    const Font* font_ = nullptr;
+    std::string error_;
+    unsigned worldProgram_ = 0, uiProgram_ = 0;
+    int uViewProj_ = -1, uLight_ = -1, uWorldAtlas_ = -1, uScreen_ = -1, uUiAtlas_ = -1;
+    unsigned cubeVao_ = 0, cubeVbo_ = 0, cubeIbo_ = 0, instanceVbo_ = 0;
+    unsigned uiVao_ = 0, uiVbo_ = 0;
+    unsigned atlas_ = 0;
+    ShelfPacker packer_;
+    glm::vec4 whiteUv_{0.0f};
+    std::map<std::string, AtlasEntry> pictures_;
+    std::map<std::string, bool> failedPictures_;
+    std::map<std::pair<char32_t, int>, AtlasEntry> glyphs_;
+    std::vector<float> instances_;
+    std::vector<UiVertex> uiVertices_;
+    Stats stats_;
+};

@@ -1,0 +1,199 @@
+#include "engine/render/GlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/OffscreenCapture.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+constexpr int kW = 120, kH = 200;
+
+// A camera at the origin looking along +z, and whatever the case adds.
+std::string Scene(const std::string& extraObjects) {
+    return R"({"objects": [
+      {"name": "Camera", "components": [{"class": "Camera", "isMain": true, "fieldOfView": 60}]})" +
+           (extraObjects.empty() ? "" : ",\n" + extraObjects) + "]}";
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Offscreen : public ::testing::Test {
+  protected:
+    Rgb Pixel(int x, int y) const {
+        const std::uint8_t* p = frame_.At(x, y);
+        return {p[0], p[1], p[2]};
+    }
+    void Render(const std::string& scene) {
+        fixture_.Load(scene);
+        std::string error;
+        ASSERT_TRUE(capture_.Render(fixture_.engine(), assets_, kW, kH, frame_, error)) << error;
+    }
+    Rgb Background() {
+        EngineFixture empty;
+        empty.Load(Scene(""));
+        Bitmap b;
+        std::string error;
+        EXPECT_TRUE(capture_.Render(empty.engine(), assets_, kW, kH, b, error)) << error;
+        return {b.At(0, 0)[0], b.At(0, 0)[1], b.At(0, 0)[2]};
+    }
+
+    static bool Reddish(Rgb c) { return c.r > 100 && c.g < 30 && c.b < 30; }
+    static bool Same(Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 6;
+    }
+
+    EngineFixture fixture_;
+    AssetDatabase assets_{HEARTHSIDE_ASSETS_DIR};
+    OffscreenCapture capture_;
+    Bitmap frame_;
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(assets_.Load(error)) << error;
+    }
+};
+
+const char* const kRedBox = R"({"name": "Box", "position": [0, 0, 5],
+    "components": [{"class": "MeshRenderer", "size": [1, 1, 1], "color": "#ff0000"}]})";
+
+TEST_F(Offscreen, ABoxInFrontOfTheCameraCoversTheCentreWithItsColour) {
+    Render(Scene(kRedBox));
+    EXPECT_TRUE(Reddish(Pixel(kW / 2, kH / 2)));
+    // A 1 m box 5 m away under a 60 degree view spans about a sixth of the height: the corners
+    // stay clear.
+    EXPECT_FALSE(Reddish(Pixel(2, 2)));
+    EXPECT_FALSE(Reddish(Pixel(kW / 2, kH / 2 - 40)));
+}
+
+TEST_F(Offscreen, ABoxOffToTheRightLandsRightOfCentre) {
+    // x right in the picture is +x in the world, y up is +y.
+    Render(Scene(R"({"name": "Box", "position": [1.2, 1.2, 5],
+        "components": [{"class": "MeshRenderer", "size": [0.6, 0.6, 0.6], "color": "#ff0000"}]})"));
+    EXPECT_FALSE(Reddish(Pixel(kW / 2, kH / 2)));
+    glm::vec2 sum(0);
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (Reddish(Pixel(x, y))) sum += glm::vec2(x, y), ++n;
+    ASSERT_GT(n, 0);
+    EXPECT_GT(sum.x / n, kW / 2);
+    EXPECT_LT(sum.y / n, kH / 2);
+}
+
+TEST_F(Offscreen, HiddenObjectsAndDisabledRenderersDoNotDraw) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"inactive object", R"({"name": "Box", "active": false, "position": [0, 0, 5],
+            "components": [{"class": "MeshRenderer", "color": "#ff0000"}]})"},
+        {"inactive parent",
+         R"({"name": "Parent", "active": false, "children": [{"name": "Box", "position": [0, 0, 5],
+            "components": [{"class": "MeshRenderer", "color": "#ff0000"}]}]})"},
+        {"disabled renderer", R"({"name": "Box", "position": [0, 0, 5],
+            "components": [{"class": "MeshRenderer", "enabled": false, "color": "#ff0000"}]})"},
+        {"behind the camera", R"({"name": "Box", "position": [0, 0, -5],
+            "components": [{"class": "MeshRenderer", "color": "#ff0000"}]})"},
+    };
+    Rgb background = Background();
+    for (const auto& [name, object] : cases) {
+        Render(Scene(object));
+        EXPECT_TRUE(Same(Pixel(kW / 2, kH / 2), background)) << name;
+    }
+}
+
+TEST_F(Offscreen, TheCameraHighestInTheStackDraws) {
+    Render(Scene(
+        R"({"name": "CloseUp", "position": [10, 0, 0], "components": [{"class": "Camera", "depth": 2}]},
+        {"name": "Green", "position": [10, 0, 4], "components": [{"class": "MeshRenderer", "color": "#00ff00"}]},
+        )" +
+        std::string(kRedBox)));
+    Rgb c = Pixel(kW / 2, kH / 2);
+    EXPECT_GT(c.g, 100);
+    EXPECT_LT(c.r, 30);
+}
+
+TEST_F(Offscreen, APictureShowsOnTheFrontFace) {
+    Render(Scene(R"({"name": "Box", "position": [0, 0, 3],
+        "components": [{"class": "MeshRenderer", "size": [2, 2, 0.2], "color": "#ff0000", "picture": "ColourBlue"}]})"));
+    Rgb c = Pixel(kW / 2 - 35, kH / 2 - 35);  // on the blue square, clear of its letter
+    EXPECT_GT(c.b, 100);
+    EXPECT_LT(c.r, 60);
+}
+
+struct AnchorCase {
+    const char* name;
+    const char* rect;
+    glm::ivec2 inside, outside;
+};
+
+TEST_F(Offscreen, AUiImageLandsAtItsAnchor) {
+    const AnchorCase cases[] = {
+        {"top right",
+         R"("anchor": [1, 1], "pivot": [1, 1], "size": [40, 30])",
+         {kW - 20, 15},
+         {kW - 60, 15}},
+        {"bottom left with offset",
+         R"("anchor": [0, 0], "pivot": [0, 0], "offset": [10, 10], "size": [20, 20])",
+         {20, kH - 20},
+         {5, kH - 5}},
+        {"centre", R"("size": [20, 20])", {kW / 2, kH / 2}, {kW / 2 + 15, kH / 2}},
+        {"stretched", R"("stretch": true)", {3, kH - 3}, {-1, -1}},
+    };
+    for (const auto& c : cases) {
+        Render(
+            Scene(std::string(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [
+            {"name": "Mark", "components": [{"class": "RectTransform", )") +
+                  c.rect + R"(}, {"class": "Image", "color": "#ff0000"}]}]})"));
+        EXPECT_TRUE(Reddish(Pixel(c.inside.x, c.inside.y))) << c.name;
+        if (c.outside.x >= 0) {
+            EXPECT_FALSE(Reddish(Pixel(c.outside.x, c.outside.y))) << c.name;
+        }
+    }
+}
+
+TEST_F(Offscreen, UiDrawsOverTheWorldInFileOrder) {
+    Render(Scene(std::string(kRedBox) +
+                 R"(, {"name": "UI", "components": [{"class": "Canvas"}], "children": [
+        {"name": "Under", "components": [{"class": "RectTransform", "size": [40, 40]}, {"class": "Image", "color": "#00ff00"}]},
+        {"name": "Over", "components": [{"class": "RectTransform", "size": [20, 20]}, {"class": "Image", "color": "#0000ff"}]}]})"));
+    EXPECT_GT(Pixel(kW / 2, kH / 2).b, 200);
+    EXPECT_GT(Pixel(kW / 2 + 15, kH / 2).g, 200);
+}
+
+TEST_F(Offscreen, TextLabelsDrawTheirLetters) {
+    Render(Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [
+        {"name": "Label", "components": [{"class": "RectTransform", "stretch": true},
+         {"class": "Text", "text": "HHH", "fontSize": 40, "color": "#ff0000"}]}]})"));
+    int red = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) red += Reddish(Pixel(x, y));
+    EXPECT_GT(red, 200);
+    EXPECT_FALSE(Reddish(Pixel(2, 2)));
+}
+
+TEST_F(Offscreen, TheFadeOverlayAtFullAlphaCoversEverything) {
+    auto scene = [](const char* alpha) {
+        return Scene(std::string(kRedBox) + R"(,
+          {"name": "Fade", "components": [{"class": "Canvas", "sortOrder": 10}, {"class": "CanvasGroup", "alpha": )" +
+                     alpha + R"(}],
+           "children": [{"name": "Black", "components": [{"class": "RectTransform", "stretch": true},
+                                                         {"class": "Image", "color": "#000000"}]}]},
+          {"name": "UI", "components": [{"class": "Canvas"}], "children": [
+            {"name": "Mark", "components": [{"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1], "size": [30, 30]},
+                                            {"class": "Image", "color": "#00ff00"}]}]})");
+    };
+    Render(scene("1"));
+    for (glm::ivec2 p :
+         {glm::ivec2(kW / 2, kH / 2), glm::ivec2(10, 10), glm::ivec2(kW - 1, kH - 1)}) {
+        Rgb c = Pixel(p.x, p.y);
+        EXPECT_EQ(c.r + c.g + c.b, 0) << p.x << "," << p.y;
+    }
+    Render(scene("0"));
+    EXPECT_TRUE(Reddish(Pixel(kW / 2, kH / 2)));
+    EXPECT_GT(Pixel(10, 10).g, 200);
+    Render(scene("0.5"));
+    EXPECT_NEAR(Pixel(10, 10).g, 128, 8);
+}
+
+}  // namespace
