@@ -34,6 +34,14 @@ GameObject* Instantiate(const Template& source);
 // Runs Awake on a behaviour added in code and lets the frame loop drive it from then on.
 void Adopt(Behaviour& behaviour);
 
+// A new root object carrying a new behaviour of class T, awake at once.
+template <class T>
+T& CreateWithBehaviour(const std::string& name) {
+    T* behaviour = CreateObject(name).AddComponent<T>();
+    Adopt(*behaviour);
+    return *behaviour;
+}
+
 // The scene's main camera, or null.
 Camera* MainCamera();
 }  // namespace SceneManager

@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "platform/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -109,6 +110,33 @@ TEST(Lifecycle, DestroyedObjectsLeaveAtTheEndOfTheFrame) {
     EXPECT_EQ(f.engine().FindObject("/B"), nullptr);
     EXPECT_EQ(f.engine().FindObject("/B/C"), nullptr);
     for (Behaviour* b : f.engine().Behaviours()) EXPECT_NE(static_cast<LifecycleProbe*>(b)->tag, "C");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneChange, ReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
+    g_events.clear();
+    EngineFixture f;
+    f.Load(kScene);
+    LifecycleProbe& keeper = SceneManager::CreateWithBehaviour<LifecycleProbe>("Keeper");
+    keeper.tag = "Keeper";
+    SceneManager::KeepOnLoad(keeper.gameObject());
+    f.Frames(1);
+
+    SceneManager::LoadScene(TestsDir() + "/demo/Demo.json");
+    EXPECT_NE(f.engine().FindObject("/A"), nullptr) << "the old scene lasts until the frame ends";
+    f.Frames(1);
+    EXPECT_EQ(f.engine().SceneName(), "Demo");
+    EXPECT_EQ(f.engine().FindObject("/A"), nullptr);
+    EXPECT_NE(f.engine().FindObject("/UI/Panel"), nullptr);
+    ASSERT_EQ(f.engine().FindObject("/Keeper"), &keeper.gameObject());
+    EXPECT_EQ(SceneManager::FindBehaviour<LifecycleProbe>(), &keeper) << "the only probe left";
+
+    g_events.clear();
+    f.Frames(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"update Keeper"})) << "the survivor runs on, not restarted";
 }
 
 }  // namespace
