@@ -261,7 +261,7 @@ void Engine::StepRoutines() {
     std::vector<std::uint64_t> due;
     for (auto& r : routines_) {
         auto& p = r.routine.Promise();
-        bool ready = p.waitCondition ? p.waitCondition() : time_ + 1e-9 >= p.wakeTime;
+        bool ready = p.waitsOnOperation ? p.operation.isDone() : time_ + 1e-9 >= p.wakeTime;
         if (ready && r.owner->owner->ActiveInHierarchy()) due.push_back(r.id);
     }
     for (std::uint64_t id : due) {

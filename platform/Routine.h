@@ -2,10 +2,27 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 
 #include "platform/CoroutineCompat.h"
+
+// Finishes when the operation reports done (an SDK request, a scene load).
+class AsyncOperation {
+public:
+    bool isDone() const { return state_->done; }
+    int errorCode() const { return state_->error; }
+    void Complete(int error = 0) {
+        state_->done = true;
+        state_->error = error;
+    }
+
+private:
+    struct State {
+        bool done = false;
+        int error = 0;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 // A resumable routine: a coroutine the engine steps once per frame. It suspends on
 // WaitSeconds (game time) or WaitUntil (an asynchronous operation finishing).
@@ -16,7 +33,9 @@ public:
     struct promise_type {
         // When the routine may continue; the engine checks it each frame.
         double wakeTime = 0.0;
-        std::function<bool()> waitCondition;
+        // Set while the routine waits on an operation rather than on time.
+        bool waitsOnOperation = false;
+        AsyncOperation operation;
 
         Routine get_return_object() {
             return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
@@ -68,36 +87,19 @@ struct WaitSeconds {
     bool await_ready() const noexcept { return seconds <= 0.0; }
     void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
         h.promise().wakeTime = GameTimeNow() + seconds;
-        h.promise().waitCondition = nullptr;
+        h.promise().waitsOnOperation = false;
     }
     void await_resume() const noexcept {}
 };
 
-// Finishes when the operation reports done (an SDK request, a scene load).
-class AsyncOperation {
-public:
-    bool isDone() const { return state_->done; }
-    int errorCode() const { return state_->error; }
-    void Complete(int error = 0) {
-        state_->done = true;
-        state_->error = error;
-    }
-
-private:
-    struct State {
-        bool done = false;
-        int error = 0;
-    };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
-};
-
+// Keep the operation in a variable while waiting on it: the awaiter only refers to it.
+// (Awaiters stay trivially destructible; g++ 12 may destroy a co_await temporary twice.)
 struct WaitUntil {
-    AsyncOperation operation;
+    const AsyncOperation& operation;
     bool await_ready() const noexcept { return operation.isDone(); }
     void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
-        h.promise().wakeTime = 0.0;
-        auto op = operation;
-        h.promise().waitCondition = [op] { return op.isDone(); };
+        h.promise().waitsOnOperation = true;
+        h.promise().operation = operation;
     }
     void await_resume() const noexcept {}
 };
