@@ -54,9 +54,20 @@ void Engine::StartScene(std::unique_ptr<BuiltScene> built) {
     ClearScene(true);
     sceneName_ = built->name;
     scenePath_ = built->path;
-    for (auto& root : built->roots) AddRoot(std::move(root));
+    std::vector<GameObject*> fresh;
+    for (auto& root : built->roots) fresh.push_back(&AddRoot(std::move(root)));
     Awaken(built->behaviours);
     RunStarts();
+    for (GameObject* root : fresh) PlayOnStart(*root);
+}
+
+void Engine::PlayOnStart(GameObject& object) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    for (const auto& c : object.Components())
+        if (auto* source = dynamic_cast<AudioSource*>(c.get());
+            source && source->playOnStart && source->clip.IsSet())
+            audio_->Play(*source);
+    for (const auto& child : object.Children()) PlayOnStart(*child);
 }
 
 void Engine::ClearScene(bool keepSurvivors) {

@@ -114,6 +114,8 @@ private:
     void RemoveDestroyed();
     void ClearScene(bool keepSurvivors);
     void ForgetObjectTree(GameObject& object);
+    // Sources marked to play when their scene starts (the music), on active objects.
+    void PlayOnStart(GameObject& object);
 
     Services services_;
     std::unique_ptr<AudioBackend> silentAudio_;
