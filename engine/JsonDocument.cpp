@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "engine/FileText.h"
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
     if (type_ != Type::Object) return nullptr;
@@ -394,12 +394,7 @@ bool JsonDocument::Parse(std::string text, const std::string& file, std::string&
 }
 
 bool JsonDocument::ParseFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the file";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    std::string text;
+    if (!ReadFileText(path, text, error)) return false;
+    return Parse(std::move(text), path, error);
 }

@@ -1,9 +1,9 @@
 #include "engine/JsonText.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/FileText.h"
 
 bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::ordered_json& out,
                    std::string& error) {
@@ -33,12 +33,7 @@ bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::o
 }
 
 bool ParseJsonFile(const std::string& path, nlohmann::ordered_json& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the file";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseJsonText(text.str(), path, out, error);
+    std::string text;
+    if (!ReadFileText(path, text, error)) return false;
+    return ParseJsonText(text, path, out, error);
 }
