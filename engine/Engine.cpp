@@ -215,6 +215,7 @@ void Engine::RunFrame(double dt) {
 
 void Engine::CommitPrefs() {
     if (Prefs().Dirty()) Prefs().Commit();
+    Prefs().WaitForDisk();
 }
 
 void Engine::RemoveDestroyed() {

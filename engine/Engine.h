@@ -85,7 +85,7 @@ public:
     PreferenceStore& Prefs() { return *services_.prefs; }
     AudioBackend& Audio() { return *audio_; }
     AssetDatabase& Assets() { return *services_.assets; }
-    // Commit now (app background, quit).
+    // Commit now and wait until it is on disk (app background, quit).
     void CommitPrefs();
     // The host's screen capture (ScreenCapture::CaptureScreenshot). Unset: captures fail.
     using ScreenCaptureFn = std::function<bool(const std::string& filePath, std::string& error)>;

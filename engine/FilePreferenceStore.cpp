@@ -131,6 +131,16 @@ FilePreferenceStore::FilePreferenceStore(std::string folder, std::shared_ptr<Fil
     path_ = folder_ + "/" + kFileName;
     tempPath_ = path_ + ".tmp";
     Open();
+    writer_ = std::thread([this] { WriterLoop(); });
+}
+
+FilePreferenceStore::~FilePreferenceStore() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
 }
 
 void FilePreferenceStore::Log(const std::string& text) const {
@@ -177,21 +187,20 @@ void FilePreferenceStore::Open() {
     if (aside.empty()) {
         // Never written over: commits fail until the file can be moved.
         badFileInPlace_ = true;
+        failureReported_ = true;
         Log("preferences: " + path_ + " is unreadable (" + reason +
             ") and cannot be moved aside (" + error + "); starting empty, nothing is saved");
-        failing_ = true;
     } else {
         Log("preferences: " + path_ + " is unreadable (" + reason + "); kept as " + aside +
             ", starting empty");
     }
 }
 
-bool FilePreferenceStore::WriteAll(std::string& error) {
+bool FilePreferenceStore::WriteAll(const std::string& text, std::string& error) {
     if (badFileInPlace_) {
         if (MoveAside(path_, "bad", error).empty()) return false;
         badFileInPlace_ = false;
     }
-    const std::string text = Encode(values_);
     int file = files_->Create(tempPath_, error);
     if (file < 0) return false;
     std::string ignored;
@@ -203,14 +212,69 @@ bool FilePreferenceStore::WriteAll(std::string& error) {
            files_->SyncFolder(folder_, error);
 }
 
-void FilePreferenceStore::Commit() {
-    std::string error;
-    if (!WriteAll(error)) {
-        if (!failing_) Log("preferences: cannot save to " + path_ + " (" + error + "); will retry");
-        failing_ = true;
-        return;
+void FilePreferenceStore::WriterLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || pending_.has_value(); });
+        if (!pending_) return;  // stopping, and everything committed is written
+        std::string text = std::move(*pending_);
+        pending_.reset();
+        writing_ = true;
+        lock.unlock();
+        std::string error;
+        const bool ok = WriteAll(text, error);
+        lock.lock();
+        writing_ = false;
+        if (ok) {
+            ++diskCommits_;
+            writeError_.clear();
+            failureReported_ = false;
+        } else {
+            writeError_ = error;
+        }
+        // A newer snapshot will be tried anyway; otherwise the next frame's commit retries.
+        writeFailed_ = !ok && !pending_;
+        if (!pending_) idle_.notify_all();
     }
-    failing_ = false;
+}
+
+void FilePreferenceStore::ReportWriteFailure() {
+    std::string message;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (writeError_.empty() || failureReported_) return;
+        failureReported_ = true;
+        message = "preferences: cannot save to " + path_ + " (" + writeError_ + "); will retry";
+    }
+    Log(message);
+}
+
+bool FilePreferenceStore::Dirty() const {
+    return dirty_ || writeFailed_;
+}
+
+void FilePreferenceStore::Commit() {
+    ReportWriteFailure();
+    std::string text = Encode(values_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_ = std::move(text);
+        writeFailed_ = false;
+    }
+    wake_.notify_one();
     dirty_ = false;
     ++commits_;
+}
+
+void FilePreferenceStore::WaitForDisk() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return !pending_ && !writing_; });
+    }
+    ReportWriteFailure();
+}
+
+int FilePreferenceStore::DiskCommits() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return diskCommits_;
 }

@@ -16,4 +16,8 @@ public:
     // True when memory holds changes not yet committed.
     virtual bool Dirty() const = 0;
     virtual void Commit() = 0;
+    // Blocks until every commit made so far is on disk or has failed (a store may write in the
+    // background so that no frame waits for the disk). For quitting, going to the background
+    // and scripted runs that must know what is on disk.
+    virtual void WaitForDisk() {}
 };

@@ -73,6 +73,9 @@ int ScriptRunner::Run(std::istream& script) {
             if (!Tokenize(line, words, error)) throw ScriptError{error};
             if (words.empty()) continue;
             Execute(words);
+            // A command's commit is on disk before the next command runs, so what a script
+            // prints after it is what a killed game would find.
+            host_.engine().Prefs().WaitForDisk();
         } catch (const ScriptError& e) {
             out_.flush();
             err_ << "script:" << number << ": " << e.message << '\n';

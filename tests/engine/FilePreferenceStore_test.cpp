@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/PosixFileLayer.h"
@@ -79,8 +82,9 @@ TEST(FilePreferenceStore, SetAndDeleteChangeMemoryAtOnceAndCommitWritesTheWholeS
     o->store->Delete("a");
     EXPECT_FALSE(o->store->Has("a"));
     o->store->Commit();
+    o->store->WaitForDisk();
     EXPECT_FALSE(o->store->Dirty());
-    EXPECT_EQ(o->store->Commits(), 1);
+    EXPECT_EQ(o->store->DiskCommits(), 1);
     auto reopened = OpenOver(o->disk->AfterPowerLoss(PowerLossFileLayer::Unflushed::Lost, false));
     EXPECT_EQ(reopened->store->Values(), (std::map<std::string, std::string>{{"b", "2"}}));
     EXPECT_TRUE(reopened->errors.empty());
@@ -96,8 +100,49 @@ TEST(FilePreferenceStore, CommitGoesTempFileFlushRenameFlushFolder) {
     };
     o->store->Set("k", "v");
     o->store->Commit();
+    o->store->WaitForDisk();
     EXPECT_EQ(ops, (std::vector<std::string>{"create " + kTemp, "write", "sync", "close",
                                              "rename " + kTemp, "syncfolder " + kFolder}));
+}
+
+TEST(FilePreferenceStore, TheDiskWorkIsNeverOnTheCommittingThread) {
+    auto o = OpenOver({});
+    std::vector<std::thread::id> threads;
+    o->disk->failIf = [&threads](const std::string&, const std::string&) {
+        threads.push_back(std::this_thread::get_id());
+        return false;
+    };
+    o->store->Set("k", "v");
+    o->store->Commit();
+    o->store->WaitForDisk();
+    ASSERT_FALSE(threads.empty());
+    for (auto id : threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST(FilePreferenceStore, ABurstOfCommitsWhileTheDiskIsBusyCostsOneMoreWrite) {
+    auto o = OpenOver({});
+    std::mutex gate;
+    std::unique_lock<std::mutex> held(gate);
+    std::atomic<bool> busy{false};
+    o->disk->failIf = [&](const std::string& op, const std::string&) {
+        if (op == "create" && !busy) {
+            busy = true;
+            std::lock_guard<std::mutex> wait(gate);  // the disk is slow this time
+        }
+        return false;
+    };
+    o->store->Set("n", "0");
+    o->store->Commit();
+    while (!busy) std::this_thread::yield();
+    for (int i = 1; i <= 50; ++i) {
+        o->store->Set("n", std::to_string(i));
+        o->store->Commit();
+    }
+    held.unlock();
+    o->store->WaitForDisk();
+    EXPECT_EQ(o->store->DiskCommits(), 2);
+    auto reopened = OpenOver(o->disk->AfterPowerLoss(PowerLossFileLayer::Unflushed::Lost, false));
+    EXPECT_EQ(reopened->store->Get("n"), "50");
 }
 
 // Power lost before each step of one commit, with every way the unflushed state may land.
@@ -114,6 +159,7 @@ TEST(FilePreferenceStorePowerLoss, OnlyTheOldOrTheNewStoreEverLoads) {
         o->store->Set("SAVE_DATA", "new record");
         o->store->Set("other", "x");
         o->store->Commit();
+        o->store->WaitForDisk();
         steps = o->disk->Steps();
         ASSERT_GE(steps, 4);
     }
@@ -124,6 +170,7 @@ TEST(FilePreferenceStorePowerLoss, OnlyTheOldOrTheNewStoreEverLoads) {
         o->store->Set("other", "x");
         o->disk->CrashBeforeStep(crash);
         o->store->Commit();
+        o->store->WaitForDisk();
         EXPECT_EQ(o->disk->Crashed(), crash < steps);
         for (U data : {U::Lost, U::Torn, U::Kept}) {
             for (bool namesKept : {false, true}) {
@@ -153,17 +200,21 @@ TEST(FilePreferenceStoreErrors, AFailedCommitIsLoggedOnceKeepsEverythingAndRetri
     };
     o->store->Set("SAVE_DATA", "1");
     o->store->Commit();
+    o->store->WaitForDisk();
     o->store->Set("SAVE_DATA", "2");
     o->store->Commit();
+    o->store->WaitForDisk();
     o->store->Commit();
+    o->store->WaitForDisk();
     EXPECT_EQ(o->errors.size(), 1u);
     EXPECT_NE(o->errors[0].find("will retry"), std::string::npos) << o->errors[0];
     EXPECT_TRUE(o->store->Dirty());
     EXPECT_EQ(o->store->Get("SAVE_DATA"), "2");
-    EXPECT_EQ(o->store->Commits(), 0);
+    EXPECT_EQ(o->store->DiskCommits(), 0);
 
     readOnly = false;
     o->store->Commit();
+    o->store->WaitForDisk();
     EXPECT_FALSE(o->store->Dirty());
     auto reopened = OpenOver(o->disk->AfterPowerLoss(PowerLossFileLayer::Unflushed::Lost, false));
     EXPECT_EQ(reopened->store->Get("SAVE_DATA"), "2");
@@ -172,6 +223,7 @@ TEST(FilePreferenceStoreErrors, AFailedCommitIsLoggedOnceKeepsEverythingAndRetri
     readOnly = true;
     o->store->Set("SAVE_DATA", "3");
     o->store->Commit();
+    o->store->WaitForDisk();
     EXPECT_EQ(o->errors.size(), 2u);
 }
 
@@ -185,10 +237,12 @@ TEST(FilePreferenceStoreErrors, AFailureAtAnyStepLeavesTheOldFileAndIsRetried) {
         };
         o->store->Set("k", "new");
         o->store->Commit();
+        o->store->WaitForDisk();
         EXPECT_TRUE(o->store->Dirty());
         EXPECT_EQ(o->errors.size(), 1u);
         fail = false;
         o->store->Commit();
+        o->store->WaitForDisk();
         EXPECT_FALSE(o->store->Dirty());
         auto reopened =
             OpenOver(o->disk->AfterPowerLoss(PowerLossFileLayer::Unflushed::Lost, false));
@@ -218,6 +272,7 @@ void ExpectBadFileKept(const BadFile& c) {
     // The game goes on with an empty store and saves normally, leaving the kept file alone.
     o->store->Set("SAVE_DATA", "fresh");
     o->store->Commit();
+    o->store->WaitForDisk();
     files = Files(*o);
     EXPECT_EQ(files[kept[0]], c.bytes);
     std::map<std::string, std::string> saved;
@@ -294,11 +349,14 @@ TEST(FilePreferenceStoreBadFiles, AFileThatCannotBeMovedAsideIsNeverWrittenOver)
     EXPECT_TRUE(o->store->Values().empty());
     o->store->Set("SAVE_DATA", "fresh");
     o->store->Commit();
+    o->store->WaitForDisk();
     o->store->Commit();
+    o->store->WaitForDisk();
     EXPECT_EQ(Files(*o)[kPath], "junk");
     EXPECT_EQ(o->errors.size(), 1u);
     stuck = false;
     o->store->Commit();
+    o->store->WaitForDisk();
     auto files = Files(*o);
     auto kept = KeptAside(files, "bad");
     ASSERT_EQ(kept.size(), 1u);
@@ -315,7 +373,8 @@ TEST(FilePreferenceStoreOnDisk, CommitsAnOwnerOnlyFileAndKeepsBadFilesAside) {
         FilePreferenceStore store(dir, std::make_shared<PosixFileLayer>(), log);
         store.Set("SAVE_DATA", "on disk");
         store.Commit();
-        EXPECT_EQ(store.Commits(), 1);
+        store.WaitForDisk();
+        EXPECT_EQ(store.DiskCommits(), 1);
     }
     struct stat st {};
     ASSERT_EQ(::stat((dir + "/preferences.store").c_str(), &st), 0);

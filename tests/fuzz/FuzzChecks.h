@@ -51,13 +51,14 @@ inline std::string CheckPreferenceFileInput(const std::uint8_t* data, std::size_
     std::map<std::string, std::string> values;
     std::string reason;
     if (FilePreferenceStore::Decode(text, values, reason)) {
-        if (FilePreferenceStore::Encode(values) != text) return "accepted a file the writer would not write";
+        if (FilePreferenceStore::Encode(values) != text)
+            return "accepted a file the writer would not write";
     } else if (reason.empty() || !values.empty()) {
         return "refused a file without saying why, or kept part of it";
     }
     // Any bytes as one value, and split into two entries, round-trip.
-    const std::map<std::string, std::string> written{{"SAVE_DATA", text},
-                                                     {text.substr(0, size / 2), text.substr(size / 2)}};
+    const std::map<std::string, std::string> written{
+        {"SAVE_DATA", text}, {text.substr(0, size / 2), text.substr(size / 2)}};
     std::map<std::string, std::string> back;
     if (!FilePreferenceStore::Decode(FilePreferenceStore::Encode(written), back, reason))
         return "refused the writer's own file: " + reason;

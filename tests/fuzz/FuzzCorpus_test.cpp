@@ -28,7 +28,11 @@ void Replay(const std::string& folder, Check check) {
     EXPECT_GT(inputs, 0) << "the corpus folder is missing";
 }
 
-TEST(FuzzCorpus, ProgressRecordReader) { Replay("savedata", CheckSaveDataInput); }
-TEST(FuzzCorpus, PreferenceFileReader) { Replay("preferences", CheckPreferenceFileInput); }
+TEST(FuzzCorpus, ProgressRecordReader) {
+    Replay("savedata", CheckSaveDataInput);
+}
+TEST(FuzzCorpus, PreferenceFileReader) {
+    Replay("preferences", CheckPreferenceFileInput);
+}
 
 }  // namespace

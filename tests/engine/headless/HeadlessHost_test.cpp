@@ -36,6 +36,7 @@ class HeadlessHostStore : public ::testing::Test {
 TEST_F(HeadlessHostStore, RestartKeepsOnlyWhatWasCommittedToDisk) {
     host->prefs().Set("SAVE_DATA", "committed");
     host->engine().RunFrame(0.0);  // the end of a frame commits
+    host->prefs().WaitForDisk();
     host->prefs().Set("SAVE_DATA", "set after the last commit");
     host->prefs().Set("other", "never committed");
 
@@ -48,6 +49,7 @@ TEST_F(HeadlessHostStore, RestartKeepsOnlyWhatWasCommittedToDisk) {
 TEST_F(HeadlessHostStore, RestartReadsTheStoreFileAgain) {
     host->prefs().Set("SAVE_DATA", "in memory");
     host->engine().RunFrame(0.0);
+    host->prefs().WaitForDisk();
     // Another writer replaces the file; a fresh app sees the file, not the old memory.
     std::ofstream(dir + "/" + FilePreferenceStore::kFileName, std::ios::binary | std::ios::trunc)
         << FilePreferenceStore::Encode({{"SAVE_DATA", "on disk"}});
