@@ -9,11 +9,27 @@ using Json = nlohmann::ordered_json;
 // The writer's text is about 1.2 KB; far larger text is not ours and is refused unparsed.
 constexpr std::size_t kMaxText = 16 * 1024;
 
+// The writer's document, built once: a save only changes its booleans in place, so it
+// allocates nothing but the text.
+struct Document {
+    Json doc = Json::object();
+    Json* arrays[5];
+
+    Document() {
+        const char* names[] = {"getItemFlag", "useItemFlag", "openflags", "hintflags", "flags"};
+        const std::size_t sizes[] = {SaveData::kItems, SaveData::kItems, SaveData::kGimmicks,
+                                     SaveData::kHints, SaveData::kFlags};
+        for (int i = 0; i < 5; ++i) doc[names[i]] = Json::array();
+        for (int i = 0; i < 5; ++i) {
+            arrays[i] = &doc[names[i]];
+            for (std::size_t k = 0; k < sizes[i]; ++k) arrays[i]->push_back(false);
+        }
+    }
+};
+
 template <std::size_t N>
-Json ToArray(const std::array<bool, N>& values) {
-    Json a = Json::array();
-    for (bool v : values) a.push_back(v);
-    return a;
+void Fill(Json& array, const std::array<bool, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) array[i] = values[i];
 }
 
 template <std::size_t N>
@@ -48,13 +64,13 @@ bool FromArray(Json::const_iterator& it, std::size_t index, const char* name,
 }  // namespace
 
 std::string SaveData::ToJson() const {
-    Json doc = Json::object();
-    doc["getItemFlag"] = ToArray(getItemFlag);
-    doc["useItemFlag"] = ToArray(useItemFlag);
-    doc["openflags"] = ToArray(openflags);
-    doc["hintflags"] = ToArray(hintflags);
-    doc["flags"] = ToArray(flags);
-    return doc.dump();
+    thread_local Document writer;
+    Fill(*writer.arrays[0], getItemFlag);
+    Fill(*writer.arrays[1], useItemFlag);
+    Fill(*writer.arrays[2], openflags);
+    Fill(*writer.arrays[3], hintflags);
+    Fill(*writer.arrays[4], flags);
+    return writer.doc.dump();
 }
 
 std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string* reasonOut) {
