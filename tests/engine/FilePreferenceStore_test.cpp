@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "Scripts/Save/SaveData.h"
 #include "engine/PosixFileLayer.h"
 #include "support/PowerLossFileLayer.h"
 #include "support/ScriptRun.h"
@@ -147,8 +148,13 @@ TEST(FilePreferenceStore, ABurstOfCommitsWhileTheDiskIsBusyCostsOneMoreWrite) {
 
 // Power lost before each step of one commit, with every way the unflushed state may land.
 TEST(FilePreferenceStorePowerLoss, OnlyTheOldOrTheNewStoreEverLoads) {
-    const std::map<std::string, std::string> oldValues{{"SAVE_DATA", "old record"}};
-    const std::map<std::string, std::string> newValues{{"SAVE_DATA", "new record"}, {"other", "x"}};
+    SaveData oldRecord, newRecord;
+    oldRecord.getItemFlag[0] = oldRecord.flags[1] = true;
+    newRecord = oldRecord;
+    newRecord.hintflags[0] = true;
+    const std::map<std::string, std::string> oldValues{{"SAVE_DATA", oldRecord.ToJson()}};
+    const std::map<std::string, std::string> newValues{{"SAVE_DATA", newRecord.ToJson()},
+                                                       {"other", "x"}};
     const std::map<std::string, std::string> before{
         {kPath, FilePreferenceStore::Encode(oldValues)}};
 
@@ -156,7 +162,7 @@ TEST(FilePreferenceStorePowerLoss, OnlyTheOldOrTheNewStoreEverLoads) {
     int steps = 0;
     {
         auto o = OpenOver(before);
-        o->store->Set("SAVE_DATA", "new record");
+        o->store->Set("SAVE_DATA", newRecord.ToJson());
         o->store->Set("other", "x");
         o->store->Commit();
         o->store->WaitForDisk();
@@ -166,7 +172,7 @@ TEST(FilePreferenceStorePowerLoss, OnlyTheOldOrTheNewStoreEverLoads) {
     using U = PowerLossFileLayer::Unflushed;
     for (int crash = 0; crash <= steps; ++crash) {
         auto o = OpenOver(before);
-        o->store->Set("SAVE_DATA", "new record");
+        o->store->Set("SAVE_DATA", newRecord.ToJson());
         o->store->Set("other", "x");
         o->disk->CrashBeforeStep(crash);
         o->store->Commit();
@@ -181,6 +187,8 @@ TEST(FilePreferenceStorePowerLoss, OnlyTheOldOrTheNewStoreEverLoads) {
                 const auto& loaded = after->store->Values();
                 EXPECT_TRUE(loaded == oldValues || loaded == newValues)
                     << "loaded " << loaded.size() << " values";
+                EXPECT_TRUE(loaded.count("SAVE_DATA") &&
+                            SaveData::FromJson(loaded.at("SAVE_DATA")));
                 if (crash == steps) {
                     EXPECT_EQ(loaded, newValues) << "a finished commit is durable";
                 }
