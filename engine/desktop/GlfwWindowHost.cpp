@@ -275,6 +275,12 @@ int RunWindow(const CommandLine& commandLine) {
                 std::this_thread::sleep_for(budget);
         }
         engine.CommitPrefs();
+        if (std::getenv("HEARTHSIDE_REPORT_STARTUP")) {
+            std::ifstream status("/proc/self/status");
+            for (std::string line; std::getline(status, line);)
+                if (line.rfind("VmHWM", 0) == 0 || line.rfind("Rss", 0) == 0)
+                    std::cerr << line << '\n';
+        }
     }
     glfwDestroyWindow(window);
     glfwTerminate();

@@ -24,7 +24,10 @@
 #include "platform/Text.h"
 
 namespace {
-constexpr int kAtlasSize = 2048;
+// The atlas starts small (a software GL keeps textures in the process's memory) and doubles
+// when it fills, up to the largest size every GLES 3 device supports.
+constexpr int kFirstAtlasSize = 1024;
+constexpr int kMaxAtlasSize = 4096;
 constexpr float kPictureScale = 2.0f;  // atlas pixels per dp of a picture
 constexpr int kMaxPicturePx = 512;
 constexpr int kInstanceFloats = 16 + 4 + 4 + 1;
@@ -43,15 +46,21 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iUv;
 layout(location = 10) in float iFaces;
 uniform mat4 uViewProj;
-out vec3 vNormal;
-out vec4 vColor;
+uniform vec3 uLight;
+flat out vec3 vColor;
+flat out float vShade;
+flat out float vPicture;
 out vec2 vUv;
-out float vPicture;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     gl_Position = uViewProj * model * vec4(aPos, 1.0);
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
-    vColor = iColor;
+    // A box's frame is a turn times a scale, so the inverse transpose is the matrix itself
+    // divided by each axis's squared length, far cheaper per vertex than inverse(). Faces are
+    // flat, so the light is worked out here once per face, not per pixel.
+    mat3 m = mat3(model);
+    vec3 n = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
+    vShade = 0.5 + 0.5 * max(dot(n, -uLight), 0.0);
+    vColor = iColor.rgb;
     vUv = mix(iUv.xy, iUv.zw, aUv);
     vPicture = (iFaces > 1.5 || (iFaces > 0.5 && aFront > 0.5)) ? 1.0 : 0.0;
 }
@@ -59,21 +68,19 @@ void main() {
 
 const char* const kWorldFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
-in vec4 vColor;
+flat in vec3 vColor;
+flat in float vShade;
+flat in float vPicture;
 in vec2 vUv;
-in float vPicture;
-uniform vec3 uLight;
 uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
-    vec3 base = vColor.rgb;
+    vec3 base = vColor;
     if (vPicture > 0.5) {
         vec4 t = texture(uAtlas, vUv);
         base = t.rgb + base * (1.0 - t.a);
     }
-    float light = 0.5 + 0.5 * max(dot(normalize(vNormal), -uLight), 0.0);
-    outColor = vec4(base * light, 1.0);
+    outColor = vec4(base * vShade, 1.0);
 }
 )";
 
@@ -157,7 +164,7 @@ const Face kFaces[] = {
 }  // namespace
 
 GlRenderer::GlRenderer(const AssetDatabase& assets)
-    : assets_(assets), font_(Font::Regular()), packer_(kAtlasSize, kAtlasSize) {
+    : assets_(assets), font_(Font::Regular()), packer_(kFirstAtlasSize, kFirstAtlasSize) {
     BuildPrograms();
 
     // Unit cube, 4 vertices per face: position, normal, face uv, front flag.
@@ -226,9 +233,17 @@ GlRenderer::GlRenderer(const AssetDatabase& assets)
     glBindVertexArray(0);
 
     glGenTextures(1, &atlas_);
+    CreateAtlas(kFirstAtlasSize);
+}
+
+void GlRenderer::CreateAtlas(int size) {
+    atlasSize_ = size;
+    atlasFull_ = false;
+    packer_ = ShelfPacker(size, size);
+    pictures_.clear();
+    glyphs_.clear();
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -267,11 +282,14 @@ bool GlRenderer::Ready(std::string& error) const {
 
 bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, AtlasEntry& entry) {
     glm::ivec2 at;
-    if (!packer_.Place(w, h, at)) return false;
+    if (!packer_.Place(w, h, at)) {
+        atlasFull_ = true;  // grown before the next frame; this one goes without
+        return false;
+    }
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    entry.uv = glm::vec4(at.x, at.y, at.x + w, at.y + h) / static_cast<float>(kAtlasSize);
+    entry.uv = glm::vec4(at.x, at.y, at.x + w, at.y + h) / static_cast<float>(atlasSize_);
     entry.sizePx = {w, h};
     return true;
 }
@@ -295,11 +313,7 @@ const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
             bitmap.rgba[i + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
                 bitmap.rgba[i + static_cast<std::size_t>(c)] * bitmap.rgba[i + 3] / 255);
     AtlasEntry entry;
-    if (!Upload(bitmap.width, bitmap.height, bitmap.rgba, entry)) {
-        std::cerr << "picture " << name << ": the picture atlas is full\n";
-        failedPictures_[name] = true;
-        return nullptr;
-    }
+    if (!Upload(bitmap.width, bitmap.height, bitmap.rgba, entry)) return nullptr;
     return &(pictures_[name] = entry);
 }
 
@@ -321,6 +335,8 @@ const GlRenderer::AtlasEntry* GlRenderer::Glyph(char32_t codepoint, int pixelHei
 
 void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
     stats_ = {};
+    // At the largest size a full atlas starts over, keeping what the frames now show.
+    if (atlasFull_) CreateAtlas(std::min(atlasSize_ * 2, kMaxAtlasSize));
     glViewport(0, 0, framebufferPx.x, framebufferPx.y);
     glClearColor(kBackground.r, kBackground.g, kBackground.b, 1.0f);
     glClearDepthf(1.0f);
@@ -337,6 +353,11 @@ void GlRenderer::DrawWorld(const Engine& engine, glm::vec2 screenDp) {
     ViewProjection vp = ViewProjection::Of(*camera, screenDp);
 
     instances_.clear();
+    // The six planes of the view, inside positive, each of unit normal (Gribb and Hartmann).
+    glm::mat4 clip = glm::transpose(vp.projection * vp.view);
+    glm::vec4 planes[6] = {clip[3] + clip[0], clip[3] - clip[0], clip[3] + clip[1],
+                           clip[3] - clip[1], clip[3] + clip[2], clip[3] - clip[2]};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
     std::function<void(const GameObject&, const glm::mat4&)> walk = [&](const GameObject& o,
                                                                         const glm::mat4& parent) {
         if (!o.ActiveSelf() || o.IsDestroyed()) return;
@@ -347,6 +368,18 @@ void GlRenderer::DrawWorld(const Engine& engine, glm::vec2 screenDp) {
         auto* mesh = o.GetComponent<MeshRenderer>();
         if (mesh && mesh->enabled) {
             glm::mat4 model = world * glm::scale(glm::mat4(1.0f), mesh->size);
+            // Boxes wholly outside the view never reach the GL: a room is mostly behind you.
+            glm::vec4 centre = model[3];
+            float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                            glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                            glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+            bool outside = false;
+            for (const glm::vec4& plane : planes)
+                if (glm::dot(plane, centre) < -radius) outside = true;
+            if (outside) {
+                for (const auto& child : o.Children()) walk(*child, world);
+                return;
+            }
             const float* m = glm::value_ptr(model);
             instances_.insert(instances_.end(), m, m + 16);
             instances_.insert(instances_.end(),
@@ -361,6 +394,20 @@ void GlRenderer::DrawWorld(const Engine& engine, glm::vec2 screenDp) {
     for (const auto& root : engine.Roots()) walk(*root, glm::mat4(1.0f));
     stats_.boxes = static_cast<int>(instances_.size() / kInstanceFloats);
     if (stats_.boxes == 0) return;
+    // Nearest first, so the depth test throws away hidden pixels before they are shaded: on a
+    // software rasteriser that is most of a room's cost.
+    order_.resize(static_cast<std::size_t>(stats_.boxes));
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const float* m = &instances_[i * kInstanceFloats];
+        glm::vec4 centre = vp.view * glm::vec4(m[12], m[13], m[14], 1.0f);
+        order_[i] = {centre.z, static_cast<int>(i)};
+    }
+    std::sort(order_.begin(), order_.end());
+    sorted_.resize(instances_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        std::copy_n(&instances_[static_cast<std::size_t>(order_[i].second) * kInstanceFloats],
+                    kInstanceFloats, &sorted_[i * kInstanceFloats]);
+    instances_.swap(sorted_);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

@@ -37,6 +37,7 @@ class GlRenderer {
     // framebufferPx: pixels of the target; screenDp: the same screen in dp.
     void Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp);
     const Stats& LastFrame() const { return stats_; }
+    int AtlasSize() const { return atlasSize_; }
 
   private:
     struct AtlasEntry {
@@ -51,6 +52,7 @@ class GlRenderer {
     };
 
     void BuildPrograms();
+    void CreateAtlas(int size);
     void DrawWorld(const Engine& engine, glm::vec2 screenDp);
     void DrawUi(const Engine& engine, glm::vec2 screenDp, float pxPerDp);
     const AtlasEntry* Picture(const std::string& name);
@@ -69,11 +71,14 @@ class GlRenderer {
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned atlas_ = 0;
     ShelfPacker packer_;
+    int atlasSize_ = 0;
+    bool atlasFull_ = false;
     glm::vec4 whiteUv_{0.0f};
     std::map<std::string, AtlasEntry> pictures_;
     std::map<std::string, bool> failedPictures_;
     std::map<std::pair<char32_t, int>, AtlasEntry> glyphs_;
-    std::vector<float> instances_;
+    std::vector<float> instances_, sorted_;
+    std::vector<std::pair<float, int>> order_;
     std::vector<UiVertex> uiVertices_;
     Stats stats_;
 };

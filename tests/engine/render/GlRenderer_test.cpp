@@ -196,4 +196,30 @@ TEST_F(Offscreen, TheFadeOverlayAtFullAlphaCoversEverything) {
     EXPECT_NEAR(Pixel(10, 10).g, 128, 8);
 }
 
+TEST_F(Offscreen, TheAtlasGrowsWhenPicturesOverflowIt) {
+    // Every shipped picture at once is more than the first atlas holds; by the next frame the
+    // atlas has grown and the last of them shows.
+    std::string images;
+    int i = 0;
+    for (const auto& name : assets_.PictureNames()) {
+        images +=
+            (i ? "," : "") + std::string(R"({"name": "P)") + std::to_string(i) +
+            R"(", "components": [{"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1], "offset": [)" +
+            std::to_string((i % 10) * 12) + ", " + std::to_string(-(i / 10) * 12) +
+            R"(], "size": [12, 12]}, {"class": "Image", "sprite": ")" + name + R"("}]})";
+        ++i;
+    }
+    images +=
+        R"(, {"name": "Last", "components": [{"class": "RectTransform", "anchor": [0, 0], "pivot": [0, 0],
+        "size": [40, 40]}, {"class": "Image", "sprite": "ColourRed"}]})";
+    Render(Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [)" + images +
+                 "]}"));
+    std::string error;
+    ASSERT_TRUE(capture_.Render(fixture_.engine(), assets_, kW, kH, frame_, error)) << error;
+    EXPECT_GT(capture_.Renderer()->AtlasSize(), 1024);
+    Rgb disc = Pixel(8, kH - 20);  // on the red disc, clear of its letter
+    EXPECT_TRUE(disc.r > 150 && disc.g < 90 && disc.b < 90)
+        << disc.r << "," << disc.g << "," << disc.b;
+}
+
 }  // namespace
