@@ -36,6 +36,7 @@ const Clock::time_point g_processStart = Clock::now();
 struct WindowInput {
     PointerFeed feed;
     float contentScale = 1.0f;
+    Clock::time_point lastEvent = Clock::now();
 };
 
 WindowInput& InputOf(GLFWwindow* window) {
@@ -45,14 +46,17 @@ WindowInput& InputOf(GLFWwindow* window) {
 void OnCursor(GLFWwindow* window, double x, double y) {
     WindowInput& in = InputOf(window);
     in.feed.Move(glm::vec2(static_cast<float>(x), static_cast<float>(y)) / in.contentScale);
+    in.lastEvent = Clock::now();
 }
 
 void OnButton(GLFWwindow* window, int button, int action, int) {
     if (button == GLFW_MOUSE_BUTTON_LEFT) InputOf(window).feed.Button(action == GLFW_PRESS);
+    InputOf(window).lastEvent = Clock::now();
 }
 
 void OnKey(GLFWwindow* window, int key, int, int action, int) {
     if (key == GLFW_KEY_SPACE) InputOf(window).feed.SpaceKey(action != GLFW_RELEASE);
+    InputOf(window).lastEvent = Clock::now();
 }
 
 void OnScale(GLFWwindow* window, float x, float) {
@@ -203,7 +207,15 @@ int RunWindow(const CommandLine& commandLine) {
                 last = Clock::now();
                 continue;
             }
-            glfwPollEvents();
+            // A still screen (no input for a while, no routine running) is redrawn five times a
+            // second instead of sixty, so an idle game leaves the processor alone.
+            bool idle = !scripted && engine.RunningRoutines() == 0 &&
+                        Clock::now() - input.lastEvent > std::chrono::seconds(2);
+            if (idle) {
+                glfwWaitEventsTimeout(0.2);
+            } else {
+                glfwPollEvents();
+            }
             for (const auto& step : script.NextFrame()) {
                 using Kind = WindowScript::Step::Kind;
                 switch (step.kind) {
@@ -245,7 +257,7 @@ int RunWindow(const CommandLine& commandLine) {
             Clock::time_point now = Clock::now();
             double dt =
                 scripted ? 1.0 / 60.0
-                         : std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
+                         : std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
             last = now;
             for (glm::vec2 tap : input.feed.BeginFrame(engine.Input()))
                 TapAt(engine, tap, screenDp);

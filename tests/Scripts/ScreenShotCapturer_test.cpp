@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,11 @@ std::string Slurp(const std::string& path) {
 class ScreenShotKey : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The game renders its capture through Mesa, whose driver leaves leak reports behind
+        // under AddressSanitizer; the game process is started without leak checks.
+        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+        setenv("ASAN_OPTIONS", (asan.empty() ? "" : asan + ":").append("detect_leaks=0").c_str(),
+               1);
         data_ = MakeTempDir();
         scene_ = data_ + "/Shot.json";
         std::ofstream(scene_) << kScene;
