@@ -12,6 +12,7 @@
 #include "engine/ViewCamera.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Clickable.h"
 #include "platform/Image.h"
 #include "platform/RawImage.h"
@@ -46,14 +47,26 @@ bool HitBox(const glm::mat4& toLocal, const BoxCollider& box, glm::vec3 origin, 
     return true;
 }
 
+// Active objects of the world, leaving out the trees under canvases drawn through a camera
+// (those go with their canvas).
 template <class F>
-void ForEachActiveObject(const Engine& engine, F&& visit) {
+void ForEachWorldObject(const Engine& engine, F&& visit) {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (!o.ActiveSelf() || o.IsDestroyed() || IsCameraCanvas(o)) return;
+        visit(o);
+        for (const auto& child : o.Children()) walk(*child);
+    };
+    for (const auto& root : engine.Roots()) walk(*root);
+}
+
+template <class F>
+void ForEachObjectUnder(GameObject& root, F&& visit) {
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         if (!o.ActiveSelf() || o.IsDestroyed()) return;
         visit(o);
         for (const auto& child : o.Children()) walk(*child);
     };
-    for (const auto& root : engine.Roots()) walk(*root);
+    walk(root);
 }
 
 GameObject* ButtonAbove(GameObject* o) {
@@ -65,23 +78,31 @@ GameObject* ButtonAbove(GameObject* o) {
 
 PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
     std::vector<UiElement> ui = LayoutUi(engine, screenDp);
-    for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
-        if (!it->receivesTaps || !Contains(it->rect, pointDp)) continue;
-        const bool button = it->object->GetComponent<Clickable>() != nullptr;
-        const bool picture =
-            dynamic_cast<Image*>(it->graphic) || dynamic_cast<RawImage*>(it->graphic);
-        if (!button && !picture) continue;
-        return {ButtonAbove(it->object), true};
-    }
+    // The UI element hit, topmost first, among overlay or camera-drawn canvases.
+    auto hitUi = [&](bool cameraSpace, PickResult& out) {
+        for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
+            if (it->cameraSpace != cameraSpace || !it->receivesTaps || !Contains(it->rect, pointDp))
+                continue;
+            // Scene objects under a canvas (no RectTransform) are not UI; the ray finds them.
+            if (!it->object->GetComponent<RectTransform>()) continue;
+            const bool button = it->object->GetComponent<Clickable>() != nullptr;
+            const bool picture =
+                dynamic_cast<Image*>(it->graphic) || dynamic_cast<RawImage*>(it->graphic);
+            if (!button && !picture) continue;
+            out = {ButtonAbove(it->object), true};
+            return true;
+        }
+        return false;
+    };
+    PickResult result;
+    if (hitUi(false, result)) return result;
 
     Camera* camera = FindViewCamera(engine);
-    if (!camera) return {};
-    ViewProjection vp = ViewProjection::Of(*camera, screenDp);
-    glm::vec3 origin, dir;
-    vp.Ray(pointDp, origin, dir);
+    glm::vec3 origin(0.0f), dir(0.0f, 0.0f, 1.0f);
+    if (camera) ViewProjection::Of(*camera, screenDp).Ray(pointDp, origin, dir);
     GameObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    ForEachActiveObject(engine, [&](GameObject& o) {
+    auto test = [&](GameObject& o) {
         auto* box = o.GetComponent<BoxCollider>();
         if (!box || !box->enabled || o.GetComponent<RectTransform>()) return;
         float t = 0;
@@ -89,7 +110,16 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
             best = t;
             nearest = &o;
         }
-    });
+    };
+    // Scene objects under a camera-drawn canvas (the zoom view's item) stand in front of it.
+    if (camera)
+        for (const UiElement& e : ui)
+            if (e.cameraSpace && e.object->GetComponent<Canvas>())
+                ForEachObjectUnder(*e.object, test);
+    if (nearest) return {nearest, false};
+    if (hitUi(true, result)) return result;
+    if (!camera) return {};
+    ForEachWorldObject(engine, test);
     return {nearest, false};
 }
 
@@ -113,7 +143,7 @@ std::vector<std::string> SmallTapTargets(const Engine& engine, glm::vec2 screenD
     Camera* camera = FindViewCamera(engine);
     if (!camera) return out;
     ViewProjection vp = ViewProjection::Of(*camera, screenDp);
-    ForEachActiveObject(engine, [&](GameObject& o) {
+    ForEachWorldObject(engine, [&](GameObject& o) {
         auto* box = o.GetComponent<BoxCollider>();
         if (!box || !box->enabled || !o.GetComponent<Clickable>() ||
             o.GetComponent<RectTransform>())

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/ViewCamera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
@@ -38,14 +39,26 @@ void CollectCanvases(GameObject& o, std::vector<std::pair<Canvas*, GameObject*>>
 }
 }  // namespace
 
+bool IsCameraCanvas(const GameObject& object) {
+    const Canvas* c = object.GetComponent<Canvas>();
+    return c && c->renderCamera;
+}
+
 std::vector<UiElement> LayoutUi(const Engine& engine, glm::vec2 screenDp) {
     std::vector<std::pair<Canvas*, GameObject*>> canvases;
     for (const auto& root : engine.Roots()) CollectCanvases(*root, canvases);
+    const Camera* view = FindViewCamera(engine);
+    std::erase_if(canvases, [view](const auto& c) {
+        return c.first->renderCamera && c.first->renderCamera != view;
+    });
     std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+        bool overlayA = !a.first->renderCamera, overlayB = !b.first->renderCamera;
+        if (overlayA != overlayB) return overlayB;
         return a.first->sortOrder < b.first->sortOrder;
     });
 
     std::vector<UiElement> out;
+    const Canvas* canvas = nullptr;
     std::function<void(GameObject&, glm::vec4, float, bool)> walk =
         [&](GameObject& o, glm::vec4 parent, float alpha, bool taps) {
             if (!o.ActiveSelf() || o.IsDestroyed()) return;
@@ -61,10 +74,14 @@ std::vector<UiElement> LayoutUi(const Engine& engine, glm::vec2 screenDp) {
             e.alpha = alpha;
             e.receivesTaps = taps;
             e.graphic = GraphicOf(o);
+            e.canvas = canvas;
+            e.cameraSpace = canvas->renderCamera != nullptr;
             out.push_back(e);
             for (const auto& child : o.Children()) walk(*child, rect, alpha, taps);
         };
-    for (auto& [canvas, object] : canvases)
+    for (auto& [c, object] : canvases) {
+        canvas = c;
         walk(*object, {0.0f, 0.0f, screenDp.x, screenDp.y}, 1.0f, true);
+    }
     return out;
 }

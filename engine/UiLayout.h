@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+class Canvas;
 class Component;
 class Engine;
 class GameObject;
@@ -16,8 +17,18 @@ struct UiElement {
     float alpha = 1.0f;            // product of the CanvasGroups above it
     bool receivesTaps = true;      // false under a CanvasGroup that lets taps through
     Component* graphic = nullptr;  // the enabled Image, RawImage or Text it draws, if any
+    const Canvas* canvas = nullptr;
+    // Under a canvas drawn through a camera (one with a renderCamera): such a canvas lies
+    // behind the scene objects placed under it (the zoom view's item) and under every overlay.
+    bool cameraSpace = false;
 };
 
-// Every active UI object under every active Canvas, in drawing order: canvases by sortOrder
-// (file order among equals), objects in file order within each, parents before children.
+// Every active UI object under every active Canvas, in drawing order: first the canvases drawn
+// through the view camera, then the overlay canvases (no renderCamera), each group by
+// sortOrder (file order among equals), objects in file order, parents before children. A
+// canvas whose renderCamera is not the view camera is not seen, as that camera draws nothing.
 std::vector<UiElement> LayoutUi(const Engine& engine, glm::vec2 screenDp);
+
+// Whether the object is the root of a canvas drawn through a camera; the scene objects under
+// such a canvas are drawn and tapped with it rather than with the rest of the world.
+bool IsCameraCanvas(const GameObject& object);

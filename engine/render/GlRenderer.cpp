@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/AssetDatabase.h"
 #include "engine/Engine.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/PictureRasteriser.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RawImage.h"
@@ -343,15 +345,39 @@ void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    DrawWorld(engine, screenDp);
-    DrawUi(engine, screenDp, framebufferPx.x / std::max(1.0f, screenDp.x));
+    const float pxPerDp = framebufferPx.x / std::max(1.0f, screenDp.x);
+    std::vector<UiElement> ui = LayoutUi(engine, screenDp);
+    auto overlay =
+        std::find_if(ui.begin(), ui.end(), [](const UiElement& e) { return !e.cameraSpace; });
+
+    // The world; then the canvases drawn through the camera, with the scene objects under them
+    // in front (the zoom view's item over its panel); then the overlay canvases on top of all.
+    Camera* camera = FindViewCamera(engine);
+    std::optional<ViewProjection> vp;
+    if (camera) vp = ViewProjection::Of(*camera, screenDp);
+    if (camera) {
+        std::vector<std::pair<const GameObject*, glm::mat4>> roots;
+        for (const auto& root : engine.Roots()) roots.push_back({root.get(), glm::mat4(1.0f)});
+        DrawBoxes(*camera, *vp, roots, true);
+    }
+    DrawUi(ui.begin(), overlay, screenDp, pxPerDp);
+    if (camera && overlay != ui.begin()) {
+        std::vector<std::pair<const GameObject*, glm::mat4>> roots;
+        for (auto it = ui.begin(); it != overlay; ++it)
+            if (it->object->GetComponent<Canvas>()) {
+                const GameObject* parent = it->object->Parent();
+                roots.push_back(
+                    {it->object, parent ? parent->transform().LocalToWorld() : glm::mat4(1.0f)});
+            }
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawBoxes(*camera, *vp, roots, false);
+    }
+    DrawUi(overlay, ui.end(), screenDp, pxPerDp);
 }
 
-void GlRenderer::DrawWorld(const Engine& engine, glm::vec2 screenDp) {
-    Camera* camera = FindViewCamera(engine);
-    if (!camera) return;
-    ViewProjection vp = ViewProjection::Of(*camera, screenDp);
-
+void GlRenderer::DrawBoxes(const Camera& camera, const ViewProjection& vp,
+                           const std::vector<std::pair<const GameObject*, glm::mat4>>& roots,
+                           bool skipCameraCanvases) {
     instances_.clear();
     // The six planes of the view, inside positive, each of unit normal (Gribb and Hartmann).
     glm::mat4 clip = glm::transpose(vp.projection * vp.view);
@@ -361,6 +387,7 @@ void GlRenderer::DrawWorld(const Engine& engine, glm::vec2 screenDp) {
     std::function<void(const GameObject&, const glm::mat4&)> walk = [&](const GameObject& o,
                                                                         const glm::mat4& parent) {
         if (!o.ActiveSelf() || o.IsDestroyed()) return;
+        if (skipCameraCanvases && IsCameraCanvas(o)) return;
         const Transform& t = o.transform();
         glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), t.localPosition) *
                           glm::mat4_cast(t.localRotation) *
@@ -391,12 +418,13 @@ void GlRenderer::DrawWorld(const Engine& engine, glm::vec2 screenDp) {
         }
         for (const auto& child : o.Children()) walk(*child, world);
     };
-    for (const auto& root : engine.Roots()) walk(*root, glm::mat4(1.0f));
-    stats_.boxes = static_cast<int>(instances_.size() / kInstanceFloats);
-    if (stats_.boxes == 0) return;
+    for (const auto& [root, base] : roots) walk(*root, base);
+    const int boxes = static_cast<int>(instances_.size() / kInstanceFloats);
+    stats_.boxes += boxes;
+    if (boxes == 0) return;
     // Nearest first, so the depth test throws away hidden pixels before they are shaded: on a
     // software rasteriser that is most of a room's cost.
-    order_.resize(static_cast<std::size_t>(stats_.boxes));
+    order_.resize(static_cast<std::size_t>(boxes));
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const float* m = &instances_[i * kInstanceFloats];
         glm::vec4 centre = vp.view * glm::vec4(m[12], m[13], m[14], 1.0f);
@@ -418,7 +446,7 @@ void GlRenderer::DrawWorld(const Engine& engine, glm::vec2 screenDp) {
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     // Light comes from above and a little to the left of the viewer, so the faces the player
     // looks at are lit and the sides read as shape.
-    glm::mat3 cameraAxes = glm::mat3_cast(camera->gameObject().transform().Rotation());
+    glm::mat3 cameraAxes = glm::mat3_cast(camera.gameObject().transform().Rotation());
     glm::vec3 light = glm::normalize(cameraAxes * glm::vec3(0.35f, -0.6f, 0.7f));
     glUniform3f(uLight_, light.x, light.y, light.z);
     glUniform1i(uWorldAtlas_, 0);
@@ -426,7 +454,7 @@ void GlRenderer::DrawWorld(const Engine& engine, glm::vec2 screenDp) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)),
                  instances_.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, stats_.boxes);
+    glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, boxes);
     glBindVertexArray(0);
     ++stats_.drawCalls;
 }
@@ -499,9 +527,12 @@ void GlRenderer::TextQuads(const std::string& text, glm::vec4 rect, float pixelH
     }
 }
 
-void GlRenderer::DrawUi(const Engine& engine, glm::vec2 screenDp, float pxPerDp) {
+void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
+                        std::vector<UiElement>::const_iterator end, glm::vec2 screenDp,
+                        float pxPerDp) {
     uiVertices_.clear();
-    for (const UiElement& e : LayoutUi(engine, screenDp)) {
+    for (auto it = begin; it != end; ++it) {
+        const UiElement& e = *it;
         if (!e.graphic || e.alpha <= 0.0f) continue;
         glm::vec4 r = e.rect * pxPerDp;
         if (auto* image = dynamic_cast<Image*>(e.graphic)) {

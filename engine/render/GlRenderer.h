@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <map>
@@ -9,11 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/UiLayout.h"
+#include "engine/ViewCamera.h"
 #include "engine/render/ShelfPacker.h"
 
 class AssetDatabase;
+class Camera;
 class Engine;
 class Font;
+class GameObject;
 
 // Draws a running scene with OpenGL ES 3 (WebGL 2 on the web) into the current framebuffer:
 // the view camera's lit boxes in one instanced call, then every canvas in one batch of quads.
@@ -53,8 +58,12 @@ class GlRenderer {
 
     void BuildPrograms();
     void CreateAtlas(int size);
-    void DrawWorld(const Engine& engine, glm::vec2 screenDp);
-    void DrawUi(const Engine& engine, glm::vec2 screenDp, float pxPerDp);
+    // The boxes of the trees from each root (with the world matrix above it).
+    void DrawBoxes(const Camera& camera, const ViewProjection& vp,
+                   const std::vector<std::pair<const GameObject*, glm::mat4>>& roots,
+                   bool skipCameraCanvases);
+    void DrawUi(std::vector<UiElement>::const_iterator begin,
+                std::vector<UiElement>::const_iterator end, glm::vec2 screenDp, float pxPerDp);
     const AtlasEntry* Picture(const std::string& name);
     const AtlasEntry* Glyph(char32_t codepoint, int pixelHeight);
     bool Upload(int w, int h, const std::vector<std::uint8_t>& premultipliedRgba,

@@ -25,11 +25,13 @@ std::string WorldBox(const std::string& name, float z,
                               R"(/Hit", "call": "GameObject.SetActive", "arg": false}]}])");
 }
 
-std::string UiButton(const std::string& name, const std::string& rect, bool enabled = true) {
+std::string UiButton(const std::string& name, const std::string& rect, bool enabled = true,
+                     const std::string& parentPath = "/UI") {
     return Tappable(name, R"("components": [{"class": "RectTransform", )" + rect +
                               R"(}, {"class": "Image"}, {"class": "Clickable", "enabled": )" +
-                              (enabled ? "true" : "false") + R"(, "onClick": [{"target": "/UI/)" +
-                              name + R"(/Hit", "call": "GameObject.SetActive", "arg": false}]}])");
+                              (enabled ? "true" : "false") + R"(, "onClick": [{"target": ")" +
+                              parentPath + "/" + name +
+                              R"(/Hit", "call": "GameObject.SetActive", "arg": false}]}])");
 }
 
 std::string Scene(const std::string& objects) {
@@ -124,6 +126,7 @@ TEST(Picking, ATapRunsTheBindingsOfWhatItLandsOn) {
          {"/Box", "/UI/Button"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EngineFixture f;
         f.Load(Scene(c.objects));
         TapAt(f.engine(), c.point, kScreen);
@@ -131,6 +134,32 @@ TEST(Picking, ATapRunsTheBindingsOfWhatItLandsOn) {
             bool ran = !f.Object(candidate + "/Hit").ActiveSelf();
             EXPECT_EQ(ran, candidate == c.expected) << c.name << ": " << candidate;
         }
+    }
+}
+
+// The zoom view: the item is a scene object under a canvas drawn through the camera.
+TEST(Picking, AZoomItemTakesTheTapBeforeItsPanelAndOverlaysBeforeBoth) {
+    const std::string zoom =
+        R"({"name": "Zoom", "components": [{"class": "Canvas", "renderCamera": "/Camera"}],
+      "children": [)" +
+        UiButton("Panel", R"("stretch": true)", true, "/Zoom") +
+        R"(, {"name": "Stage", "children": [)" +
+        WorldBox("Item", 4, R"({"class": "BoxCollider"})", 0.0f, "/Zoom/Stage") + "]}]}";
+    const std::string overlay =
+        Ui(UiButton("Bar", R"("anchor": [0.5, 0], "pivot": [0.5, 0], "size": [390, 60])"));
+    struct Case {
+        glm::vec2 point;
+        const char* expected;
+    };
+    for (const Case& c : {Case{kCentre, "/Zoom/Stage/Item"}, Case{{20, 20}, "/Zoom/Panel"},
+                          Case{{195, 830}, "/UI/Bar"}}) {
+        EngineFixture f;
+        f.Load(Scene(WorldBox("Sofa", 8) + "," + zoom + "," + overlay));
+        TapAt(f.engine(), c.point, kScreen);
+        for (const char* candidate : {"/Sofa", "/Zoom/Stage/Item", "/Zoom/Panel", "/UI/Bar"})
+            EXPECT_EQ(!f.Object(std::string(candidate) + "/Hit").ActiveSelf(),
+                      std::string(candidate) == c.expected)
+                << "tap at " << c.point.x << "," << c.point.y << ": " << candidate;
     }
 }
 

@@ -196,6 +196,34 @@ TEST_F(Offscreen, TheFadeOverlayAtFullAlphaCoversEverything) {
     EXPECT_NEAR(Pixel(10, 10).g, 128, 8);
 }
 
+// The zoom view: a canvas drawn through the camera, its panel behind the item placed under it,
+// and an overlay canvas over both.
+std::string ZoomScene(const char* renderCamera) {
+    return Scene(
+        std::string(R"({"name": "CloseUp", "components": [{"class": "Camera", "depth": -1}]},
+      {"name": "Overlay", "components": [{"class": "Canvas"}], "children": [
+        {"name": "Bar", "components": [{"class": "RectTransform", "anchor": [0.5, 0], "pivot": [0.5, 0], "size": [400, 30]},
+                                       {"class": "Image", "color": "#0000ff"}]}]},
+      {"name": "Zoom", "components": [{"class": "Canvas", "renderCamera": ")") +
+        renderCamera + R"("}], "children": [
+        {"name": "Panel", "components": [{"class": "RectTransform", "stretch": true}, {"class": "Image", "color": "#00ff00"}],
+         "children": [{"name": "Stage", "position": [0, 0, 3], "children": [
+            {"name": "Item", "components": [{"class": "MeshRenderer", "color": "#ff0000"}]}]}]}]})");
+}
+
+TEST_F(Offscreen, AZoomItemDrawsOverItsCameraCanvasAndUnderOverlays) {
+    Render(ZoomScene("/Camera"));
+    EXPECT_TRUE(Reddish(Pixel(kW / 2, kH / 2)));  // the item, in front of its panel
+    EXPECT_GT(Pixel(5, 5).g, 200);                // the panel around it
+    EXPECT_GT(Pixel(kW / 2, kH - 5).b, 200);      // the overlay's bar over the panel
+}
+
+TEST_F(Offscreen, ACanvasForAnotherCameraIsNotSeen) {
+    Render(ZoomScene("/CloseUp"));
+    EXPECT_FALSE(Reddish(Pixel(kW / 2, kH / 2)));
+    EXPECT_LT(Pixel(5, 5).g, 100);
+}
+
 TEST_F(Offscreen, TheAtlasGrowsWhenPicturesOverflowIt) {
     // Every shipped picture at once is more than the first atlas holds; by the next frame the
     // atlas has grown and the last of them shows.
