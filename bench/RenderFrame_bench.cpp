@@ -1,8 +1,9 @@
 // One rendered frame at 390x844 through EGL offscreen, to glFinish, with a full interface (item
-// box of icons, buttons, labels, a message panel and the fade overlay) over 1,000 boxes.
-//   Lodge: ten furnished rooms of 100 boxes each (floor, walls, furniture), seen from a
-//          viewpoint in one of them, as the game's world is laid out. Goal: median <= 8 ms on
-//          Mesa's software GL (llvmpipe).
+// box of icons, buttons, labels, a message panel and the fade overlay, clear as in play or half
+// over the screen during a scene change) over 1,000 boxes.
+//   Lodge: ten furnished rooms of 100 boxes each (floor, walls, furniture and small parts),
+//          seen from a viewpoint in one of them, as the game's world is laid out. Goal: median
+//          <= 8 ms on Mesa's software GL (llvmpipe).
 //   Cloud: all 1,000 boxes scattered in front of the camera, a stress case with heavy overdraw.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -47,10 +48,14 @@ std::string LodgeBoxes() {
         out += Box(n++, c + glm::vec3(0, 1.5f, -3), 0, {6, 3, 0.2f}, 0xd8c8a8, "");
         out += Box(n++, c + glm::vec3(3, 1.5f, 0), 0, {0.2f, 3, 6}, 0xc8b898, "");
         out += Box(n++, c + glm::vec3(-3, 1.5f, 0), 0, {0.2f, 3, 6}, 0xc8b898, "");
+        // Furniture and its parts: two in five pieces are furniture-sized, the rest the small
+        // parts puzzles are made of (buttons, dials, handles, items), over the whole floor.
         for (int k = 0; k < 95; ++k) {
-            glm::vec3 size(0.2f + u(random), 0.2f + u(random), 0.2f + u(random) * 0.8f);
-            glm::vec3 p = c + glm::vec3(-2.4f + u(random) * 4.8f, size.y * 0.5f + (k % 3) * 0.6f,
-                                        -1.0f + u(random) * 3.4f);
+            float scale = k % 5 < 2 ? 0.3f + 0.7f * u(random) : 0.05f + 0.25f * u(random);
+            glm::vec3 size = scale * glm::vec3(0.6f + 0.8f * u(random), 0.6f + 0.8f * u(random),
+                                               0.6f + 0.8f * u(random));
+            glm::vec3 p = c + glm::vec3(-2.7f + u(random) * 5.4f, size.y * 0.5f + (k % 3) * 0.5f,
+                                        -2.7f + u(random) * 5.4f);
             std::string picture = k % 7 == 0 ? R"(, "picture": "Digit7")" : "";
             out += Box(n++, p, u(random) * 360, size, static_cast<unsigned>(random()), picture);
         }
@@ -58,7 +63,7 @@ std::string LodgeBoxes() {
     return out;
 }
 
-std::string RoomScene(Layout layout, bool interface) {
+std::string RoomScene(Layout layout, bool interface, float fade) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(-6, 6), y(-3, 3), z(4, 30), s(0.2f, 1.5f), turn(0, 360);
     const char* pictures[] = {"Key", "Ball", "SSD", "Digit3", "ColourRed", "ArrowUp"};
@@ -114,14 +119,15 @@ std::string RoomScene(Layout layout, bool interface) {
         {"name": "Title", "components": [{"class": "RectTransform", "anchor": [0.5, 1], "pivot": [0.5, 1], "offset": [0, -70],
                                           "size": [300, 40]}, {"class": "Text", "text": "Lodge - Living room", "fontSize": 22,
                                           "color": "#ffffff"}]}]},
-      {"name": "Fade", "components": [{"class": "Canvas", "sortOrder": 100}, {"class": "CanvasGroup", "alpha": 0.2,
+      {"name": "Fade", "components": [{"class": "Canvas", "sortOrder": 100}, {"class": "CanvasGroup", "alpha": )" +
+                     std::to_string(fade) + R"(,
                                       "blocksTaps": false}],
        "children": [{"name": "Black", "components": [{"class": "RectTransform", "stretch": true},
                                                      {"class": "Image", "color": "#000000"}]}]})";
     return R"({"objects": [)" + objects + (interface ? ui : "") + "]}";
 }
 
-void RenderFrame(benchmark::State& state, Layout layout, bool interface) {
+void RenderFrame(benchmark::State& state, Layout layout, bool interface, float fade = 0.0f) {
     EglOffscreen context;
     std::string error;
     if (!context.Open(error)) {
@@ -139,7 +145,7 @@ void RenderFrame(benchmark::State& state, Layout layout, bool interface) {
     services.assets = &assets;
     Engine engine(services);
     SceneLoader loader(assets);
-    auto built = loader.LoadText(RoomScene(layout, interface), "room.json", error);
+    auto built = loader.LoadText(RoomScene(layout, interface, fade), "room.json", error);
     if (!built) {
         state.SkipWithError(error.c_str());
         return;
@@ -166,6 +172,10 @@ void RenderFrame(benchmark::State& state, Layout layout, bool interface) {
 void BM_RenderFrameLodge1000FullUi(benchmark::State& state) {
     RenderFrame(state, Layout::Lodge, true);
 }
+// The same in the middle of a scene change, the fade overlay half over the screen.
+void BM_RenderFrameLodge1000FullUiMidFade(benchmark::State& state) {
+    RenderFrame(state, Layout::Lodge, true, 0.5f);
+}
 void BM_RenderFrameCloud1000FullUi(benchmark::State& state) {
     RenderFrame(state, Layout::Cloud, true);
 }
@@ -177,6 +187,10 @@ void BM_RenderFrameFullUiOnly(benchmark::State& state) {
     RenderFrame(state, Layout::None, true);
 }
 BENCHMARK(BM_RenderFrameLodge1000FullUi)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderFrameLodge1000FullUiMidFade)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
