@@ -22,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Sample {
     double firstFrameMs = -1;
+    double inProcessMs = -1;  // as the game itself measures it, from its static start-up
     double peakMb = -1;
     double privateMb = -1;
     int status = -1;
@@ -59,6 +60,8 @@ Sample RunOnce(const std::string& scene, const std::string& frames) {
     wait4(pid, &status, 0, &usage);
     s.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     s.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (auto at = text.find("first frame after "); at != std::string::npos)
+        s.inProcessMs = std::strtod(text.c_str() + at + 18, nullptr);
     if (auto at = text.find("RssAnon:"); at != std::string::npos)
         s.privateMb = std::strtod(text.c_str() + at + 8, nullptr) / 1024.0;
     return s;
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
     }
     std::string scene = argc > 1 ? argv[1] : HEARTHSIDE_DEMO_SCENE;
     const int runs = 7;
-    std::vector<double> first, peak, own;
+    std::vector<double> first, inside, peak, own;
     for (int i = 0; i < runs; ++i) {
         Sample s = RunOnce(scene, "300");
         if (s.status != 0 || s.firstFrameMs < 0) {
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         first.push_back(s.firstFrameMs);
+        inside.push_back(s.inProcessMs);
         peak.push_back(s.peakMb);
         own.push_back(s.privateMb);
     }
@@ -95,6 +99,9 @@ int main(int argc, char** argv) {
         "%.2f\n",
         Median(first), *std::min_element(first.begin(), first.end()),
         *std::max_element(first.begin(), first.end()), Median(first) / 300.0);
+    std::printf(
+        "  of which inside the game (its own start-up to the first frame shown): median %.1f ms\n",
+        Median(inside));
     std::printf(
         "peak memory over 300 frames: median %.1f MB (max %.1f); goal <= 80 MB, ratio %.2f\n",
         Median(peak), *std::max_element(peak.begin(), peak.end()), Median(peak) / 80.0);

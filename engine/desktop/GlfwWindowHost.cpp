@@ -100,8 +100,14 @@ GLFWwindow* OpenWindow(const CommandLine& options) {
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    // Through EGL the context comes up in about half the time GLX takes with Mesa, which is
+    // most of the wait for the first frame.
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     GLFWwindow* window =
         glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
+    if (window) return window;
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
+    window = glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
     if (window) return window;
     // No GLES on this display: desktop GL 3.3 runs the same "300 es" shaders through
     // ARB_ES3_compatibility.
