@@ -1,6 +1,10 @@
 #include "engine/render/GlRenderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -285,7 +289,9 @@ bool GlRenderer::Ready(std::string& error) const {
 bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, AtlasEntry& entry) {
     glm::ivec2 at;
     if (!packer_.Place(w, h, at)) {
-        atlasFull_ = true;  // grown before the next frame; this one goes without
+        // Grown before the next frame; this one goes without. Something too big for any atlas
+        // is left out rather than making every frame start the atlas over.
+        if (w <= kMaxAtlasSize / 4 && h <= kMaxAtlasSize / 4) atlasFull_ = true;
         return false;
     }
     glBindTexture(GL_TEXTURE_2D, atlas_);
@@ -473,7 +479,7 @@ void GlRenderer::Quad(glm::vec4 r, glm::vec4 uv, glm::vec4 c) {
 void GlRenderer::TextQuads(const std::string& text, glm::vec4 rect, float pixelHeight,
                            glm::vec4 color) {
     if (!font_ || pixelHeight < 1.0f) return;
-    int px = static_cast<int>(std::lround(pixelHeight));
+    int px = static_cast<int>(std::lround(std::min(pixelHeight, 512.0f)));
     // Words wrap at the rectangle's width; "\n" breaks a line. Lines are centred both ways.
     std::vector<std::u32string> lines;
     std::u32string all = Font::Decode(text);
