@@ -497,6 +497,13 @@ void GlRenderer::TextQuads(const std::string& text, glm::vec4 rect, float pixelH
             line = joined;
         }
         word.clear();
+        // A word wider than the whole line (or text written without spaces) breaks anywhere.
+        while (line.size() > 1 && width(line) > rect.z) {
+            std::size_t fit = 1;
+            while (fit + 1 < line.size() && width(line.substr(0, fit + 1)) <= rect.z) ++fit;
+            lines.push_back(line.substr(0, fit));
+            line.erase(0, fit);
+        }
     };
     for (char32_t c : all) {
         if (c == U'\n') {

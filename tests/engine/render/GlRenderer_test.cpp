@@ -172,6 +172,27 @@ TEST_F(Offscreen, TextLabelsDrawTheirLetters) {
     EXPECT_FALSE(Reddish(Pixel(2, 2)));
 }
 
+TEST_F(Offscreen, TextWiderThanItsRectWrapsOntoMoreLines) {
+    // Words and one long run of letters, in a box 60 dp wide: every line stays inside it.
+    for (const char* text : {"HH HH HH HH HH HH", "HHHHHHHHHHHH"}) {
+        Render(
+            Scene(std::string(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [
+            {"name": "Label", "components": [{"class": "RectTransform", "size": [60, 180]},
+             {"class": "Text", "fontSize": 16, "color": "#ff0000", "text": ")") +
+                  text + R"("}]}]})"));
+        int left = kW, right = 0, top = kH, bottom = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (Reddish(Pixel(x, y))) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        EXPECT_GE(left, kW / 2 - 31) << text;
+        EXPECT_LE(right, kW / 2 + 31) << text;
+        EXPECT_GT(bottom - top, 40) << text << ": not on several lines";
+    }
+}
+
 TEST_F(Offscreen, TheFadeOverlayAtFullAlphaCoversEverything) {
     auto scene = [](const char* alpha) {
         return Scene(std::string(kRedBox) + R"(,
