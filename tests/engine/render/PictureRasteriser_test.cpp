@@ -5,7 +5,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "Scripts/Items/Item.h"
 #include "engine/AssetDatabase.h"
+#include "platform/Registry.h"
 
 using nlohmann::ordered_json;
 
@@ -153,34 +155,8 @@ Bitmap Shipped(const std::string& name, float dp) {
     return out;
 }
 
-const char* const kItemTypes[] = {"Ball",
-                                  "BitLodge",
-                                  "Cutter",
-                                  "CutterKnife",
-                                  "DriverBit",
-                                  "DriverLodge",
-                                  "GasBurner",
-                                  "GasCan",
-                                  "GasCanBurner",
-                                  "iPhone",
-                                  "Key",
-                                  "Knife",
-                                  "NipperLodge",
-                                  "Riffle",
-                                  "Scoop",
-                                  "SmartPhoneCharger",
-                                  "SpanaLodge",
-                                  "SplittingAxe",
-                                  "SSD",
-                                  "TalismanCircle",
-                                  "TalismanCircleLeft",
-                                  "TalismanCircleRight",
-                                  "TalismanSquare",
-                                  "TalismanSquareLeft",
-                                  "TalismanSquareRight",
-                                  "TVRemoteLodge",
-                                  "VacuumCleaner",
-                                  "Yen100"};
+// Every item type has an icon of the same name.
+const std::vector<std::string>& ItemTypes() { return DescribeEnum(Item::Type{}).members; }
 
 TEST(ShippedPictures, EveryPictureDrawsWithoutFault) {
     for (const auto& name : Assets().PictureNames()) {
@@ -193,7 +169,7 @@ TEST(ShippedPictures, EveryPictureDrawsWithoutFault) {
 // other icon (no two items read the same in the item box).
 TEST(ShippedPictures, ItemIconsAreDistinctAt48Dp) {
     std::vector<Bitmap> icons;
-    for (const char* name : kItemTypes) {
+    for (const std::string& name : ItemTypes()) {
         Bitmap b = Shipped(name, 48.0f);
         ASSERT_EQ(b.width, 48) << name;
         int opaque = 0;
@@ -208,7 +184,7 @@ TEST(ShippedPictures, ItemIconsAreDistinctAt48Dp) {
             for (std::size_t k = 0; k < icons[i].rgba.size(); ++k)
                 diff += std::abs(icons[i].rgba[k] - icons[j].rgba[k]);
             diff /= static_cast<double>(icons[i].rgba.size()) * 255.0;
-            EXPECT_GT(diff, 0.04) << kItemTypes[i] << " and " << kItemTypes[j] << " look alike";
+            EXPECT_GT(diff, 0.04) << ItemTypes()[i] << " and " << ItemTypes()[j] << " look alike";
         }
 }
 
