@@ -4,28 +4,17 @@
 
 #include <string>
 
-namespace {
+#include "support/RecordText.h"
 
-std::string Bools(std::size_t n, std::size_t trueAt = SIZE_MAX) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < n; ++i)
-        s += std::string(i ? "," : "") + (i == trueAt ? "true" : "false");
-    return s + "]";
-}
+namespace {
 
 // An array of n booleans whose first entry is replaced by some other JSON text.
 std::string FirstEntry(std::size_t n, const std::string& first) {
     return "[" + first + Bools(n).substr(6);
 }
 
-std::string Record(const std::string& get, const std::string& use, const std::string& open,
-                   const std::string& hint, const std::string& flags) {
-    return "{\"getItemFlag\":" + get + ",\"useItemFlag\":" + use + ",\"openflags\":" + open +
-           ",\"hintflags\":" + hint + ",\"flags\":" + flags + "}";
-}
-
 std::string FreshText() {
-    return Record(Bools(28), Bools(28), Bools(38), Bools(50), Bools(38));
+    return RecordText(Bools(28), Bools(28), Bools(38), Bools(50), Bools(38));
 }
 
 SaveData SomeProgress() {
@@ -50,7 +39,7 @@ TEST(SaveDataText, EntryIBelongsToValueI) {
     d.hintflags[49] = true;
     d.flags[1] = true;
     EXPECT_EQ(d.ToJson(),
-              Record(Bools(28, 0), Bools(28, 27), Bools(38, 28), Bools(50, 49), Bools(38, 1)));
+              RecordText(Bools(28, 0), Bools(28, 27), Bools(38, 28), Bools(50, 49), Bools(38, 1)));
 }
 
 TEST(SaveDataText, WhatTheWriterWritesReadsBackEqual) {
@@ -87,7 +76,7 @@ TEST(SaveDataText, ReaderRefusesAnythingTheWriterDoesNotWrite) {
         {"trailing text", good + "x"},
         {"two documents", good + good},
         {"spaced out",
-         Record(Bools(28), Bools(28), Bools(38), Bools(50), Bools(38)).insert(1, " ")},
+         RecordText(Bools(28), Bools(28), Bools(38), Bools(50), Bools(38)).insert(1, " ")},
         {"with a line break", FreshText() + "\n"},
         {"member missing", "{\"getItemFlag\":" + Bools(28) + ",\"useItemFlag\":" + Bools(28) +
                                ",\"openflags\":" + Bools(38) + ",\"hintflags\":" + Bools(50) + "}"},
@@ -98,18 +87,20 @@ TEST(SaveDataText, ReaderRefusesAnythingTheWriterDoesNotWrite) {
         {"members swapped", "{\"useItemFlag\":" + Bools(28) + ",\"getItemFlag\":" + Bools(28) +
                                 ",\"openflags\":" + Bools(38) + ",\"hintflags\":" + Bools(50) +
                                 ",\"flags\":" + Bools(38) + "}"},
-        {"member renamed", Record(Bools(28), Bools(28), Bools(38), Bools(50), Bools(38))
+        {"member renamed", RecordText(Bools(28), Bools(28), Bools(38), Bools(50), Bools(38))
                                .replace(2, 11, "GetItemFlag")},
-        {"short array", Record(Bools(27), Bools(28), Bools(38), Bools(50), Bools(38))},
-        {"long array", Record(Bools(28), Bools(28), Bools(38), Bools(51), Bools(38))},
-        {"empty array", Record(Bools(28), Bools(28), Bools(38), Bools(50), "[]")},
+        {"short array", RecordText(Bools(27), Bools(28), Bools(38), Bools(50), Bools(38))},
+        {"long array", RecordText(Bools(28), Bools(28), Bools(38), Bools(51), Bools(38))},
+        {"empty array", RecordText(Bools(28), Bools(28), Bools(38), Bools(50), "[]")},
         {"number for a boolean",
-         Record(Bools(28), Bools(28), Bools(38), Bools(50), FirstEntry(38, "0"))},
+         RecordText(Bools(28), Bools(28), Bools(38), Bools(50), FirstEntry(38, "0"))},
         {"string for a boolean",
-         Record(FirstEntry(28, "\"true\""), Bools(28), Bools(38), Bools(50), Bools(38))},
-        {"null entry", Record(Bools(28), FirstEntry(28, "null"), Bools(38), Bools(50), Bools(38))},
-        {"object for an array", Record("{}", Bools(28), Bools(38), Bools(50), Bools(38))},
-        {"nested array", Record(Bools(28), Bools(28), FirstEntry(38, "[]"), Bools(50), Bools(38))},
+         RecordText(FirstEntry(28, "\"true\""), Bools(28), Bools(38), Bools(50), Bools(38))},
+        {"null entry",
+         RecordText(Bools(28), FirstEntry(28, "null"), Bools(38), Bools(50), Bools(38))},
+        {"object for an array", RecordText("{}", Bools(28), Bools(38), Bools(50), Bools(38))},
+        {"nested array",
+         RecordText(Bools(28), Bools(28), FirstEntry(38, "[]"), Bools(50), Bools(38))},
         {"escaped member name", FreshText().replace(2, 1, "\\u0067")},
         {"huge", std::string(1 << 20, ' ') + FreshText()},
     };

@@ -12,15 +12,9 @@
 #include "engine/MemoryPreferenceStore.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "support/RecordText.h"
 
 namespace {
-
-std::string Bools(std::size_t n, std::size_t trueAt = SIZE_MAX) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < n; ++i)
-        s += std::string(i ? "," : "") + (i == trueAt ? "true" : "false");
-    return s + "]";
-}
 
 // One start of the main scene over a store that outlives it: a SaveManager with its how-to
 // overlay, built and awoken as a scene load would.
@@ -87,8 +81,7 @@ TEST_F(SaveManagerTest, EachSetterWritesTheWholeRecordAndLogsIt) {
     };
     const Step steps[] = {
         {"item obtained", [](SaveManager& m) { m.SetFlag(Item::Type::Knife, true); },
-         "{\"getItemFlag\":" + Bools(28, 11) + ",\"useItemFlag\":" + Bools(28) + ",\"openflags\":" +
-             Bools(38) + ",\"hintflags\":" + Bools(50) + ",\"flags\":" + Bools(38, 1) + "}"},
+         RecordText(Bools(28, 11), Bools(28), Bools(38), Bools(50), Bools(38, 1))},
         {"item used", [](SaveManager& m) { m.SetUsedFlag(Item::Type::Yen100, true); }, ""},
         {"gimmick",
          [](SaveManager& m) { m.SetGimmickFlag(SaveManager::Flag::FirePlaceGimmick, true); }, ""},
@@ -105,9 +98,7 @@ TEST_F(SaveManagerTest, EachSetterWritesTheWholeRecordAndLogsIt) {
         }
     }
     EXPECT_EQ(*prefs.Get("SAVE_DATA"),
-              "{\"getItemFlag\":" + Bools(28, 11) + ",\"useItemFlag\":" + Bools(28, 27) +
-                  ",\"openflags\":" + Bools(38, 37) + ",\"hintflags\":" + Bools(50, 49) +
-                  ",\"flags\":" + Bools(38, 1) + "}");
+              RecordText(Bools(28, 11), Bools(28, 27), Bools(38, 37), Bools(50, 49), Bools(38, 1)));
 }
 
 TEST_F(SaveManagerTest, SettingAFlagThatIsAlreadySetStillWrites) {

@@ -10,6 +10,7 @@
 
 #include "Scripts/Save/SaveData.h"
 #include "engine/FilePreferenceStore.h"
+#include "support/RecordText.h"
 #include "support/ScriptRun.h"
 
 namespace {
@@ -89,12 +90,6 @@ TEST(SaveStoreBadFiles, DamagedStoreFilesAreKeptAsideAndTheGameStartsFresh) {
     }
 }
 
-std::string Bools(std::size_t n) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < n; ++i) s += i ? ",false" : "false";
-    return s + "]";
-}
-
 std::string Zeros(std::size_t n) {
     std::string s = "[0";
     for (std::size_t i = 1; i < n; ++i) s += ",0";
@@ -102,9 +97,7 @@ std::string Zeros(std::size_t n) {
 }
 
 std::string Record(const std::string& get, const std::string& flags) {
-    return "{\"getItemFlag\":" + get + ",\"useItemFlag\":" + Bools(28) +
-           ",\"openflags\":" + Bools(38) + ",\"hintflags\":" + Bools(50) + ",\"flags\":" + flags +
-           "}";
+    return RecordText(get, Bools(28), Bools(38), Bools(50), flags);
 }
 
 TEST(SaveStoreBadFiles, AnUnusableRecordGivesAFreshGameAndIsKeptUnderItsOwnKey) {
