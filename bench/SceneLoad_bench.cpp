@@ -18,7 +18,7 @@ namespace {
 
 // A behaviour with the kinds of fields the game's panels carry: references, a list, a binding.
 class BenchPanel : public Behaviour {
-public:
+  public:
     static const char* ClassName() { return "BenchPanel"; }
     static void Describe(ClassBuilder<BenchPanel>& c) {
         c.Field("value", &BenchPanel::value);
@@ -48,18 +48,21 @@ std::string MakeScene() {
         std::string r = "/Room" + std::to_string(room);
         s << (room ? ",\n" : "") << "{\"name\": \"Room" << room << "\", \"children\": [\n";
         for (int i = 0; i < 19; ++i) {
-            s << (i ? ",\n" : "") << "{\"name\": \"Obj" << i << "\", \"position\": [" << i << ", 0, " << room
-              << "], \"rotation\": [0, " << i * 10 << ", 0], \"components\": [";
+            s << (i ? ",\n" : "") << "{\"name\": \"Obj" << i << "\", \"position\": [" << i
+              << ", 0, " << room << "], \"rotation\": [0, " << i * 10 << ", 0], \"components\": [";
             if (i < 5) {
                 s << "{\"class\": \"Text\", \"text\": \"" << i << "\"},"
-                  << "{\"class\": \"BenchPanel\", \"value\": " << i << ", \"door\": \"" << r << "/Obj" << (i + 5)
-                  << "\", \"labels\": [\"" << r << "/Obj0\", \"" << r << "/Obj" << i
-                  << "\"], \"pushButton\": \"click\", \"ClearedAction\": [{\"target\": \"" << r << "/Obj" << i
-                  << "\", \"call\": \"BenchPanel.Press\", \"arg\": 1}, {\"target\": \"" << r << "/Obj" << (i + 5)
+                  << "{\"class\": \"BenchPanel\", \"value\": " << i << ", \"door\": \"" << r
+                  << "/Obj" << (i + 5) << "\", \"labels\": [\"" << r << "/Obj0\", \"" << r << "/Obj"
+                  << i << "\"], \"pushButton\": \"click\", \"ClearedAction\": [{\"target\": \"" << r
+                  << "/Obj" << i
+                  << "\", \"call\": \"BenchPanel.Press\", \"arg\": 1}, {\"target\": \"" << r
+                  << "/Obj" << (i + 5)
                   << "\", \"call\": \"GameObject.SetActive\", \"arg\": false}]}";
             } else {
                 s << "{\"class\": \"MeshRenderer\", \"size\": [1, 0.5, 1], \"color\": \"#a08060\"},"
-                  << "{\"class\": \"BoxCollider\", \"enabled\": " << (i % 2 ? "true" : "false") << "}";
+                  << "{\"class\": \"BoxCollider\", \"enabled\": " << (i % 2 ? "true" : "false")
+                  << "}";
             }
             s << "]}";
         }

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/JsonText.h"
 #include "engine/TemplateAsset.h"
@@ -20,7 +19,8 @@ AssetDatabase::~AssetDatabase() = default;
 
 namespace {
 // A missing manifest is an empty one; a broken one is an error.
-bool LoadManifest(const std::string& path, const char* member, ordered_json& out, std::string& error) {
+bool LoadManifest(const std::string& path, const char* member, ordered_json& out,
+                  std::string& error) {
     if (!std::filesystem::exists(path)) {
         out = ordered_json::object();
         return true;
@@ -42,7 +42,8 @@ bool AssetDatabase::Load(std::string& error) {
 }
 
 std::string AssetDatabase::ScenePath(const std::string& nameOrPath) const {
-    if (nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json")) return nameOrPath;
+    if (nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json"))
+        return nameOrPath;
     return directory_ + "/scenes/" + nameOrPath + ".json";
 }
 
@@ -50,8 +51,12 @@ std::string AssetDatabase::DataPath(const std::string& name) const {
     return directory_ + "/data/" + name + ".json";
 }
 
-bool AssetDatabase::HasPicture(const std::string& name) const { return pictures_->contains(name); }
-bool AssetDatabase::HasSound(const std::string& name) const { return sounds_->contains(name); }
+bool AssetDatabase::HasPicture(const std::string& name) const {
+    return pictures_->contains(name);
+}
+bool AssetDatabase::HasSound(const std::string& name) const {
+    return sounds_->contains(name);
+}
 
 const ordered_json* AssetDatabase::PictureDescription(const std::string& name) const {
     auto it = pictures_->find(name);
@@ -80,7 +85,8 @@ const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name, std::s
         if (auto it = scene->second.find(name); it != scene->second.end()) return it->second.get();
     }
     if (auto it = fileTemplates_.find(name); it != fileTemplates_.end()) return it->second.get();
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find("..") != std::string::npos) {
         error = "unknown template \"" + name + "\"";
         return nullptr;
     }

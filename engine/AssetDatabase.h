@@ -2,10 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 struct TemplateAsset;
 
@@ -16,7 +15,7 @@ struct TemplateAsset;
 //   templates/NAME.json    one object tree each
 //   data/NAME.json         records such as the item catalogue
 class AssetDatabase {
-public:
+  public:
     explicit AssetDatabase(std::string directory);
     ~AssetDatabase();
 
@@ -40,13 +39,14 @@ public:
     const TemplateAsset* FindTemplate(const std::string& name, std::string& error);
     // Registers a template a scene file declares; kept for the life of the process, as clones
     // and fields may refer to it.
-    const TemplateAsset* AddSceneTemplate(const std::string& scenePath, std::unique_ptr<TemplateAsset> t);
+    const TemplateAsset* AddSceneTemplate(const std::string& scenePath,
+                                          std::unique_ptr<TemplateAsset> t);
     void SetCurrentScene(const std::string& scenePath) { currentScene_ = scenePath; }
     // The loader checks each template once; true the first time it asks for that template.
     bool BeginTemplateCheck(const TemplateAsset* t) { return checkedTemplates_.insert(t).second; }
     void ForgetTemplateCheck(const TemplateAsset* t) { checkedTemplates_.erase(t); }
 
-private:
+  private:
     std::string directory_;
     std::unique_ptr<nlohmann::ordered_json> pictures_;
     std::unique_ptr<nlohmann::ordered_json> sounds_;

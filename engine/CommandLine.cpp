@@ -9,6 +9,8 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
 }
 }  // namespace
 
+// The help text is laid out as it prints.
+// clang-format off
 std::string CommandLine::Help() {
     return "usage: hearthside [OPTIONS]\n"
            "       hearthside --headless [--data DIR] [--seed N] [--ads MODE] [--script FILE] [--size WxH]\n"
@@ -31,6 +33,7 @@ std::string CommandLine::Help() {
            "  --frames N       window: quit after N frames (for smoke tests)\n"
            "  --help           this text\n";
 }
+// clang-format on
 
 bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& error) {
     out = CommandLine{};
@@ -53,7 +56,8 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
             out.mode = Mode::Headless;
         } else if (arg == "--check") {
             out.mode = Mode::Check;
-            while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) out.checkFiles.push_back(argv[++i]);
+            while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
+                out.checkFiles.push_back(argv[++i]);
             if (out.checkFiles.empty()) {
                 error = "--check needs at least one file";
                 return false;

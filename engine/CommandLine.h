@@ -9,14 +9,14 @@ struct CommandLine {
     enum class Mode { Window, Headless, Check, Help };
     Mode mode = Mode::Window;
 
-    std::string dataDir;          // empty: the user's data folder
+    std::string dataDir;  // empty: the user's data folder
     std::uint32_t seed = 0;
-    std::string ads = "none";     // none | fill | fail
-    std::string script;           // empty: standard input
+    std::string ads = "none";       // none | fill | fail
+    std::string script;             // empty: standard input
     int width = 390, height = 844;  // --size, in dp
     std::string assetsDir;
-    std::string scene;            // first scene of a window run
-    int frames = -1;              // window: quit after this many frames
+    std::string scene;  // first scene of a window run
+    int frames = -1;    // window: quit after this many frames
     std::vector<std::string> checkFiles;
 
     static bool Parse(int argc, char** argv, CommandLine& out, std::string& error);

@@ -38,7 +38,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
 
 // --- scenes -----------------------------------------------------------------------------
 
@@ -103,7 +105,8 @@ void Engine::ClearScene(bool keepSurvivors) {
 void Engine::ForgetObjectTree(GameObject& object) {
     for (const auto& c : object.Components())
         if (auto* source = dynamic_cast<AudioSource*>(c.get())) audio_->Forget(*source);
-    std::erase_if(tweens_, [&object](const RunningTween& t) { return &t.group->gameObject() == &object; });
+    std::erase_if(tweens_,
+                  [&object](const RunningTween& t) { return &t.group->gameObject() == &object; });
     for (const auto& child : object.Children()) ForgetObjectTree(*child);
 }
 
@@ -291,7 +294,8 @@ void Engine::StepRoutines() {
 void Engine::TweenAlpha(CanvasGroup& group, float to, float seconds,
                         std::function<void()> onComplete) {
     std::erase_if(tweens_, [&group](const RunningTween& t) { return t.group == &group; });
-    tweens_.push_back({&group, group.alpha, to, time_, std::max(0.0f, seconds), std::move(onComplete)});
+    tweens_.push_back(
+        {&group, group.alpha, to, time_, std::max(0.0f, seconds), std::move(onComplete)});
 }
 
 void Engine::StepTweens() {

@@ -24,7 +24,7 @@ struct TemplateAsset;
 // and the services the platform facades reach (log, input, random, preferences, audio).
 // Exactly one is current at a time; a restart builds a new one.
 class Engine {
-public:
+  public:
     struct Services {
         PreferenceStore* prefs = nullptr;  // required
         AudioBackend* audio = nullptr;     // null: silent
@@ -96,7 +96,7 @@ public:
         return false;
     }
 
-private:
+  private:
     struct RunningRoutine {
         std::uint64_t id;
         Behaviour* owner;

@@ -14,7 +14,9 @@
 #include "platform/Registry.h"
 #include "platform/Text.h"
 
-void Behaviour::Describe(ClassBuilder<Behaviour>& c) { c.Field("enabled", &Behaviour::enabled); }
+void Behaviour::Describe(ClassBuilder<Behaviour>& c) {
+    c.Field("enabled", &Behaviour::enabled);
+}
 REGISTER_CLASS(Behaviour)
 
 void BoxCollider::Describe(ClassBuilder<BoxCollider>& c) {
@@ -24,7 +26,9 @@ void BoxCollider::Describe(ClassBuilder<BoxCollider>& c) {
 }
 REGISTER_CLASS(BoxCollider)
 
-void Renderer::Describe(ClassBuilder<Renderer>& c) { c.Field("enabled", &Renderer::enabled); }
+void Renderer::Describe(ClassBuilder<Renderer>& c) {
+    c.Field("enabled", &Renderer::enabled);
+}
 REGISTER_CLASS(Renderer)
 
 void MeshRenderer::Describe(ClassBuilder<MeshRenderer>& c) {

@@ -75,4 +75,6 @@ void GameObject::Destroy() {
     if (Engine* engine = Engine::CurrentOrNull()) engine->anyDestroyed_ = true;
 }
 
-Transform& Component::transform() const { return owner->transform(); }
+Transform& Component::transform() const {
+    return owner->transform();
+}

@@ -10,7 +10,9 @@ std::map<std::string, Inspector::View>& views() {
 }  // namespace
 
 namespace Inspector {
-void Register(const std::string& name, View view) { views()[name] = std::move(view); }
+void Register(const std::string& name, View view) {
+    views()[name] = std::move(view);
+}
 
 std::optional<std::string> Show(const std::string& name) {
     auto it = views().find(name);
@@ -18,5 +20,7 @@ std::optional<std::string> Show(const std::string& name) {
     return it->second();
 }
 
-bool Has(const std::string& name) { return views().count(name) != 0; }
+bool Has(const std::string& name) {
+    return views().count(name) != 0;
+}
 }  // namespace Inspector

@@ -22,13 +22,20 @@ const JsonValue& JsonValue::operator[](std::string_view key) const {
 
 const char* JsonValue::Describe() const {
     switch (type_) {
-        case Type::Null: return "null";
-        case Type::Bool: return "a boolean";
-        case Type::Int: return "a number";
-        case Type::Float: return "a number with a fraction";
-        case Type::String: return "a string";
-        case Type::Array: return "an array";
-        case Type::Object: return "an object";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "a boolean";
+        case Type::Int:
+            return "a number";
+        case Type::Float:
+            return "a number with a fraction";
+        case Type::String:
+            return "a string";
+        case Type::Array:
+            return "an array";
+        case Type::Object:
+            return "an object";
     }
     return "a value";
 }
@@ -47,7 +54,7 @@ JsonValue* JsonDocument::Allocate(std::size_t count) {
 
 // Reads one document; stops at the first fault.
 class JsonReader {
-public:
+  public:
     JsonReader(JsonDocument& doc, const std::string& file) : doc_(doc), file_(file) {
         p_ = doc.text_.data();
         end_ = p_ + doc.text_.size();
@@ -71,7 +78,7 @@ public:
         return true;
     }
 
-private:
+  private:
     static constexpr int kMaxDepth = 256;
 
     void Fail(const std::string& what) {
@@ -126,8 +133,10 @@ private:
     void ReadValue(int depth) {
         if (p_ >= end_) return Fail("unexpected end of input");
         switch (*p_) {
-            case '{': return ReadContainer(depth, true);
-            case '[': return ReadContainer(depth, false);
+            case '{':
+                return ReadContainer(depth, true);
+            case '[':
+                return ReadContainer(depth, false);
             case '"': {
                 std::size_t at = stack_.size();
                 Begin(JsonValue::Type::String);
@@ -138,9 +147,12 @@ private:
                 }
                 return;
             }
-            case 't': return ReadWord("true", JsonValue::Type::Bool, true);
-            case 'f': return ReadWord("false", JsonValue::Type::Bool, false);
-            case 'n': return ReadWord("null", JsonValue::Type::Null, false);
+            case 't':
+                return ReadWord("true", JsonValue::Type::Bool, true);
+            case 'f':
+                return ReadWord("false", JsonValue::Type::Bool, false);
+            case 'n':
+                return ReadWord("null", JsonValue::Type::Null, false);
             default:
                 if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) return ReadNumber();
                 return Fail(std::string("unexpected character '") + *p_ + "'");
@@ -227,10 +239,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             char c = *p_++;
             out <<= 4;
-            if (c >= '0' && c <= '9') out |= static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') out |= static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') out |= static_cast<unsigned>(c - 'A' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                out |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                out |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                out |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
         }
         return true;
     }
@@ -267,14 +283,30 @@ private:
             if (++p_ >= end_) break;
             char e = *p_++;
             switch (e) {
-                case '"': decoded += '"'; break;
-                case '\\': decoded += '\\'; break;
-                case '/': decoded += '/'; break;
-                case 'b': decoded += '\b'; break;
-                case 'f': decoded += '\f'; break;
-                case 'n': decoded += '\n'; break;
-                case 'r': decoded += '\r'; break;
-                case 't': decoded += '\t'; break;
+                case '"':
+                    decoded += '"';
+                    break;
+                case '\\':
+                    decoded += '\\';
+                    break;
+                case '/':
+                    decoded += '/';
+                    break;
+                case 'b':
+                    decoded += '\b';
+                    break;
+                case 'f':
+                    decoded += '\f';
+                    break;
+                case 'n':
+                    decoded += '\n';
+                    break;
+                case 'r':
+                    decoded += '\r';
+                    break;
+                case 't':
+                    decoded += '\t';
+                    break;
                 case 'u': {
                     unsigned cp = 0;
                     if (!ReadHex4(cp)) {
@@ -283,8 +315,8 @@ private:
                     }
                     if (cp >= 0xD800 && cp < 0xDC00) {
                         unsigned low = 0;
-                        if (end_ - p_ < 6 || p_[0] != '\\' || p_[1] != 'u' || (p_ += 2, !ReadHex4(low)) ||
-                            low < 0xDC00 || low >= 0xE000) {
+                        if (end_ - p_ < 6 || p_[0] != '\\' || p_[1] != 'u' ||
+                            (p_ += 2, !ReadHex4(low)) || low < 0xDC00 || low >= 0xE000) {
                             Fail("unpaired surrogate in a \\u escape");
                             return false;
                         }
@@ -330,7 +362,8 @@ private:
                 if (!ReadString(key)) return;
                 for (std::size_t i = first; i < stack_.size(); ++i) {
                     const JsonValue& other = stack_[i];
-                    if (other.keyLength_ == key.size() && (key.empty() || other.key_[0] == key[0]) &&
+                    if (other.keyLength_ == key.size() &&
+                        (key.empty() || other.key_[0] == key[0]) &&
                         std::memcmp(other.key_, key.data(), key.size()) == 0) {
                         p_ = keyStart;  // point at the second one
                         return Fail("duplicate member \"" + std::string(key) + "\"");

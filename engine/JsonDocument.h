@@ -13,7 +13,7 @@
 // spends most of that time allocating, so values here live in one arena and strings without
 // escapes point into the source text. Every value knows its line and column.
 class JsonValue {
-public:
+  public:
     enum class Type : std::uint8_t { Null, Bool, Int, Float, String, Array, Object };
 
     Type type() const { return type_; }
@@ -27,13 +27,17 @@ public:
 
     bool AsBool() const { return boolValue_; }
     std::int64_t AsInt() const { return intValue_; }
-    double AsDouble() const { return type_ == Type::Int ? static_cast<double>(intValue_) : floatValue_; }
+    double AsDouble() const {
+        return type_ == Type::Int ? static_cast<double>(intValue_) : floatValue_;
+    }
     std::string_view AsStringView() const { return {text_, textLength_}; }
     std::string AsString() const { return std::string(text_, textLength_); }
     float AsFloat() const { return static_cast<float>(AsDouble()); }
     // Integers outside 32 bits saturate; callers check IsInt first.
     int AsInt32() const {
-        return intValue_ > INT32_MAX ? INT32_MAX : intValue_ < INT32_MIN ? INT32_MIN : static_cast<int>(intValue_);
+        return intValue_ > INT32_MAX   ? INT32_MAX
+               : intValue_ < INT32_MIN ? INT32_MIN
+                                       : static_cast<int>(intValue_);
     }
 
     // Arrays and objects: their elements (object members in file order, keys alongside).
@@ -51,7 +55,7 @@ public:
     // "a string", "an array", ... for error messages.
     const char* Describe() const;
 
-private:
+  private:
     friend class JsonDocument;
     friend class JsonReader;
     std::string_view Key() const { return {key_, keyLength_}; }
@@ -75,7 +79,7 @@ private:
 
 // Owns the source text and every value read from it.
 class JsonDocument {
-public:
+  public:
     JsonDocument() = default;
     // Values point into the document's own text and blocks: it never moves.
     JsonDocument(const JsonDocument&) = delete;
@@ -86,7 +90,7 @@ public:
     bool ParseFile(const std::string& path, std::string& error);
     const JsonValue& Root() const { return *root_; }
 
-private:
+  private:
     friend class JsonReader;
     std::string text_;
     // Children of each array or object sit side by side in chunks that never move.

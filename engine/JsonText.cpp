@@ -1,6 +1,5 @@
 #include "engine/JsonText.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "engine/FileText.h"
@@ -25,8 +24,10 @@ bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::o
         }
         std::string what = e.what();
         // nlohmann's text repeats the position in its own words; keep the reason only.
-        if (auto pos = what.find(": syntax error "); pos != std::string::npos) what = what.substr(pos + 2);
-        else if (auto colon = what.rfind("]: "); colon != std::string::npos) what = what.substr(colon + 3);
+        if (auto pos = what.find(": syntax error "); pos != std::string::npos)
+            what = what.substr(pos + 2);
+        else if (auto colon = what.rfind("]: "); colon != std::string::npos)
+            what = what.substr(colon + 3);
         error = file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what;
         return false;
     }

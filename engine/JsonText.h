@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 // Parses JSON with comments. On a syntax error, the message is "FILE:LINE:COL: syntax error: ...".
 bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::ordered_json& out,

@@ -6,7 +6,7 @@
 
 // A store that never touches the disk: for tests, and the base the file store builds on.
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     bool Has(const std::string& key) const override { return values_.count(key) != 0; }
     std::optional<std::string> Get(const std::string& key) const override {
         auto it = values_.find(key);
@@ -29,7 +29,7 @@ public:
     int Commits() const { return commits_; }
     const std::map<std::string, std::string>& Values() const { return values_; }
 
-protected:
+  protected:
     std::map<std::string, std::string> values_;
     bool dirty_ = false;
     int commits_ = 0;

@@ -10,23 +10,33 @@
 #include "platform/Text.h"
 
 namespace {
-const char* Flag(bool value) { return value ? "1" : "0"; }
+const char* Flag(bool value) {
+    return value ? "1" : "0";
 }
+}  // namespace
 
 std::string ObjectText(const GameObject& o) {
     std::string out = o.Path() + " active " + Flag(o.ActiveInHierarchy());
 
     out += " collider ";
-    if (const auto* c = o.GetComponent<BoxCollider>()) out += Flag(c->enabled);
-    else if (const auto* b = o.GetComponent<Clickable>(); b && o.GetComponent<RectTransform>()) out += Flag(b->enabled);
-    else out += "-";
+    if (const auto* c = o.GetComponent<BoxCollider>())
+        out += Flag(c->enabled);
+    else if (const auto* b = o.GetComponent<Clickable>(); b && o.GetComponent<RectTransform>())
+        out += Flag(b->enabled);
+    else
+        out += "-";
 
     out += " renderer ";
-    if (const auto* r = o.GetComponent<Renderer>()) out += Flag(r->enabled);
-    else if (const auto* i = o.GetComponent<Image>()) out += Flag(i->enabled);
-    else if (const auto* ri = o.GetComponent<RawImage>()) out += Flag(ri->enabled);
-    else if (const auto* t = o.GetComponent<Text>()) out += Flag(t->enabled);
-    else out += "-";
+    if (const auto* r = o.GetComponent<Renderer>())
+        out += Flag(r->enabled);
+    else if (const auto* i = o.GetComponent<Image>())
+        out += Flag(i->enabled);
+    else if (const auto* ri = o.GetComponent<RawImage>())
+        out += Flag(ri->enabled);
+    else if (const auto* t = o.GetComponent<Text>())
+        out += Flag(t->enabled);
+    else
+        out += "-";
 
     if (const auto* t = o.GetComponent<Text>()) out += " text \"" + t->text + "\"";
     if (const auto* i = o.GetComponent<Image>()) {

@@ -15,41 +15,61 @@
 #include "platform/Tween.h"
 
 namespace Debug {
-void Log(std::string_view text) { Engine::Current().Log(LogLevel::Info, text); }
-void LogError(std::string_view text) { Engine::Current().Log(LogLevel::Error, text); }
+void Log(std::string_view text) {
+    Engine::Current().Log(LogLevel::Info, text);
+}
+void LogError(std::string_view text) {
+    Engine::Current().Log(LogLevel::Error, text);
+}
 }  // namespace Debug
 
 namespace Input {
-bool PointerHeld() { return Engine::Current().Input().pointerHeld; }
+bool PointerHeld() {
+    return Engine::Current().Input().pointerHeld;
+}
 float GetAxis(std::string_view axis) {
     const InputState& in = Engine::Current().Input();
     if (axis == "Mouse X") return in.axesMove.x;
     if (axis == "Mouse Y") return in.axesMove.y;
     return 0.0f;
 }
-bool SpaceKeyDown() { return Engine::Current().Input().spaceDown; }
+bool SpaceKeyDown() {
+    return Engine::Current().Input().spaceDown;
+}
 }  // namespace Input
 
 namespace Random {
-int Range(int lo, int hi) { return Engine::Current().RandomRange(lo, hi); }
+int Range(int lo, int hi) {
+    return Engine::Current().RandomRange(lo, hi);
+}
 }  // namespace Random
 
 namespace Time {
-double Now() { return Engine::Current().Now(); }
-float DeltaTime() { return Engine::Current().DeltaTime(); }
+double Now() {
+    return Engine::Current().Now();
+}
+float DeltaTime() {
+    return Engine::Current().DeltaTime();
+}
 }  // namespace Time
 
-double GameTimeNow() { return Engine::Current().Now(); }
+double GameTimeNow() {
+    return Engine::Current().Now();
+}
 
 namespace PlayerPrefs {
-bool HasKey(const std::string& key) { return Engine::Current().Prefs().Has(key); }
+bool HasKey(const std::string& key) {
+    return Engine::Current().Prefs().Has(key);
+}
 std::string GetString(const std::string& key, const std::string& fallback) {
     return Engine::Current().Prefs().Get(key).value_or(fallback);
 }
 void SetString(const std::string& key, const std::string& value) {
     Engine::Current().Prefs().Set(key, value);
 }
-void DeleteKey(const std::string& key) { Engine::Current().Prefs().Delete(key); }
+void DeleteKey(const std::string& key) {
+    Engine::Current().Prefs().Delete(key);
+}
 }  // namespace PlayerPrefs
 
 namespace Tween {
@@ -59,14 +79,20 @@ void Alpha(CanvasGroup& group, float to, float seconds, std::function<void()> on
 }  // namespace Tween
 
 namespace SceneManager {
-void LoadScene(const std::string& name) { Engine::Current().RequestScene(name); }
-std::string ActiveSceneName() { return Engine::Current().SceneName(); }
+void LoadScene(const std::string& name) {
+    Engine::Current().RequestScene(name);
+}
+std::string ActiveSceneName() {
+    return Engine::Current().SceneName();
+}
 void KeepOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->Parent()) root = root->Parent();
     root->keepOnLoad = true;
 }
-const std::vector<Behaviour*>& AllBehaviours() { return Engine::Current().Behaviours(); }
+const std::vector<Behaviour*>& AllBehaviours() {
+    return Engine::Current().Behaviours();
+}
 GameObject& CreateObject(const std::string& name) {
     return Engine::Current().AddRoot(std::make_unique<GameObject>(name));
 }
@@ -106,7 +132,9 @@ RoutineHandle Behaviour::StartRoutine(std::string_view name) {
     return Engine::Current().StartRoutine(*this, routine->start(*this));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { Engine::Current().StopRoutine(handle); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    Engine::Current().StopRoutine(handle);
+}
 
 void AudioSource::PlayOneShot(const SoundCue& cue) {
     if (cue.IsSet()) Engine::Current().Audio().PlayOneShot(*this, cue.name);
@@ -114,8 +142,12 @@ void AudioSource::PlayOneShot(const SoundCue& cue) {
 void AudioSource::Play() {
     if (clip.IsSet()) Engine::Current().Audio().Play(*this);
 }
-void AudioSource::Stop() { Engine::Current().Audio().Stop(*this); }
-bool AudioSource::IsPlaying() const { return Engine::Current().Audio().IsPlaying(*this); }
+void AudioSource::Stop() {
+    Engine::Current().Audio().Stop(*this);
+}
+bool AudioSource::IsPlaying() const {
+    return Engine::Current().Audio().IsPlaying(*this);
+}
 
 void Binding::Invoke() const {
     if (target && operation) operation->invoke(target, arg);

@@ -6,13 +6,11 @@
 #include <stdexcept>
 #include <unordered_map>
 
-
 #include "engine/AssetDatabase.h"
 #include "engine/Engine.h"
 #include "engine/JsonDocument.h"
 #include "engine/TemplateAsset.h"
 #include "platform/Registry.h"
-
 
 namespace {
 
@@ -38,7 +36,9 @@ const ClassInfo& GameObjectOps() {
     return info;
 }
 
-std::string Describe(const JsonValue& v) { return v.Describe(); }
+std::string Describe(const JsonValue& v) {
+    return v.Describe();
+}
 
 // Where in an object a value sits ("LoaderProbe.texts[1]"), spelled out only for an error.
 struct Where {
@@ -61,23 +61,25 @@ struct Where {
 };
 
 class Builder {
-public:
+  public:
     Builder(AssetDatabase& assets, std::string file, Engine* live, bool templateMode)
         : assets_(assets), file_(std::move(file)), live_(live), templateMode_(templateMode) {}
 
     std::unique_ptr<BuiltScene> Build(const std::vector<const JsonValue*>& objects) {
         auto scene = std::make_unique<BuiltScene>();
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            scene->roots.push_back(BuildObject(*objects[i], "", "objects[" + std::to_string(i) + "]"));
+            scene->roots.push_back(
+                BuildObject(*objects[i], "", "objects[" + std::to_string(i) + "]"));
         }
         if (templateMode_ && scene->roots.size() == 1) templateRoot_ = scene->roots.front().get();
         for (auto& pending : pending_) SetFields(pending);
         for (auto& pending : pending_)
-            if (auto* b = dynamic_cast<Behaviour*>(pending.component)) scene->behaviours.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(pending.component))
+                scene->behaviours.push_back(b);
         return scene;
     }
 
-private:
+  private:
     struct Pending {
         Component* component;
         const ClassInfo* info;
@@ -85,14 +87,16 @@ private:
         std::string path;
     };
 
-    [[noreturn]] void Fail(const std::string& where, const Where& field, const std::string& what) const {
+    [[noreturn]] void Fail(const std::string& where, const Where& field,
+                           const std::string& what) const {
         std::string msg = file_ + ": " + (where.empty() ? "/" : where);
         if (std::string f = field.Str(); !f.empty()) msg += ": " + f;
         throw LoadError(msg + ": " + what);
     }
 
     glm::vec3 ReadVec3(const JsonValue& v, const std::string& where, const Where& field) const {
-        if (!v.IsArray() || v.Size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() || !v[2].IsNumber())
+        if (!v.IsArray() || v.Size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() ||
+            !v[2].IsNumber())
             Fail(where, field, "expected [x, y, z], got " + Describe(v));
         return {v[0].AsFloat(), v[1].AsFloat(), v[2].AsFloat()};
     }
@@ -116,9 +120,12 @@ private:
             const JsonValue& v = j[m];
             if (key == "name" || key == "components" || key == "children") continue;
             if (key == "active" || key == "keepOnLoad") {
-                if (!v.IsBool()) Fail(path, std::string(key), "expected true or false, got " + Describe(v));
-                if (key == "active") object->SetActive(v.AsBool());
-                else object->keepOnLoad = v.AsBool();
+                if (!v.IsBool())
+                    Fail(path, std::string(key), "expected true or false, got " + Describe(v));
+                if (key == "active")
+                    object->SetActive(v.AsBool());
+                else
+                    object->keepOnLoad = v.AsBool();
             } else if (key == "position") {
                 object->transform().localPosition = ReadVec3(v, path, std::string(key));
             } else if (key == "rotation") {
@@ -133,7 +140,8 @@ private:
         GameObject* raw = object.get();
         if (j.Contains("components")) {
             const auto& comps = j["components"];
-            if (!comps.IsArray()) Fail(path, "components", "expected an array, got " + Describe(comps));
+            if (!comps.IsArray())
+                Fail(path, "components", "expected an array, got " + Describe(comps));
             for (std::size_t i = 0; i < comps.Size(); ++i) {
                 std::string field = "components[" + std::to_string(i) + "]";
                 const auto& c = comps[i];
@@ -141,7 +149,8 @@ private:
                     Fail(path, field, "expected an object with a \"class\" name");
                 const std::string_view className = c["class"].AsStringView();
                 const ClassInfo* info = Registry::Find(className);
-                if (!info || !info->create) Fail(path, field, "unknown class \"" + std::string(className) + "\"");
+                if (!info || !info->create)
+                    Fail(path, field, "unknown class \"" + std::string(className) + "\"");
                 Component* component = raw->AddComponent(info->create());
                 component->classInfo = info;
                 pending_.push_back({component, info, &c, path});
@@ -149,14 +158,17 @@ private:
         }
         if (j.Contains("children")) {
             const auto& children = j["children"];
-            if (!children.IsArray()) Fail(path, "children", "expected an array, got " + Describe(children));
+            if (!children.IsArray())
+                Fail(path, "children", "expected an array, got " + Describe(children));
             for (std::size_t i = 0; i < children.Size(); ++i)
-                raw->AddChild(BuildObject(children[i], path, "children[" + std::to_string(i) + "]"));
+                raw->AddChild(
+                    BuildObject(children[i], path, "children[" + std::to_string(i) + "]"));
         }
         return object;
     }
 
-    GameObject* ResolveObject(const JsonValue& v, const std::string& where, const Where& field) const {
+    GameObject* ResolveObject(const JsonValue& v, const std::string& where,
+                              const Where& field) const {
         if (!v.IsString()) Fail(where, field, "expected an object path, got " + Describe(v));
         const std::string_view p = v.AsStringView();
         if (templateMode_ && (p == "." || p.starts_with("./"))) {
@@ -165,7 +177,8 @@ private:
             if (auto it = byPath_.find(full); it != byPath_.end()) return it->second;
             Fail(where, field, "no object at path \"" + std::string(p) + "\"");
         }
-        if (!p.starts_with("/")) Fail(where, field, "object paths start with '/': \"" + std::string(p) + "\"");
+        if (!p.starts_with("/"))
+            Fail(where, field, "object paths start with '/': \"" + std::string(p) + "\"");
         if (!templateMode_) {
             if (auto it = byPath_.find(p); it != byPath_.end()) return it->second;
         } else if (live_) {
@@ -203,9 +216,12 @@ private:
                 *static_cast<std::string*>(element) = v.AsString();
                 break;
             case FieldKind::Enum: {
-                if (!v.IsString()) Fail(where, field, "expected a member name of " + f.enumInfo->name);
+                if (!v.IsString())
+                    Fail(where, field, "expected a member name of " + f.enumInfo->name);
                 int value = f.enumInfo->ValueOf(v.AsString());
-                if (value < 0) Fail(where, field, "\"" + v.AsString() + "\" is not a member of " + f.enumInfo->name);
+                if (value < 0)
+                    Fail(where, field,
+                         "\"" + v.AsString() + "\" is not a member of " + f.enumInfo->name);
                 f.setEnum(element, value);
                 break;
             }
@@ -221,7 +237,8 @@ private:
                 *static_cast<glm::vec4*>(element) = ReadColor(v, where, field);
                 break;
             case FieldKind::Object:
-                *static_cast<GameObject**>(element) = v.IsNull() ? nullptr : ResolveObject(v, where, field);
+                *static_cast<GameObject**>(element) =
+                    v.IsNull() ? nullptr : ResolveObject(v, where, field);
                 break;
             case FieldKind::Transform: {
                 GameObject* o = v.IsNull() ? nullptr : ResolveObject(v, where, field);
@@ -236,7 +253,9 @@ private:
                 GameObject* o = ResolveObject(v, where, field);
                 if (!o) break;
                 Component* c = FindComponentOf(*o, *f.refClass);
-                if (!c) Fail(where, field, "the object \"" + v.AsString() + "\" has no " + f.refClass->name);
+                if (!c)
+                    Fail(where, field,
+                         "the object \"" + v.AsString() + "\" has no " + f.refClass->name);
                 f.setComponent(element, c);
                 break;
             }
@@ -251,13 +270,15 @@ private:
                     static_cast<Picture*>(element)->name.clear();
                     break;
                 }
-                if (!v.IsString()) Fail(where, field, "expected a picture name, got " + Describe(v));
+                if (!v.IsString())
+                    Fail(where, field, "expected a picture name, got " + Describe(v));
                 if (!assets_.HasPicture(v.AsString()))
                     Fail(where, field, "unknown picture \"" + v.AsString() + "\"");
                 static_cast<Picture*>(element)->name = v.AsString();
                 break;
             case FieldKind::Template: {
-                if (!v.IsString()) Fail(where, field, "expected a template name, got " + Describe(v));
+                if (!v.IsString())
+                    Fail(where, field, "expected a template name, got " + Describe(v));
                 std::string error;
                 const TemplateAsset* t = assets_.FindTemplate(v.AsString(), error);
                 if (!t) Fail(where, field, error);
@@ -281,8 +302,11 @@ private:
             std::string s = v.AsString();
             bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                        s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-            if (!hex) Fail(where, field, "expected \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
-            auto channel = [&](std::size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
+            if (!hex)
+                Fail(where, field, "expected \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
+            auto channel = [&](std::size_t at) {
+                return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f;
+            };
             return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
         }
         if (v.IsArray() && (v.Size() == 3 || v.Size() == 4)) {
@@ -296,15 +320,17 @@ private:
         Fail(where, field, "expected a colour, got " + Describe(v));
     }
 
-    void ReadRecord(const ClassInfo& cls, void* record, const JsonValue& v, const std::string& where,
-                    const Where& field) {
+    void ReadRecord(const ClassInfo& cls, void* record, const JsonValue& v,
+                    const std::string& where, const Where& field) {
         if (v.IsString()) {
             // A record kept in its own data file: assets/data/NAME.json.
             std::string name = v.AsString();
-            if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+            if (name.empty() || name.find('/') != std::string::npos ||
+                name.find("..") != std::string::npos)
                 Fail(where, field, "bad data asset name \"" + name + "\"");
             std::string path = assets_.DataPath(name);
-            if (!std::filesystem::exists(path)) Fail(where, field, "unknown data asset \"" + name + "\"");
+            if (!std::filesystem::exists(path))
+                Fail(where, field, "unknown data asset \"" + name + "\"");
             auto doc = std::make_unique<JsonDocument>();
             std::string error;
             if (!doc->ParseFile(path, error)) throw LoadError(error);
@@ -317,8 +343,9 @@ private:
         ReadRecordFields(cls, record, v, where, field);
     }
 
-    void ReadRecordFields(const ClassInfo& cls, void* instance, const JsonValue& v, const std::string& where,
-                          const Where& prefix, bool skipClassKey = false) {
+    void ReadRecordFields(const ClassInfo& cls, void* instance, const JsonValue& v,
+                          const std::string& where, const Where& prefix,
+                          bool skipClassKey = false) {
         if (!v.IsObject()) Fail(where, prefix, "expected an object, got " + Describe(v));
         for (std::size_t m = 0; m < v.Size(); ++m) {
             const std::string_view key = v.KeyAt(m);
@@ -346,7 +373,8 @@ private:
             SetElement(f, f.arrayElement(address, i), v[i], where, Where(field, i));
     }
 
-    void ReadEvents(EventList& list, const JsonValue& v, const std::string& where, const Where& field) {
+    void ReadEvents(EventList& list, const JsonValue& v, const std::string& where,
+                    const Where& field) {
         if (!v.IsArray()) Fail(where, field, "expected an array of bindings, got " + Describe(v));
         list.bindings.clear();
         for (std::size_t i = 0; i < v.Size(); ++i) {
@@ -355,7 +383,8 @@ private:
     }
 
     Binding ReadBinding(const JsonValue& b, const std::string& where, const Where& field) {
-        if (!b.IsObject()) Fail(where, field, "expected {\"target\", \"call\", \"arg\"}, got " + Describe(b));
+        if (!b.IsObject())
+            Fail(where, field, "expected {\"target\", \"call\", \"arg\"}, got " + Describe(b));
         for (std::size_t m = 0; m < b.Size(); ++m)
             if (b.KeyAt(m) != "target" && b.KeyAt(m) != "call" && b.KeyAt(m) != "arg")
                 Fail(where, Where(field, b.KeyAt(m)), "unknown field of a binding");
@@ -364,26 +393,32 @@ private:
             Fail(where, field, "missing required field \"call\" (\"Class.Operation\")");
         std::string call = b["call"].AsString();
         auto dot = call.find('.');
-        if (dot == std::string::npos) Fail(where, Where(field, "call"), "expected \"Class.Operation\", got \"" + call + "\"");
+        if (dot == std::string::npos)
+            Fail(where, Where(field, "call"), "expected \"Class.Operation\", got \"" + call + "\"");
         std::string className = call.substr(0, dot), opName = call.substr(dot + 1);
 
         Binding binding;
         GameObject* target = ResolveObject(b["target"], where, Where(field, "target"));
-        const ClassInfo* cls = className == "GameObject" ? &GameObjectOps() : Registry::Find(className);
+        const ClassInfo* cls =
+            className == "GameObject" ? &GameObjectOps() : Registry::Find(className);
         if (!cls) Fail(where, Where(field, "call"), "unknown class \"" + className + "\"");
         const OperationInfo* op = cls->FindOperation(opName);
-        if (!op) Fail(where, Where(field, "call"), className + " has no operation \"" + opName + "\"");
+        if (!op)
+            Fail(where, Where(field, "call"), className + " has no operation \"" + opName + "\"");
         if (target) {
             if (cls->kind == ClassInfo::Kind::Object) {
                 binding.target = target;
             } else {
                 Component* c = FindComponentOf(*target, *cls);
-                if (!c) Fail(where, Where(field, "target"), "the object \"" + target->Path() + "\" has no " + className);
+                if (!c)
+                    Fail(where, Where(field, "target"),
+                         "the object \"" + target->Path() + "\" has no " + className);
                 binding.target = c;
             }
         }
         binding.operation = op;
-        binding.arg = ReadArg(*op, b.Contains("arg") ? &b["arg"] : nullptr, where, Where(field, "arg"));
+        binding.arg =
+            ReadArg(*op, b.Contains("arg") ? &b["arg"] : nullptr, where, Where(field, "arg"));
         return binding;
     }
 
@@ -410,18 +445,23 @@ private:
                 if (!v->IsString()) Fail(where, field, "expected a string, got " + Describe(*v));
                 return BindingArg::String(v->AsString());
             case ArgKind::Enum: {
-                if (!v->IsString()) Fail(where, field, "expected a member name of " + op.enumInfo->name);
+                if (!v->IsString())
+                    Fail(where, field, "expected a member name of " + op.enumInfo->name);
                 int value = op.enumInfo->ValueOf(v->AsString());
-                if (value < 0) Fail(where, field, "\"" + v->AsString() + "\" is not a member of " + op.enumInfo->name);
+                if (value < 0)
+                    Fail(where, field,
+                         "\"" + v->AsString() + "\" is not a member of " + op.enumInfo->name);
                 return BindingArg::Int(value);
             }
-            case ArgKind::None: break;
+            case ArgKind::None:
+                break;
         }
         return {};
     }
 
     void SetFields(const Pending& p) {
-        ReadRecordFields(*p.info, p.component, *p.json, p.path, Where(p.info->name), /*skipClassKey=*/true);
+        ReadRecordFields(*p.info, p.component, *p.json, p.path, Where(p.info->name),
+                         /*skipClassKey=*/true);
     }
 
     // A template is checked once, when a field first names it (also ends a template naming itself).
@@ -443,7 +483,9 @@ private:
     GameObject* templateRoot_ = nullptr;
     struct PathHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     std::unordered_map<std::string, GameObject*, PathHash, std::equal_to<>> byPath_;
     std::vector<Pending> pending_;
@@ -484,7 +526,8 @@ std::unique_ptr<BuiltScene> SceneLoader::LoadDocument(std::shared_ptr<const Json
         assets_.SetCurrentScene(path);
         if (doc.Contains("templates")) {
             const auto& templates = doc["templates"];
-            if (!templates.IsObject()) throw LoadError(path + ": /: templates: expected an object of templates");
+            if (!templates.IsObject())
+                throw LoadError(path + ": /: templates: expected an object of templates");
             for (std::size_t m = 0; m < templates.Size(); ++m) {
                 auto t = std::make_unique<TemplateAsset>();
                 t->name = std::string(templates.KeyAt(m));

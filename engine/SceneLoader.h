@@ -32,7 +32,7 @@ struct BuiltScene {
 // Every reference and binding is resolved here. Any fault gives an error naming the file,
 // the object path and the field, and nothing is returned.
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(AssetDatabase& assets) : assets_(assets) {}
 
     std::unique_ptr<BuiltScene> LoadFile(const std::string& path, std::string& error);
@@ -43,7 +43,7 @@ public:
     std::unique_ptr<BuiltScene> BuildTemplate(const TemplateAsset& source, Engine* live,
                                               std::string& error);
 
-private:
+  private:
     std::unique_ptr<BuiltScene> LoadDocument(std::shared_ptr<const JsonDocument> document,
                                              const std::string& path, std::string& error);
 

@@ -65,15 +65,17 @@ bool ResolveSelector(const Engine& engine, const std::string& selector, Selector
     }
     if (index >= 0) {
         if (index >= static_cast<int>(found.size())) {
-            error = selector + ": there are only " + std::to_string(found.size()) + " of " + className;
+            error =
+                selector + ": there are only " + std::to_string(found.size()) + " of " + className;
             return false;
         }
         out.component = found[static_cast<std::size_t>(index)];
     } else if (found.size() == 1) {
         out.component = found.front();
     } else {
-        error = selector + (found.empty() ? " names nothing" : " names " + std::to_string(found.size()) +
-                                                                     " objects; use " + className + "#N");
+        error = selector + (found.empty() ? " names nothing"
+                                          : " names " + std::to_string(found.size()) +
+                                                " objects; use " + className + "#N");
         return false;
     }
     out.object = out.component->owner;

@@ -13,7 +13,9 @@ void SilentAudio::Play(AudioSource& source) {
     if (!IsPlaying(source)) playing_.push_back(&source);
 }
 
-void SilentAudio::Stop(AudioSource& source) { Forget(source); }
+void SilentAudio::Stop(AudioSource& source) {
+    Forget(source);
+}
 
 bool SilentAudio::IsPlaying(const AudioSource& source) const {
     return std::find(playing_.begin(), playing_.end(), &source) != playing_.end();

@@ -7,7 +7,7 @@
 
 // Plays nothing and remembers what it was asked to play, so headless scripts can check sounds.
 class SilentAudio : public AudioBackend {
-public:
+  public:
     struct Played {
         std::string objectPath;
         std::string cue;
@@ -22,7 +22,7 @@ public:
     // One-shots since the last call.
     std::vector<Played> TakePlayed();
 
-private:
+  private:
     std::vector<Played> played_;
     std::vector<const AudioSource*> playing_;
 };

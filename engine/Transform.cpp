@@ -9,7 +9,9 @@ Transform* Transform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::ChildCount() const { return owner_->ChildCount(); }
+int Transform::ChildCount() const {
+    return owner_->ChildCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* c = owner_->Child(index);
@@ -17,8 +19,8 @@ Transform* Transform::GetChild(int index) const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
+                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
     const Transform* parent = Parent();
     return parent ? parent->LocalToWorld() * local : local;
 }
@@ -31,8 +33,8 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = Parent();
-    localPosition = parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(world, 1.0f))
-                           : world;
+    localPosition =
+        parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::quat Transform::Rotation() const {
@@ -53,7 +55,9 @@ glm::quat Transform::Euler(const glm::vec3& degrees) {
     return qy * qx * qz;
 }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = Euler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation = Euler(degrees);
+}
 
 void Transform::RotateAround(const glm::vec3& pivot, const glm::vec3& axis, float degrees) {
     const float length = glm::length(axis);

@@ -9,7 +9,7 @@ class ClassBuilder;
 
 // Plays one default clip. The engine records what it was told; clips are scene data.
 class Animation : public Component {
-public:
+  public:
     static const char* ClassName() { return "Animation"; }
     static void Describe(ClassBuilder<Animation>& c);
 

@@ -9,7 +9,7 @@ class ClassBuilder;
 
 // An animation state machine; switching to a named state is all the game asks of it.
 class Animator : public Component {
-public:
+  public:
     static const char* ClassName() { return "Animator"; }
     static void Describe(ClassBuilder<Animator>& c);
 

@@ -7,7 +7,7 @@ class AudioSource;
 // The sound backend behind every AudioSource: OpenAL on desktop and web, a silent recorder
 // headless and when no device opens.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void PlayOneShot(AudioSource& source, const std::string& cue) = 0;
     virtual void Play(AudioSource& source) = 0;

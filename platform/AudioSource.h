@@ -8,7 +8,7 @@ class ClassBuilder;
 
 // An object's sound source: one-shot cues, or one looping clip (the music).
 class AudioSource : public Component {
-public:
+  public:
     static const char* ClassName() { return "AudioSource"; }
     static void Describe(ClassBuilder<AudioSource>& c);
 

@@ -12,7 +12,7 @@ class ClassBuilder;
 // scene runs before any Start), Start when the object is first active in the hierarchy, and
 // Update every frame while it is active and enabled.
 class Behaviour : public Component {
-public:
+  public:
     static const char* ClassName() { return "Behaviour"; }
     static void Describe(ClassBuilder<Behaviour>& c);
 

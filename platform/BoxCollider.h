@@ -9,7 +9,7 @@ class ClassBuilder;
 
 // The tap target of a world object: an oriented box in the object's frame.
 class BoxCollider : public Component {
-public:
+  public:
     static const char* ClassName() { return "BoxCollider"; }
     static void Describe(ClassBuilder<BoxCollider>& c);
 

@@ -7,7 +7,7 @@ class ClassBuilder;
 
 // A perspective camera looking along its object's +z.
 class Camera : public Component {
-public:
+  public:
     static const char* ClassName() { return "Camera"; }
     static void Describe(ClassBuilder<Camera>& c);
 

@@ -9,7 +9,7 @@ class ClassBuilder;
 
 // The root of a UI tree. UI under it is drawn over the world in file order.
 class Canvas : public Component {
-public:
+  public:
     static const char* ClassName() { return "Canvas"; }
     static void Describe(ClassBuilder<Canvas>& c);
 

@@ -7,7 +7,7 @@ class ClassBuilder;
 
 // Alpha for a whole UI subtree; the fade overlay drives it.
 class CanvasGroup : public Component {
-public:
+  public:
     static const char* ClassName() { return "CanvasGroup"; }
     static void Describe(ClassBuilder<CanvasGroup>& c);
 

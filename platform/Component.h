@@ -7,7 +7,7 @@ struct ClassInfo;
 // Anything attached to a scene object: the engine's own parts (colliders, renderers, UI, sound)
 // and the game's behaviours alike.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner; }

@@ -28,7 +28,7 @@ struct Binding {
 
 // A list of callbacks set in the scene file; the code only invokes it.
 class EventList {
-public:
+  public:
     std::vector<Binding> bindings;
     void Invoke() const {
         for (const auto& b : bindings) b.Invoke();

@@ -11,7 +11,7 @@ class Scene;
 
 // A node of the scene tree. A parent owns its children; the scene owns the roots.
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -68,7 +68,7 @@ public:
     // Kept when another scene replaces this one.
     bool keepOnLoad = false;
 
-private:
+  private:
     bool active_ = true;
     bool destroyed_ = false;
     Transform transform_;

@@ -8,7 +8,7 @@ class ClassBuilder;
 
 // A UI picture. With no picture it draws its colour as a plain rectangle (unless color alpha 0).
 class Image : public Component {
-public:
+  public:
     static const char* ClassName() { return "Image"; }
     static void Describe(ClassBuilder<Image>& c);
 

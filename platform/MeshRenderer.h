@@ -11,7 +11,7 @@ class ClassBuilder;
 // A lit box of the given size and colour, optionally with a picture on its front face (-z, the
 // face towards a viewer looking along +z) or on all faces.
 class MeshRenderer : public Renderer {
-public:
+  public:
     static const char* ClassName() { return "MeshRenderer"; }
     static void Describe(ClassBuilder<MeshRenderer>& c);
 

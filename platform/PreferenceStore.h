@@ -7,7 +7,7 @@
 // the whole store out (the engine calls it at the end of any frame that changed something,
 // and when the app goes to the background or quits).
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     virtual bool Has(const std::string& key) const = 0;
     virtual std::optional<std::string> Get(const std::string& key) const = 0;

@@ -8,7 +8,7 @@ class ClassBuilder;
 
 // A UI rectangle showing a texture.
 class RawImage : public Component {
-public:
+  public:
     static const char* ClassName() { return "RawImage"; }
     static void Describe(ClassBuilder<RawImage>& c);
 

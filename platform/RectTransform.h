@@ -11,7 +11,7 @@ class ClassBuilder;
 // anchor is the point of the parent the element hangs from ((0,0) bottom left, (1,1) top right);
 // pivot is the matching point of the element; offset moves it from there.
 class RectTransform : public Component {
-public:
+  public:
     static const char* ClassName() { return "RectTransform"; }
     static void Describe(ClassBuilder<RectTransform>& c);
 

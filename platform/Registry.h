@@ -13,16 +13,15 @@
 // The scene loader, the headless `call` command and selectors all read the same table.
 
 #include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include "platform/Assets.h"
 #include "platform/Behaviour.h"
@@ -47,13 +46,22 @@ concept DescribedEnum = std::is_enum_v<E> && requires(E e) {
 };
 
 enum class FieldKind {
-    Int, Float, Bool, String, Enum, Vec2, Vec3, Color,
+    Int,
+    Float,
+    Bool,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Color,
     Object,     // GameObject*
     Transform,  // Transform*, written as an object path
     Component,  // a pointer to a component or behaviour of a given class
-    Sound, Picture, Template,
+    Sound,
+    Picture,
+    Template,
     Events,
-    Record,     // a plain struct with its own registered fields
+    Record,  // a plain struct with its own registered fields
 };
 
 // Where the elements of a field live inside an instance and how to reach them.
@@ -132,24 +140,39 @@ struct IsVector<std::vector<T, A>> : std::true_type {
 };
 
 template <class T>
-concept HasDescribe = requires(ClassBuilder<T>& b) { T::Describe(b); };
+concept HasDescribe = requires(ClassBuilder<T>& b) {
+    T::Describe(b);
+};
 
 // Fills kind and element accessors for one element type.
 template <class E>
 void DescribeElement(FieldInfo& f) {
-    if constexpr (std::is_same_v<E, int>) f.kind = FieldKind::Int;
-    else if constexpr (std::is_same_v<E, float>) f.kind = FieldKind::Float;
-    else if constexpr (std::is_same_v<E, bool>) f.kind = FieldKind::Bool;
-    else if constexpr (std::is_same_v<E, std::string>) f.kind = FieldKind::String;
-    else if constexpr (std::is_same_v<E, glm::vec2>) f.kind = FieldKind::Vec2;
-    else if constexpr (std::is_same_v<E, glm::vec3>) f.kind = FieldKind::Vec3;
-    else if constexpr (std::is_same_v<E, glm::vec4>) f.kind = FieldKind::Color;
-    else if constexpr (std::is_same_v<E, SoundCue>) f.kind = FieldKind::Sound;
-    else if constexpr (std::is_same_v<E, Picture>) f.kind = FieldKind::Picture;
-    else if constexpr (std::is_same_v<E, ::Template>) f.kind = FieldKind::Template;
-    else if constexpr (std::is_same_v<E, EventList>) f.kind = FieldKind::Events;
-    else if constexpr (std::is_same_v<E, GameObject*>) f.kind = FieldKind::Object;
-    else if constexpr (std::is_same_v<E, ::Transform*>) f.kind = FieldKind::Transform;
+    if constexpr (std::is_same_v<E, int>)
+        f.kind = FieldKind::Int;
+    else if constexpr (std::is_same_v<E, float>)
+        f.kind = FieldKind::Float;
+    else if constexpr (std::is_same_v<E, bool>)
+        f.kind = FieldKind::Bool;
+    else if constexpr (std::is_same_v<E, std::string>)
+        f.kind = FieldKind::String;
+    else if constexpr (std::is_same_v<E, glm::vec2>)
+        f.kind = FieldKind::Vec2;
+    else if constexpr (std::is_same_v<E, glm::vec3>)
+        f.kind = FieldKind::Vec3;
+    else if constexpr (std::is_same_v<E, glm::vec4>)
+        f.kind = FieldKind::Color;
+    else if constexpr (std::is_same_v<E, SoundCue>)
+        f.kind = FieldKind::Sound;
+    else if constexpr (std::is_same_v<E, Picture>)
+        f.kind = FieldKind::Picture;
+    else if constexpr (std::is_same_v<E, ::Template>)
+        f.kind = FieldKind::Template;
+    else if constexpr (std::is_same_v<E, EventList>)
+        f.kind = FieldKind::Events;
+    else if constexpr (std::is_same_v<E, GameObject*>)
+        f.kind = FieldKind::Object;
+    else if constexpr (std::is_same_v<E, ::Transform*>)
+        f.kind = FieldKind::Transform;
     else if constexpr (DescribedEnum<E>) {
         f.kind = FieldKind::Enum;
         f.enumInfo = &DescribeEnum(E{});
@@ -178,15 +201,20 @@ void DescribeElement(FieldInfo& f) {
 template <class A>
 void DescribeArg(OperationInfo& op) {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, int>) op.arg = ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) op.arg = ArgKind::Float;
-    else if constexpr (std::is_same_v<D, bool>) op.arg = ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, std::string>) op.arg = ArgKind::String;
+    if constexpr (std::is_same_v<D, int>)
+        op.arg = ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        op.arg = ArgKind::Float;
+    else if constexpr (std::is_same_v<D, bool>)
+        op.arg = ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, std::string>)
+        op.arg = ArgKind::String;
     else if constexpr (DescribedEnum<D>) {
         op.arg = ArgKind::Enum;
         op.enumInfo = &DescribeEnum(D{});
     } else {
-        static_assert(sizeof(D) == 0, "a bound operation takes none, or int, float, bool, string or enum");
+        static_assert(sizeof(D) == 0,
+                      "a bound operation takes none, or int, float, bool, string or enum");
     }
 }
 
@@ -195,23 +223,26 @@ void DescribeArg(OperationInfo& op) {
 template <class A>
 std::remove_cvref_t<A> ConvertArg(const BindingArg& arg) {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, std::string>) return arg.stringValue;
+    if constexpr (std::is_same_v<D, std::string>)
+        return arg.stringValue;
     else if constexpr (std::is_same_v<D, float>) {
         return arg.kind == BindingArg::Kind::String ? std::stof(arg.stringValue)
                                                     : static_cast<float>(arg.intValue);
-    } else if constexpr (std::is_same_v<D, bool>) return arg.intValue != 0;
-    else return static_cast<D>(arg.intValue);
+    } else if constexpr (std::is_same_v<D, bool>)
+        return arg.intValue != 0;
+    else
+        return static_cast<D>(arg.intValue);
 }
 
 }  // namespace registry_detail
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     class FieldHandle {
-    public:
+      public:
         explicit FieldHandle(FieldInfo& f) : f_(f) {}
         // The scene file must set this field.
         FieldHandle& Required() {
@@ -219,7 +250,7 @@ public:
             return *this;
         }
 
-    private:
+      private:
         FieldInfo& f_;
     };
 
@@ -235,7 +266,9 @@ public:
             f.isArray = true;
             f.arraySize = [](void* v) { return static_cast<M*>(v)->size(); };
             f.arrayResize = [](void* v, std::size_t n) { static_cast<M*>(v)->resize(n); };
-            f.arrayElement = [](void* v, std::size_t i) -> void* { return &(*static_cast<M*>(v))[i]; };
+            f.arrayElement = [](void* v, std::size_t i) -> void* {
+                return &(*static_cast<M*>(v))[i];
+            };
             registry_detail::DescribeElement<E>(f);
         } else {
             registry_detail::DescribeElement<M>(f);
@@ -248,7 +281,9 @@ public:
     void Operation(const std::string& name, R (T::*method)()) {
         OperationInfo op;
         op.name = name;
-        op.invoke = [method](void* target, const BindingArg&) { (static_cast<T*>(target)->*method)(); };
+        op.invoke = [method](void* target, const BindingArg&) {
+            (static_cast<T*>(target)->*method)();
+        };
         info_.operations.push_back(std::move(op));
     }
     template <class R, class A>
@@ -297,11 +332,12 @@ public:
         static_assert(std::is_base_of_v<B, T>);
         const ClassInfo& base = ClassOf<B>();
         info_.fields.insert(info_.fields.end(), base.fields.begin(), base.fields.end());
-        info_.operations.insert(info_.operations.end(), base.operations.begin(), base.operations.end());
+        info_.operations.insert(info_.operations.end(), base.operations.begin(),
+                                base.operations.end());
         info_.routines.insert(info_.routines.end(), base.routines.begin(), base.routines.end());
     }
 
-private:
+  private:
     ClassInfo& info_;
 };
 
@@ -321,7 +357,9 @@ const ClassInfo& ClassOf() {
         if constexpr (std::is_base_of_v<::Component, T>) {
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
                 ci.create = [] { return std::unique_ptr<::Component>(new T()); };
-            ci.isInstance = [](const ::Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+            ci.isInstance = [](const ::Component* c) {
+                return dynamic_cast<const T*>(c) != nullptr;
+            };
         }
         ClassBuilder<T> builder(ci);
         T::Describe(builder);
@@ -333,9 +371,8 @@ const ClassInfo& ClassOf() {
 // In a class's .cpp, after its Describe. The class also declares, in its header:
 //   static const char* ClassName() { return "ItemBox"; }
 //   static void Describe(ClassBuilder<ItemBox>& c);
-#define REGISTER_CLASS(Type)                                                          \
-    namespace {                                                                       \
-    [[maybe_unused]] const bool registered_##Type = (Registry::Add(#Type, [] () -> const ClassInfo& { \
-        return ClassOf<Type>();                                                       \
-    }), true);                                                                        \
+#define REGISTER_CLASS(Type)                                                                \
+    namespace {                                                                             \
+    [[maybe_unused]] const bool registered_##Type =                                         \
+        (Registry::Add(#Type, []() -> const ClassInfo& { return ClassOf<Type>(); }), true); \
     }

@@ -7,7 +7,7 @@ class ClassBuilder;
 
 // Anything that draws. Switching it off hides the object without deactivating it.
 class Renderer : public Component {
-public:
+  public:
     static const char* ClassName() { return "Renderer"; }
     static void Describe(ClassBuilder<Renderer>& c);
 

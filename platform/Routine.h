@@ -8,7 +8,7 @@
 
 // Finishes when the operation reports done (an SDK request, a scene load).
 class AsyncOperation {
-public:
+  public:
     bool isDone() const { return state_->done; }
     int errorCode() const { return state_->error; }
     void Complete(int error = 0) {
@@ -16,7 +16,7 @@ public:
         state_->error = error;
     }
 
-private:
+  private:
     struct State {
         bool done = false;
         int error = 0;
@@ -29,7 +29,7 @@ private:
 //
 //   Routine BirdFly() { co_await WaitSeconds(0.5f); Bird3.Invoke(); ... }
 class Routine {
-public:
+  public:
     struct promise_type {
         // When the routine may continue; the engine checks it each frame.
         double wakeTime = 0.0;
@@ -65,7 +65,7 @@ public:
     promise_type& Promise() { return handle_.promise(); }
     void Resume() { handle_.resume(); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = nullptr;

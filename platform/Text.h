@@ -10,7 +10,7 @@ class ClassBuilder;
 
 // A UI text label.
 class Text : public Component {
-public:
+  public:
     static const char* ClassName() { return "Text"; }
     static void Describe(ClassBuilder<Text>& c);
 

@@ -10,7 +10,7 @@ class GameObject;
 // z away from the viewer. A positive turn about up carries +z towards +x; a positive turn about
 // right carries +z towards -y. Angles at this interface are degrees.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     glm::vec3 localPosition{0.0f};
@@ -42,6 +42,6 @@ public:
     // Z, then X, then Y, as scene files and editors write orientations.
     static glm::quat Euler(const glm::vec3& degrees);
 
-private:
+  private:
     GameObject* owner_;
 };

@@ -5,6 +5,10 @@
 void DemoLamp::Describe(ClassBuilder<DemoLamp>&) {}
 REGISTER_CLASS(DemoLamp)
 
-void DemoLamp::Awake() { Debug::Log("demo: lamp created"); }
+void DemoLamp::Awake() {
+    Debug::Log("demo: lamp created");
+}
 
-void DemoLamp::Start() { Debug::Log("demo: lamp first active"); }
+void DemoLamp::Start() {
+    Debug::Log("demo: lamp first active");
+}

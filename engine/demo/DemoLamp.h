@@ -5,7 +5,7 @@
 
 // Starts dark (inactive); its first activation comes when the show switches it on.
 class DemoLamp : public Behaviour {
-public:
+  public:
     static const char* ClassName() { return "DemoLamp"; }
     static void Describe(ClassBuilder<DemoLamp>& c);
 

@@ -21,9 +21,13 @@ void DemoPanel::Describe(ClassBuilder<DemoPanel>& c) {
 }
 REGISTER_CLASS(DemoPanel)
 
-void DemoPanel::Awake() { Debug::Log("demo: panel created"); }
+void DemoPanel::Awake() {
+    Debug::Log("demo: panel created");
+}
 
-void DemoPanel::Start() { Debug::Log("demo: panel first active"); }
+void DemoPanel::Start() {
+    Debug::Log("demo: panel first active");
+}
 
 void DemoPanel::Press(int value) {
     if (auto* source = gameObject().GetComponent<AudioSource>()) source->PlayOneShot(pushButton);
@@ -32,7 +36,9 @@ void DemoPanel::Press(int value) {
     Debug::Log("demo: pressed " + std::to_string(value) + ", total " + std::to_string(sum_));
 }
 
-void DemoPanel::StartShow() { show_ = StartRoutine("Show"); }
+void DemoPanel::StartShow() {
+    show_ = StartRoutine("Show");
+}
 
 void DemoPanel::StopShow() {
     if (show_) StopRoutine(show_);

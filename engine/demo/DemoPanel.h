@@ -11,7 +11,7 @@ class Text;
 // The engine demo's one panel: numbered buttons add to a total, and a show routine lights a
 // lamp after timed waits, then fades the curtain out.
 class DemoPanel : public Behaviour {
-public:
+  public:
     static const char* ClassName() { return "DemoPanel"; }
     static void Describe(ClassBuilder<DemoPanel>& c);
 
@@ -28,7 +28,7 @@ public:
     void StartShow();
     void StopShow();
 
-private:
+  private:
     Routine Show();
 
     int sum_ = 0;

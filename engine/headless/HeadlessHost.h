@@ -14,7 +14,7 @@
 // Runs the game with no window and no sound, for scripts and tests. Game time is simulated,
 // so a script that waits 8 s takes milliseconds.
 class HeadlessHost {
-public:
+  public:
     explicit HeadlessHost(CommandLine options, std::ostream& out);
     ~HeadlessHost();
 
@@ -31,7 +31,8 @@ public:
     bool Restart(std::string& error);
 
     // Renders the current view to a PNG; unset until a renderer is linked in.
-    std::function<bool(Engine&, const std::string& file, int width, int height, std::string& error)> capture;
+    std::function<bool(Engine&, const std::string& file, int width, int height, std::string& error)>
+        capture;
 
     // The viewer's answer to the advertisement on screen ("watch" or "close") and the app's
     // lifecycle ("background", "foreground"); unset until the ad network is linked in.
@@ -41,7 +42,7 @@ public:
     // The store a fresh app opens. Tests may replace it before Start.
     std::function<std::unique_ptr<PreferenceStore>(const CommandLine&, const LogSink&)> openStore;
 
-private:
+  private:
     void CreateEngine();
     LogSink MakeLog();
 

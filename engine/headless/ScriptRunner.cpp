@@ -31,7 +31,8 @@ bool ToDouble(const std::string& text, double& out) {
 }
 }  // namespace
 
-bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& words, std::string& error) {
+bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& words,
+                            std::string& error) {
     words.clear();
     std::size_t i = 0;
     while (i < line.size()) {
@@ -86,7 +87,9 @@ int ScriptRunner::Run(std::istream& script) {
     return 0;
 }
 
-void ScriptRunner::EndCommandFrame() { host_.engine().RunFrame(0.0); }
+void ScriptRunner::EndCommandFrame() {
+    host_.engine().RunFrame(0.0);
+}
 
 void ScriptRunner::Frames(long long count) {
     for (long long i = 0; i < count; ++i) host_.engine().RunFrame(kFrame);
@@ -96,8 +99,10 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
     auto needArgs = [&](std::size_t lo, std::size_t hi) {
         if (w.size() - 1 < lo || w.size() - 1 > hi)
-            throw ScriptError{cmd + " takes " + (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
-                              " argument" + (hi == 1 ? "" : "s")};
+            throw ScriptError{
+                cmd + " takes " +
+                (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
+                " argument" + (hi == 1 ? "" : "s")};
     };
     Engine& engine = host_.engine();
 
@@ -150,7 +155,8 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
         EndCommandFrame();
     } else if (cmd == "ad") {
         needArgs(1, 1);
-        if (w[1] != "watch" && w[1] != "close") throw ScriptError{"ad takes watch or close, got " + w[1]};
+        if (w[1] != "watch" && w[1] != "close")
+            throw ScriptError{"ad takes watch or close, got " + w[1]};
         if (!host_.adViewer) {
             out_ << "= not available yet\n";
         } else {
@@ -237,7 +243,9 @@ void ScriptRunner::Call(const std::vector<std::string>& w) {
                 OperationInfo o;
                 o.name = "SetActive";
                 o.arg = ArgKind::Bool;
-                o.invoke = [](void* t, const BindingArg& a) { static_cast<GameObject*>(t)->SetActive(a.intValue != 0); };
+                o.invoke = [](void* t, const BindingArg& a) {
+                    static_cast<GameObject*>(t)->SetActive(a.intValue != 0);
+                };
                 return o;
             }();
             op = &setActive;
@@ -275,7 +283,8 @@ void ScriptRunner::Call(const std::vector<std::string>& w) {
         case ArgKind::Enum: {
             if (!has) throw ScriptError{op->name + " takes a member of " + op->enumInfo->name};
             int value = op->enumInfo->ValueOf(w[3]);
-            if (value < 0 && ToInt(w[3], n) && n >= 0 && n < static_cast<long long>(op->enumInfo->members.size()))
+            if (value < 0 && ToInt(w[3], n) && n >= 0 &&
+                n < static_cast<long long>(op->enumInfo->members.size()))
                 value = static_cast<int>(n);
             if (value < 0) throw ScriptError{w[3] + " is not a member of " + op->enumInfo->name};
             arg = BindingArg::Int(value);
@@ -295,7 +304,8 @@ void ScriptRunner::Tap(const std::string& selector) {
 
 void ScriptRunner::TapSlot(const std::string& position) {
     long long n = 0;
-    if (!ToInt(position, n) || n < 0) throw ScriptError{"slot takes a slot position, got " + position};
+    if (!ToInt(position, n) || n < 0)
+        throw ScriptError{"slot takes a slot position, got " + position};
     SelectorTarget box;
     std::string error;
     if (!Registry::Find("ItemBox") || !ResolveSelector(host_.engine(), "ItemBox", box, error))

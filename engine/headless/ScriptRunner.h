@@ -9,16 +9,17 @@ class HeadlessHost;
 // Runs headless script commands, one per line ('#' starts a comment). A script error prints
 // "script:LINE: message" to the error stream; Run then answers 2. Otherwise 0.
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(HeadlessHost& host, std::ostream& out, std::ostream& err)
         : host_(host), out_(out), err_(err) {}
 
     int Run(std::istream& script);
 
     // Splits a line into words; "double quotes" keep spaces inside one word.
-    static bool Tokenize(const std::string& line, std::vector<std::string>& words, std::string& error);
+    static bool Tokenize(const std::string& line, std::vector<std::string>& words,
+                         std::string& error);
 
-private:
+  private:
     struct ScriptError {
         std::string message;
     };

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/JsonDocument.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,7 +12,9 @@ TEST(JsonDocument, ReadsValuesCommentsAndEscapes) {
   "int": -42, "big": 12345678901234567, "float": 2.5e2, /* inline */ "yes": true, "no": false,
   "none": null, "text": "a\"b\\c\n\u00e9\ud83d\ude00", "plain": "x", "list": [1, [2, []], {}],
   "empty": ""
-})", "t.json", error)) << error;
+})",
+                          "t.json", error))
+        << error;
     const JsonValue& r = doc.Root();
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r["int"].AsInt(), -42);

@@ -11,7 +11,7 @@ std::vector<std::string> g_events;
 
 // Records each lifecycle step it receives, tagged with its name.
 class LifecycleProbe : public Behaviour {
-public:
+  public:
     static const char* ClassName() { return "LifecycleProbe"; }
     static void Describe(ClassBuilder<LifecycleProbe>& c) {
         c.Field("tag", &LifecycleProbe::tag);
@@ -24,7 +24,8 @@ public:
     void Awake() override { g_events.push_back("awake " + tag); }
     void Start() override { g_events.push_back("start " + tag); }
     void Update() override {
-        if (g_events.empty() || g_events.back() != "update " + tag) g_events.push_back("update " + tag);
+        if (g_events.empty() || g_events.back() != "update " + tag)
+            g_events.push_back("update " + tag);
     }
     void WakeOther() { wake->SetActive(true); }
 };
@@ -46,8 +47,8 @@ TEST(Lifecycle, EveryCreationStepRunsBeforeAnyFirstActivationInFileOrder) {
     EngineFixture f;
     f.Load(kScene);
     // Inactive objects are created with the rest but only start when they first become active.
-    EXPECT_EQ(g_events, (std::vector<std::string>{"awake A", "awake Sleeper", "awake Inner", "awake C",
-                                                  "start A", "start C"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"awake A", "awake Sleeper", "awake Inner",
+                                                  "awake C", "start A", "start C"}));
 }
 
 TEST(Lifecycle, AnObjectActivatedLaterStartsOnceBeforeItsFirstUpdate) {
@@ -59,8 +60,9 @@ TEST(Lifecycle, AnObjectActivatedLaterStartsOnceBeforeItsFirstUpdate) {
 
     f.Object("/A").GetComponent<LifecycleProbe>()->WakeOther();
     f.Frames(2);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"start Sleeper", "update A", "update Sleeper", "update C",
-                                                  "update A", "update Sleeper", "update C"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"start Sleeper", "update A", "update Sleeper", "update C",
+                                        "update A", "update Sleeper", "update C"}));
 
     // Deactivating and activating again never repeats the first activation.
     g_events.clear();
@@ -109,7 +111,8 @@ TEST(Lifecycle, DestroyedObjectsLeaveAtTheEndOfTheFrame) {
     EXPECT_EQ(f.engine().Roots().size(), roots - 1);
     EXPECT_EQ(f.engine().FindObject("/B"), nullptr);
     EXPECT_EQ(f.engine().FindObject("/B/C"), nullptr);
-    for (Behaviour* b : f.engine().Behaviours()) EXPECT_NE(static_cast<LifecycleProbe*>(b)->tag, "C");
+    for (Behaviour* b : f.engine().Behaviours())
+        EXPECT_NE(static_cast<LifecycleProbe*>(b)->tag, "C");
 }
 
 }  // namespace
@@ -136,7 +139,8 @@ TEST(SceneChange, ReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
 
     g_events.clear();
     f.Frames(1);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"update Keeper"})) << "the survivor runs on, not restarted";
+    EXPECT_EQ(g_events, (std::vector<std::string>{"update Keeper"}))
+        << "the survivor runs on, not restarted";
 }
 
 }  // namespace

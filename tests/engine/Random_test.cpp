@@ -1,3 +1,5 @@
+#include "platform/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 #include "engine/AssetDatabase.h"
 #include "engine/Engine.h"
 #include "engine/MemoryPreferenceStore.h"
-#include "platform/Random.h"
 
 namespace {
 

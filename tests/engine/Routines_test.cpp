@@ -18,7 +18,7 @@ void Mark(const std::string& what) {
 
 // Counts off three beats with timed waits; a second start runs beside the first.
 class Metronome : public Behaviour {
-public:
+  public:
     static const char* ClassName() { return "Metronome"; }
     static void Describe(ClassBuilder<Metronome>& c) {
         c.Routine("Beat", &Metronome::Beat);
@@ -61,12 +61,14 @@ struct RoutineTest : ::testing::Test {
 
 TEST_F(RoutineTest, TimedWaitsFollowSimulatedTime) {
     m->StartRoutine("Beat");
-    EXPECT_EQ(g_marks, (std::vector<std::string>{"begin1@0.000"})) << "runs to its first wait at once";
+    EXPECT_EQ(g_marks, (std::vector<std::string>{"begin1@0.000"}))
+        << "runs to its first wait at once";
     f.Frames(29);
     EXPECT_EQ(g_marks.size(), 1u) << "not before half a second";
     f.Frames(1);
     f.Frames(60);
-    EXPECT_EQ(g_marks, (std::vector<std::string>{"begin1@0.000", "one1@0.500", "two1@1.500", "end1@1.500"}));
+    EXPECT_EQ(g_marks,
+              (std::vector<std::string>{"begin1@0.000", "one1@0.500", "two1@1.500", "end1@1.500"}));
     EXPECT_EQ(f.engine().RunningRoutines(), 0u);
 }
 
@@ -78,8 +80,8 @@ TEST_F(RoutineTest, ASecondStartOverlapsTheFirstAndStoppingItLeavesTheFirst) {
     f.Frames(30);  // t = 0.75: both have passed their first beat
     m->StopRoutine(second);
     f.Frames(120);
-    EXPECT_EQ(g_marks, (std::vector<std::string>{"begin1@0.000", "begin2@0.250", "one1@0.500", "one2@0.750",
-                                                 "two1@1.500", "end1@1.500"}));
+    EXPECT_EQ(g_marks, (std::vector<std::string>{"begin1@0.000", "begin2@0.250", "one1@0.500",
+                                                 "one2@0.750", "two1@1.500", "end1@1.500"}));
 }
 
 TEST_F(RoutineTest, StoppingAnUnknownOrFinishedHandleIsHarmless) {

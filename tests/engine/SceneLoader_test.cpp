@@ -20,7 +20,7 @@ const EnumInfo& DescribeEnum(Shade) {
 
 // A behaviour with one field of every kind the loader has to check.
 class LoaderProbe : public Behaviour {
-public:
+  public:
     static const char* ClassName() { return "LoaderProbe"; }
     static void Describe(ClassBuilder<LoaderProbe>& c) {
         c.Field("count", &LoaderProbe::count);
@@ -60,7 +60,8 @@ std::string SceneWith(const std::string& probeFields, const std::string& extraOb
 
 TEST(SceneLoader, ResolvesFieldsReferencesAndBindings) {
     EngineFixture f;
-    f.Load(SceneWith(R"("count": 3, "speed": 2.5, "label": "x", "shade": "Dark", "texts": ["/Sign", "/Sign"],
+    f.Load(SceneWith(
+        R"("count": 3, "speed": 2.5, "label": "x", "shade": "Dark", "texts": ["/Sign", "/Sign"],
         "cue": "click", "onDone": [{"target": "/Probe", "call": "LoaderProbe.Add", "arg": 4},
                                    {"target": "/Probe", "call": "LoaderProbe.Paint", "arg": "Light"},
                                    {"target": "/Sign", "call": "GameObject.SetActive", "arg": false}])"));
@@ -90,9 +91,12 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
          "test.json:2:16: syntax error"},
         {"unknown class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
          "test.json: /A: components[0]: unknown class \"Nope\""},
-        {"unknown field", SceneWith(R"("colour": 3)"), "test.json: /Probe: LoaderProbe.colour: unknown field of LoaderProbe"},
-        {"unknown object field", R"({"objects": [{"name": "A", "visible": true}]})", "test.json: /A: visible: unknown field"},
-        {"wrong type", SceneWith(R"("count": "three")"), "test.json: /Probe: LoaderProbe.count: expected an integer, got a string"},
+        {"unknown field", SceneWith(R"("colour": 3)"),
+         "test.json: /Probe: LoaderProbe.colour: unknown field of LoaderProbe"},
+        {"unknown object field", R"({"objects": [{"name": "A", "visible": true}]})",
+         "test.json: /A: visible: unknown field"},
+        {"wrong type", SceneWith(R"("count": "three")"),
+         "test.json: /Probe: LoaderProbe.count: expected an integer, got a string"},
         {"fraction for an integer", SceneWith(R"("count": 1.5)"),
          "test.json: /Probe: LoaderProbe.count: expected an integer, got a number with a fraction"},
         {"unknown enum member", SceneWith(R"("shade": "Pink")"),
@@ -101,21 +105,31 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
          "test.json: /Probe: LoaderProbe.texts[1]: no object at path \"/Nowhere\""},
         {"reference to an object without the class", SceneWith(R"("texts": ["/Probe"])"),
          "test.json: /Probe: LoaderProbe.texts[0]: the object \"/Probe\" has no Text"},
-        {"unknown asset", SceneWith(R"("cue": "kazoo")"), "test.json: /Probe: LoaderProbe.cue: unknown sound \"kazoo\""},
-        {"missing required field", R"({"objects": [{"name": "P", "components": [{"class": "LoaderProbe"}]}]})",
+        {"unknown asset", SceneWith(R"("cue": "kazoo")"),
+         "test.json: /Probe: LoaderProbe.cue: unknown sound \"kazoo\""},
+        {"missing required field",
+         R"({"objects": [{"name": "P", "components": [{"class": "LoaderProbe"}]}]})",
          "test.json: /P: LoaderProbe.target: missing required field of LoaderProbe"},
-        {"unknown operation", SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Fly"}])"),
+        {"unknown operation",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Fly"}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].call: LoaderProbe has no operation \"Fly\""},
-        {"binding target without the class", SceneWith(R"("onDone": [{"target": "/Sign", "call": "LoaderProbe.Reset"}])"),
-         "test.json: /Probe: LoaderProbe.onDone[0].target: the object \"/Sign\" has no LoaderProbe"},
-        {"argument of the wrong type", SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add", "arg": "x"}])"),
+        {"binding target without the class",
+         SceneWith(R"("onDone": [{"target": "/Sign", "call": "LoaderProbe.Reset"}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].target: the object \"/Sign\" has no "
+         "LoaderProbe"},
+        {"argument of the wrong type",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add", "arg": "x"}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].arg: expected an integer, got a string"},
-        {"missing argument", SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add"}])"),
+        {"missing argument",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add"}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].arg: Add needs an argument"},
-        {"argument where none is taken", SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Reset", "arg": 1}])"),
+        {"argument where none is taken",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Reset", "arg": 1}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].arg: Reset takes no argument"},
-        {"duplicate path", SceneWith("", R"(, {"name": "Sign"})"), "test.json: /Sign: name: another object already has this path"},
-        {"missing name", R"({"objects": [{"components": []}]})", "test.json: /: objects[0]: missing required field \"name\""},
+        {"duplicate path", SceneWith("", R"(, {"name": "Sign"})"),
+         "test.json: /Sign: name: another object already has this path"},
+        {"missing name", R"({"objects": [{"components": []}]})",
+         "test.json: /: objects[0]: missing required field \"name\""},
         {"no objects", R"({"things": []})", "test.json: /: things: unknown field"},
     };
     for (const auto& c : cases) {
@@ -168,10 +182,12 @@ TEST(SceneLoader, TemplatesBuildFreshCopiesWhoseReferencesPointIntoTheCopy) {
 TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
     std::string dir = MakeTempDir();
     const std::pair<const char*, std::string> files[] = {
-        {"good.json", R"({"objects": [{"name": "A", "components": [{"class": "BoxCollider", "enabled": false}]}]})"},
+        {"good.json",
+         R"({"objects": [{"name": "A", "components": [{"class": "BoxCollider", "enabled": false}]}]})"},
         {"bad-class.json", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})"},
         {"bad-syntax.json", "{\"objects\": [\n}"},
-        {"bad-path.json", R"({"objects": [{"name": "A", "components": [{"class": "Canvas", "renderCamera": "/Cam"}]}]})"},
+        {"bad-path.json",
+         R"({"objects": [{"name": "A", "components": [{"class": "Canvas", "renderCamera": "/Cam"}]}]})"},
     };
     for (const auto& [name, text] : files) std::ofstream(dir + "/" + name) << text;
 
@@ -187,7 +203,8 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
     for (const auto& [name, message] : bad) {
         ScriptResult r = RunBinary({"--check", dir + "/good.json", dir + "/" + name});
         EXPECT_EQ(r.status, 1) << name;
-        EXPECT_NE(r.err.find(dir + "/" + name + message), std::string::npos) << name << ": " << r.err;
+        EXPECT_NE(r.err.find(dir + "/" + name + message), std::string::npos)
+            << name << ": " << r.err;
     }
     std::filesystem::remove_all(dir);
 }

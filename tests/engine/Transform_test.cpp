@@ -34,7 +34,8 @@ TEST(TransformRotateAround, FollowsTheLeftHandedConvention) {
         o.transform().RotateAround(pivot, c.axis, c.degrees);
         EXPECT_TRUE(Near(o.transform().Position(), pivot + c.expected)) << c.name;
         // The object's own facing turns with it: its +z ends where +z was carried.
-        glm::vec3 forwardExpected = glm::angleAxis(glm::radians(c.degrees), glm::normalize(c.axis)) * glm::vec3(0, 0, 1);
+        glm::vec3 forwardExpected =
+            glm::angleAxis(glm::radians(c.degrees), glm::normalize(c.axis)) * glm::vec3(0, 0, 1);
         EXPECT_TRUE(Near(o.transform().Forward(), forwardExpected)) << c.name;
     }
 }
@@ -103,7 +104,8 @@ TEST(TransformParent, KeepingTheWorldPlacementRecomputesLocalValues) {
 
 TEST(TransformChildren, KeepTheirOrderByIndex) {
     GameObject root("root");
-    for (const char* n : {"first", "second", "third"}) root.AddChild(std::make_unique<GameObject>(n));
+    for (const char* n : {"first", "second", "third"})
+        root.AddChild(std::make_unique<GameObject>(n));
     ASSERT_EQ(root.transform().ChildCount(), 3);
     EXPECT_EQ(root.transform().GetChild(0)->gameObject().name, "first");
     EXPECT_EQ(root.transform().GetChild(2)->gameObject().name, "third");

@@ -17,7 +17,9 @@ EngineFixture::EngineFixture() {
     engine_ = std::make_unique<Engine>(services);
 }
 
-EngineFixture::~EngineFixture() { engine_.reset(); }
+EngineFixture::~EngineFixture() {
+    engine_.reset();
+}
 
 void EngineFixture::Load(const std::string& sceneText) {
     SceneLoader loader(*assets_);

@@ -10,7 +10,7 @@
 
 // An engine in the test's own process, with a memory store and the log kept in a list.
 class EngineFixture {
-public:
+  public:
     EngineFixture();
     ~EngineFixture();
 
@@ -25,7 +25,7 @@ public:
     std::vector<std::string> log;
     MemoryPreferenceStore prefs;
 
-private:
+  private:
     std::unique_ptr<AssetDatabase> assets_;
     std::unique_ptr<Engine> engine_;
 };

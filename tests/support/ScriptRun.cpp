@@ -27,7 +27,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 }  // namespace
 
-std::vector<std::string> ScriptResult::Lines() const { return SplitLines(out); }
+std::vector<std::string> ScriptResult::Lines() const {
+    return SplitLines(out);
+}
 
 std::vector<std::string> ScriptResult::LinesStarting(const std::string& prefix) const {
     std::vector<std::string> out;
@@ -37,12 +39,15 @@ std::vector<std::string> ScriptResult::LinesStarting(const std::string& prefix) 
 }
 
 std::string MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hearthside-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "hearthside-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     return pattern;
 }
 
-std::string TestsDir() { return HEARTHSIDE_TESTS_DIR; }
+std::string TestsDir() {
+    return HEARTHSIDE_TESTS_DIR;
+}
 
 ScriptResult RunBinary(const std::vector<std::string>& args, const std::string& input) {
     std::string dir = MakeTempDir();

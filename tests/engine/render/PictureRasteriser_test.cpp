@@ -156,7 +156,9 @@ Bitmap Shipped(const std::string& name, float dp) {
 }
 
 // Every item type has an icon of the same name.
-const std::vector<std::string>& ItemTypes() { return DescribeEnum(Item::Type{}).members; }
+const std::vector<std::string>& ItemTypes() {
+    return DescribeEnum(Item::Type{}).members;
+}
 
 TEST(ShippedPictures, EveryPictureDrawsWithoutFault) {
     for (const auto& name : Assets().PictureNames()) {
