@@ -11,7 +11,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
-#include "platform/Inspector.h"
+#include "platform/StateViews.h"
 #include "platform/Registry.h"
 
 ItemBox* ItemBox::instance = nullptr;
@@ -90,7 +90,7 @@ void ItemBox::Awake() {
     instance = this;
     if (slots.size() > static_cast<std::size_t>(kNoSlot))
         Debug::LogError("ItemBox: only the first 10 slots can be used");
-    Inspector::Register("slots", []() -> std::optional<std::string> {
+    StateViews::Register("slots", []() -> std::optional<std::string> {
         const ItemBox* box = instance;
         if (!box) return std::nullopt;
         std::string text = "slots";

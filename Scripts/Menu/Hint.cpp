@@ -5,7 +5,7 @@
 #include "Scripts/Save/SaveManager.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
-#include "platform/Inspector.h"
+#include "platform/StateViews.h"
 #include "platform/Registry.h"
 
 const EnumInfo& DescribeEnum(Hint::HintFlag) {
@@ -78,7 +78,7 @@ Hint::~Hint() {
 
 void Hint::Awake() {
     instance = this;
-    Inspector::Register("hint", []() -> std::optional<std::string> {
+    StateViews::Register("hint", []() -> std::optional<std::string> {
         const Hint* tracker = instance;
         if (!tracker) return std::nullopt;
         for (std::size_t k = 0; k < tracker->hints.size(); ++k)

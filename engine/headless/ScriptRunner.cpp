@@ -9,7 +9,7 @@
 #include "engine/Selector.h"
 #include "engine/Taps.h"
 #include "engine/headless/HeadlessHost.h"
-#include "platform/Inspector.h"
+#include "platform/StateViews.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -202,8 +202,8 @@ void ScriptRunner::Print(const std::vector<std::string>& w) {
         std::string line = "= sounds";
         for (const auto& p : host_.audio().TakePlayed()) line += " " + p.objectPath + ":" + p.cue;
         out_ << line << '\n';
-    } else if (Inspector::Has(what)) {
-        auto text = Inspector::Show(what);
+    } else if (StateViews::Has(what)) {
+        auto text = StateViews::Show(what);
         out_ << "= " << (text ? *text : what + " none") << '\n';
     } else if (what == "slots" || what == "hint" || what == "camera") {
         out_ << "= not available yet\n";

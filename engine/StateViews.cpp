@@ -1,15 +1,15 @@
-#include "platform/Inspector.h"
+#include "platform/StateViews.h"
 
 #include <map>
 
 namespace {
-std::map<std::string, Inspector::View>& views() {
-    static std::map<std::string, Inspector::View> v;
+std::map<std::string, StateViews::View>& views() {
+    static std::map<std::string, StateViews::View> v;
     return v;
 }
 }  // namespace
 
-namespace Inspector {
+namespace StateViews {
 void Register(const std::string& name, View view) {
     views()[name] = std::move(view);
 }
@@ -23,4 +23,4 @@ std::optional<std::string> Show(const std::string& name) {
 bool Has(const std::string& name) {
     return views().count(name) != 0;
 }
-}  // namespace Inspector
+}  // namespace StateViews
