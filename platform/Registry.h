@@ -288,37 +288,18 @@ class ClassBuilder {
     }
     template <class R, class A>
     void Operation(const std::string& name, R (T::*method)(A)) {
-        OperationInfo op;
-        op.name = name;
-        registry_detail::DescribeArg<A>(op);
-        op.invoke = [method](void* target, const BindingArg& arg) {
-            (static_cast<T*>(target)->*method)(registry_detail::ConvertArg<A>(arg));
-        };
-        info_.operations.push_back(std::move(op));
+        AddOperation<A>(name, method);
     }
-
     // A query bound as an operation (its answer is not used by a binding).
     template <class R, class A>
     void Operation(const std::string& name, R (T::*method)(A) const) {
-        OperationInfo op;
-        op.name = name;
-        registry_detail::DescribeArg<A>(op);
-        op.invoke = [method](void* target, const BindingArg& arg) {
-            (static_cast<T*>(target)->*method)(registry_detail::ConvertArg<A>(arg));
-        };
-        info_.operations.push_back(std::move(op));
+        AddOperation<A>(name, method);
     }
     // A two-argument operation bound with its second argument fixed here, so a binding
     // supplies only the first: c.Operation("SetFlag", &SaveManager::SetFlag, true).
     template <class R, class A, class B>
     void Operation(const std::string& name, R (T::*method)(A, B), std::type_identity_t<B> second) {
-        OperationInfo op;
-        op.name = name;
-        registry_detail::DescribeArg<A>(op);
-        op.invoke = [method, second](void* target, const BindingArg& arg) {
-            (static_cast<T*>(target)->*method)(registry_detail::ConvertArg<A>(arg), second);
-        };
-        info_.operations.push_back(std::move(op));
+        AddOperation<A>(name, method, second);
     }
 
     void Routine(const std::string& name, ::Routine (T::*method)()) {
@@ -338,6 +319,19 @@ class ClassBuilder {
     }
 
   private:
+    // An operation whose binding supplies its first argument, of type A; any further
+    // arguments are fixed at registration.
+    template <class A, class Method, class... Fixed>
+    void AddOperation(const std::string& name, Method method, Fixed... fixed) {
+        OperationInfo op;
+        op.name = name;
+        registry_detail::DescribeArg<A>(op);
+        op.invoke = [method, fixed...](void* target, const BindingArg& arg) {
+            (static_cast<T*>(target)->*method)(registry_detail::ConvertArg<A>(arg), fixed...);
+        };
+        info_.operations.push_back(std::move(op));
+    }
+
     ClassInfo& info_;
 };
 
