@@ -76,4 +76,21 @@ const ClassInfo* ClassOf(const ::Component& component) {
     auto it = t.byType.find(std::type_index(typeid(component)));
     return it == t.byType.end() ? nullptr : it->second;
 }
+
+const ClassInfo& ObjectOperations() {
+    static const ClassInfo info = [] {
+        ClassInfo ci;
+        ci.name = "GameObject";
+        ci.kind = ClassInfo::Kind::Object;
+        OperationInfo setActive;
+        setActive.name = "SetActive";
+        setActive.arg = ArgKind::Bool;
+        setActive.invoke = [](void* target, const BindingArg& arg) {
+            static_cast<GameObject*>(target)->SetActive(arg.intValue != 0);
+        };
+        ci.operations.push_back(setActive);
+        return ci;
+    }();
+    return info;
+}
 }  // namespace Registry

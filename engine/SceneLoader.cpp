@@ -18,24 +18,6 @@ struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Object operations a binding may call on the GameObject itself.
-const ClassInfo& GameObjectOps() {
-    static const ClassInfo info = [] {
-        ClassInfo ci;
-        ci.name = "GameObject";
-        ci.kind = ClassInfo::Kind::Object;
-        OperationInfo setActive;
-        setActive.name = "SetActive";
-        setActive.arg = ArgKind::Bool;
-        setActive.invoke = [](void* target, const BindingArg& arg) {
-            static_cast<GameObject*>(target)->SetActive(arg.intValue != 0);
-        };
-        ci.operations.push_back(setActive);
-        return ci;
-    }();
-    return info;
-}
-
 std::string Describe(const JsonValue& v) {
     return v.Describe();
 }
@@ -400,7 +382,7 @@ class Builder {
         Binding binding;
         GameObject* target = ResolveObject(b["target"], where, Where(field, "target"));
         const ClassInfo* cls =
-            className == "GameObject" ? &GameObjectOps() : Registry::Find(className);
+            className == "GameObject" ? &Registry::ObjectOperations() : Registry::Find(className);
         if (!cls) Fail(where, Where(field, "call"), "unknown class \"" + className + "\"");
         const OperationInfo* op = cls->FindOperation(opName);
         if (!op)

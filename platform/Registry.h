@@ -121,6 +121,9 @@ const ClassInfo* Find(std::string_view name);
 std::vector<const ClassInfo*> All();
 // The class of a component as registered (the most derived registered class).
 const ClassInfo* ClassOf(const ::Component& component);
+// Operations on an object itself ("GameObject.SetActive"), for bindings and the `call`
+// command; apart from the classes, as no scene file places a GameObject component.
+const ClassInfo& ObjectOperations();
 }  // namespace Registry
 
 template <class T>

@@ -9,8 +9,8 @@
 #include "engine/Selector.h"
 #include "engine/Taps.h"
 #include "engine/headless/HeadlessHost.h"
-#include "platform/StateViews.h"
 #include "platform/Registry.h"
+#include "platform/StateViews.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -238,17 +238,8 @@ void ScriptRunner::Call(const std::vector<std::string>& w) {
     } else {
         for (const auto& c : target.object->Components())
             if (tryComponent(c.get())) break;
-        if (!op && w[2] == "SetActive") {
-            static const OperationInfo setActive = [] {
-                OperationInfo o;
-                o.name = "SetActive";
-                o.arg = ArgKind::Bool;
-                o.invoke = [](void* t, const BindingArg& a) {
-                    static_cast<GameObject*>(t)->SetActive(a.intValue != 0);
-                };
-                return o;
-            }();
-            op = &setActive;
+        if (!op) {  // an operation on the object itself
+            op = Registry::ObjectOperations().FindOperation(w[2]);
             self = target.object;
         }
     }
