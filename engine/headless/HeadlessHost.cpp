@@ -73,12 +73,8 @@ bool HeadlessHost::Restart(std::string& error) {
     std::string scenePath = engine_->ScenePath();
     // Killed: no commit, nothing of the old app survives but what its store wrote to disk.
     engine_.reset();
-    prefs_.reset();
-    audio_ = std::make_unique<SilentAudio>();
-    assets_ = std::make_unique<AssetDatabase>(options_.assetsDir);
-    if (!assets_->Load(error)) return false;
-    prefs_ = openStore(options_, MakeLog());
-    CreateEngine();
+    prefs_.reset();  // closed before the fresh app opens the file again
+    if (!Start(error)) return false;
     if (scenePath.empty()) return true;
     return engine_->LoadScene(scenePath, error);
 }

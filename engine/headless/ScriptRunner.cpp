@@ -115,7 +115,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& w) {
         needArgs(0, 0);
         std::string error;
         if (!host_.Restart(error)) throw ScriptError{error};
-        host_.engine().RunFrame(0.0);
+        EndCommandFrame();
     } else if (cmd == "frame") {
         needArgs(0, 1);
         long long n = 1;
