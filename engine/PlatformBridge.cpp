@@ -53,10 +53,6 @@ float DeltaTime() {
 }
 }  // namespace Time
 
-double GameTimeNow() {
-    return Engine::Current().Now();
-}
-
 namespace PlayerPrefs {
 bool HasKey(const std::string& key) {
     return Engine::Current().Prefs().Has(key);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/CoroutineCompat.h"
+#include "platform/Time.h"
 
 // Finishes when the operation reports done (an SDK request, a scene load).
 class AsyncOperation {
@@ -79,14 +80,11 @@ struct RoutineHandle {
     explicit operator bool() const { return id != 0; }
 };
 
-// Game time now, in seconds; defined by the engine.
-double GameTimeNow();
-
 struct WaitSeconds {
     double seconds;
     bool await_ready() const noexcept { return seconds <= 0.0; }
     void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
-        h.promise().wakeTime = GameTimeNow() + seconds;
+        h.promise().wakeTime = Time::Now() + seconds;
         h.promise().waitsOnOperation = false;
     }
     void await_resume() const noexcept {}
