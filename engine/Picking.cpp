@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <glm/mat4x4.hpp>
 #include <limits>
 
@@ -47,26 +46,24 @@ bool HitBox(const glm::mat4& toLocal, const BoxCollider& box, glm::vec3 origin, 
     return true;
 }
 
-// Active objects of the world, leaving out the trees under canvases drawn through a camera
-// (those go with their canvas).
+// Active objects from o down. withCameraCanvases false leaves out the trees under canvases
+// drawn through a camera (those go with their canvas).
+template <class F>
+void Walk(GameObject& o, bool withCameraCanvases, F& visit) {
+    if (!o.ActiveSelf() || o.IsDestroyed() || (!withCameraCanvases && IsCameraCanvas(o))) return;
+    visit(o);
+    for (const auto& child : o.Children()) Walk(*child, withCameraCanvases, visit);
+}
+
+// Active objects of the world, without the trees under camera-drawn canvases.
 template <class F>
 void ForEachWorldObject(const Engine& engine, F&& visit) {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.ActiveSelf() || o.IsDestroyed() || IsCameraCanvas(o)) return;
-        visit(o);
-        for (const auto& child : o.Children()) walk(*child);
-    };
-    for (const auto& root : engine.Roots()) walk(*root);
+    for (const auto& root : engine.Roots()) Walk(*root, false, visit);
 }
 
 template <class F>
 void ForEachObjectUnder(GameObject& root, F&& visit) {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.ActiveSelf() || o.IsDestroyed()) return;
-        visit(o);
-        for (const auto& child : o.Children()) walk(*child);
-    };
-    walk(root);
+    Walk(root, true, visit);
 }
 
 GameObject* ButtonAbove(GameObject* o) {
