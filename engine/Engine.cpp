@@ -92,13 +92,11 @@ void Engine::ClearScene(bool keepSurvivors) {
         if (keep) survivors.push_back(b);
     }
     behaviours_ = std::move(survivors);
-    std::erase_if(startQueue_, [this](Behaviour* b) {
+    auto gone = [this](Behaviour* b) {
         return std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end();
-    });
-    std::erase_if(routines_, [this](const RunningRoutine& r) {
-        return std::find(behaviours_.begin(), behaviours_.end(), r.owner) == behaviours_.end();
-    });
-    roots_.clear();
+    };
+    std::erase_if(startQueue_, gone);
+    std::erase_if(routines_, [&gone](const RunningRoutine& r) { return gone(r.owner); });
     roots_ = std::move(kept);
 }
 
@@ -279,14 +277,16 @@ void Engine::StepRoutines() {
         bool ready = p.waitsOnOperation ? p.operation.isDone() : time_ + 1e-9 >= p.wakeTime;
         if (ready && r.owner->owner->ActiveInHierarchy()) due.push_back(r.id);
     }
+    auto find = [this](std::uint64_t id) {
+        return std::find_if(routines_.begin(), routines_.end(),
+                            [id](const RunningRoutine& r) { return r.id == id; });
+    };
     for (std::uint64_t id : due) {
-        auto it = std::find_if(routines_.begin(), routines_.end(),
-                               [id](const RunningRoutine& r) { return r.id == id; });
+        auto it = find(id);
         if (it == routines_.end()) continue;  // stopped by an earlier routine this frame
         it->routine.Resume();
         // Resume may have started or stopped others; look it up again.
-        it = std::find_if(routines_.begin(), routines_.end(),
-                          [id](const RunningRoutine& r) { return r.id == id; });
+        it = find(id);
         if (it != routines_.end() && it->routine.Done()) routines_.erase(it);
     }
 }
