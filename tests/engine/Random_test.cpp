@@ -4,20 +4,12 @@
 
 #include <set>
 
-#include "engine/AssetDatabase.h"
-#include "engine/Engine.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 std::vector<int> Rolls(std::uint32_t seed, int count) {
-    MemoryPreferenceStore prefs;
-    AssetDatabase assets(HEARTHSIDE_ASSETS_DIR);
-    Engine::Services services;
-    services.prefs = &prefs;
-    services.assets = &assets;
-    services.seed = seed;
-    Engine engine(services);
+    EngineFixture f(seed);
     std::vector<int> out;
     for (int i = 0; i < count; ++i) out.push_back(Random::Range(0, 6));
     return out;
@@ -32,10 +24,7 @@ TEST(Random, StaysInItsHalfOpenRangeAndRepeatsForTheSameSeed) {
 }
 
 TEST(Random, AnEmptyRangeGivesItsLowerBound) {
-    MemoryPreferenceStore prefs;
-    Engine::Services services;
-    services.prefs = &prefs;
-    Engine engine(services);
+    EngineFixture f;
     EXPECT_EQ(Random::Range(3, 3), 3);
     EXPECT_EQ(Random::Range(5, 1), 5);
 }

@@ -4,13 +4,14 @@
 
 #include "engine/SceneLoader.h"
 
-EngineFixture::EngineFixture() {
+EngineFixture::EngineFixture(std::uint32_t seed) {
     assets_ = std::make_unique<AssetDatabase>(HEARTHSIDE_ASSETS_DIR);
     std::string error;
     if (!assets_->Load(error)) ADD_FAILURE() << error;
     Engine::Services services;
     services.prefs = &prefs;
     services.assets = assets_.get();
+    services.seed = seed;
     services.log = [this](LogLevel level, std::string_view text) {
         log.push_back((level == LogLevel::Error ? "error: " : "log: ") + std::string(text));
     };
@@ -21,19 +22,20 @@ EngineFixture::~EngineFixture() {
     engine_.reset();
 }
 
+std::unique_ptr<BuiltScene> EngineFixture::Build(const std::string& sceneText, std::string& error) {
+    return SceneLoader(*assets_).LoadText(sceneText, "test.json", error);
+}
+
 void EngineFixture::Load(const std::string& sceneText) {
-    SceneLoader loader(*assets_);
     std::string error;
-    auto built = loader.LoadText(sceneText, "test.json", error);
+    auto built = Build(sceneText, error);
     ASSERT_TRUE(built) << error;
     engine_->StartScene(std::move(built));
 }
 
 std::string EngineFixture::LoadError(const std::string& sceneText) {
-    SceneLoader loader(*assets_);
     std::string error;
-    auto built = loader.LoadText(sceneText, "test.json", error);
-    return built ? "" : error;
+    return Build(sceneText, error) ? "" : error;
 }
 
 void EngineFixture::Frames(int count, double dt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 // An engine in the test's own process, with a memory store and the log kept in a list.
 class EngineFixture {
   public:
-    EngineFixture();
+    explicit EngineFixture(std::uint32_t seed = 0);
     ~EngineFixture();
 
     // Loads scene text as a file would be; fails the test with the loader's message on error.
@@ -26,6 +27,8 @@ class EngineFixture {
     MemoryPreferenceStore prefs;
 
   private:
+    std::unique_ptr<BuiltScene> Build(const std::string& sceneText, std::string& error);
+
     std::unique_ptr<AssetDatabase> assets_;
     std::unique_ptr<Engine> engine_;
 };

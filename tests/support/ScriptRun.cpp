@@ -10,12 +10,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/FileText.h"
+
 namespace {
+// A missing file reads as empty.
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text, error;
+    ReadFileText(path, text, error);
+    return text;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
