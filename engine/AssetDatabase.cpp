@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/JsonDocument.h"
 #include "engine/JsonText.h"
 #include "engine/TemplateAsset.h"
 
@@ -49,6 +50,15 @@ std::string AssetDatabase::ScenePath(const std::string& nameOrPath) const {
 
 std::string AssetDatabase::DataPath(const std::string& name) const {
     return directory_ + "/data/" + name + ".json";
+}
+
+const JsonValue* AssetDatabase::FindData(const std::string& name, std::string& error) {
+    if (auto it = dataRecords_.find(name); it != dataRecords_.end()) return &it->second->Root();
+    std::string path = DataPath(name);
+    if (!std::filesystem::exists(path)) return nullptr;
+    auto document = std::make_unique<JsonDocument>();
+    if (!document->ParseFile(path, error)) return nullptr;
+    return &(dataRecords_[name] = std::move(document))->Root();
 }
 
 bool AssetDatabase::HasPicture(const std::string& name) const {

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+class JsonDocument;
+class JsonValue;
 struct TemplateAsset;
 
 // The assets folder: scene files, the picture and sound manifests, templates and data records.
@@ -26,6 +28,9 @@ class AssetDatabase {
     // A bare name means assets/scenes/NAME.json; anything with a slash or ".json" is a path.
     std::string ScenePath(const std::string& nameOrPath) const;
     std::string DataPath(const std::string& name) const;
+    // The record in data/NAME.json, read once and then kept. Null when there is no such file
+    // (error left empty) or when it does not parse (error says where).
+    const JsonValue* FindData(const std::string& name, std::string& error);
 
     bool HasPicture(const std::string& name) const;
     bool HasSound(const std::string& name) const;
@@ -55,4 +60,5 @@ class AssetDatabase {
     std::string currentScene_;
     int retiredCount_ = 0;
     std::set<const TemplateAsset*> checkedTemplates_;
+    std::map<std::string, std::unique_ptr<JsonDocument>> dataRecords_;
 };

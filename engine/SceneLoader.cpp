@@ -310,16 +310,12 @@ class Builder {
             if (name.empty() || name.find('/') != std::string::npos ||
                 name.find("..") != std::string::npos)
                 Fail(where, field, "bad data asset name \"" + name + "\"");
-            std::string path = assets_.DataPath(name);
-            if (!std::filesystem::exists(path))
-                Fail(where, field, "unknown data asset \"" + name + "\"");
-            auto doc = std::make_unique<JsonDocument>();
             std::string error;
-            if (!doc->ParseFile(path, error)) throw LoadError(error);
-            const JsonValue& kept = doc->Root();
-            dataDocs_.push_back(std::move(doc));
-            std::string label = field.Str() + " (" + path + ")";
-            ReadRecordFields(cls, record, kept, where, Where(label));
+            const JsonValue* kept = assets_.FindData(name, error);
+            if (!kept && error.empty()) Fail(where, field, "unknown data asset \"" + name + "\"");
+            if (!kept) throw LoadError(error);
+            std::string label = field.Str() + " (" + assets_.DataPath(name) + ")";
+            ReadRecordFields(cls, record, *kept, where, Where(label));
             return;
         }
         ReadRecordFields(cls, record, v, where, field);
@@ -471,7 +467,6 @@ class Builder {
     };
     std::unordered_map<std::string, GameObject*, PathHash, std::equal_to<>> byPath_;
     std::vector<Pending> pending_;
-    std::vector<std::unique_ptr<JsonDocument>> dataDocs_;
 };
 
 }  // namespace

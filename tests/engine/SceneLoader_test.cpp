@@ -131,6 +131,15 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"missing name", R"({"objects": [{"components": []}]})",
          "test.json: /: objects[0]: missing required field \"name\""},
         {"no objects", R"({"things": []})", "test.json: /: things: unknown field"},
+        {"unknown data record",
+         R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
+             "ItemDatabaseEntity": "Nope"}]}]})",
+         "test.json: /Db: ItemDatabase.ItemDatabaseEntity: unknown data asset \"Nope\""},
+        {"data record outside the data folder",
+         R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
+             "ItemDatabaseEntity": "../scenes/Main"}]}]})",
+         "test.json: /Db: ItemDatabase.ItemDatabaseEntity: bad data asset name "
+         "\"../scenes/Main\""},
     };
     for (const auto& c : cases) {
         EngineFixture f;
