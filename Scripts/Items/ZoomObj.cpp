@@ -19,7 +19,7 @@ struct Recipe {
     Item::Type made;
 };
 
-// Tried in this order; a match empties the selection, so at most one matches per tap.
+// Tried in this order; the first match uses up both halves, so it is the only one per tap.
 constexpr std::array<Recipe, 5> kRecipes = {{
     {Item::Type::Cutter, Item::Type::Knife, Item::Type::CutterKnife},
     {Item::Type::BitLodge, Item::Type::DriverLodge, Item::Type::DriverBit},
@@ -40,16 +40,15 @@ REGISTER_CLASS(ZoomObj)
 void ZoomObj::OnClickObj() {
     Debug::Log("拡大中のものをクリック:" + gameObject().name);
 
-    std::array<std::optional<Item>, kRecipes.size()> results;
-    for (std::size_t i = 0; i < kRecipes.size(); ++i)
-        results[i] = ItemBox::instance->Fusion(kRecipes[i].firstHalf, kRecipes[i].secondHalf,
-                                               kRecipes[i].made);
-    for (std::size_t i = 0; i < kRecipes.size(); ++i) {
-        if (!results[i]) continue;
-        ItemBox::instance->SetItem(results[i]);
-        ZoomPanel::instance->ShowItem(&*results[i]);
-        SaveManager::instance->SetUsedFlag(kRecipes[i].firstHalf, true);
-        SaveManager::instance->SetUsedFlag(kRecipes[i].secondHalf, true);
-        SaveManager::instance->SetFlag(kRecipes[i].made, true);
+    for (const Recipe& recipe : kRecipes) {
+        std::optional<Item> made =
+            ItemBox::instance->Fusion(recipe.firstHalf, recipe.secondHalf, recipe.made);
+        if (!made) continue;
+        ItemBox::instance->SetItem(made);
+        ZoomPanel::instance->ShowItem(&*made);
+        SaveManager::instance->SetUsedFlag(recipe.firstHalf, true);
+        SaveManager::instance->SetUsedFlag(recipe.secondHalf, true);
+        SaveManager::instance->SetFlag(recipe.made, true);
+        return;
     }
 }

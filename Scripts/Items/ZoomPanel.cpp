@@ -37,7 +37,6 @@ void ZoomPanel::OnClickZoom() {
 }
 
 void ZoomPanel::ShowClickItem() {
-    DestroyZoomItem();
     ShowItem(ItemBox::instance->GetSelectItem());
 }
 
