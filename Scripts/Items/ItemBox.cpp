@@ -11,8 +11,8 @@
 #include "platform/AudioSource.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
-#include "platform/StateViews.h"
 #include "platform/Registry.h"
+#include "platform/StateViews.h"
 
 ItemBox* ItemBox::instance = nullptr;
 
@@ -62,6 +62,11 @@ constexpr std::array<Item::Type, 5> kCombinedItems = {
     Item::Type::TalismanCircle, Item::Type::TalismanSquare,
 };
 
+bool Holds(const Slot* slot, Item::Type type) {
+    const Item* item = slot ? slot->GetItem() : nullptr;
+    return item && item->type == type;
+}
+
 std::string PositionText(int position) {
     return position < 0 ? std::string("none") : std::to_string(position);
 }
@@ -109,14 +114,11 @@ void ItemBox::Awake() {
 void ItemBox::Start() {
     audioSource = gameObject().GetComponent<AudioSource>();
 
-    SaveManager* save = SaveManager::instance;
-    for (Item::Type type : kCombinedItems)
-        if (save->GetItemFlag(type) && !save->GetUseItemFlag(type))
-            SetItem(ItemDatabase::instance->Spawn(type));
+    for (Item::Type type : kCombinedItems) RestoreIfHeld(type);
 
     // Checkpoint writes each flag straight back; the record is saved once per replayed hint.
     for (int h = 0; h < static_cast<int>(Hint::HintFlag::Max); ++h)
-        if (save->GetHintFlag(h)) hint->Checkpoint(h);
+        if (SaveManager::instance->GetHintFlag(h)) hint->Checkpoint(h);
 }
 
 int ItemBox::PositionOf(const Slot* slot) const {
@@ -157,6 +159,12 @@ void ItemBox::SetItem(const std::optional<Item>& item) {
     if (!SaveManager::instance->GetItemFlag(item->type)) ItemHint(*item);
 }
 
+void ItemBox::RestoreIfHeld(Item::Type type) {
+    const SaveManager* save = SaveManager::instance;
+    if (save->GetItemFlag(type) && !save->GetUseItemFlag(type))
+        SetItem(ItemDatabase::instance->Spawn(type));
+}
+
 void ItemBox::ItemHint(const Item& item) {
     const int type = static_cast<int>(item.type);
     if (type < 0 || type >= static_cast<int>(kItemHints.size())) return;
@@ -165,13 +173,11 @@ void ItemBox::ItemHint(const Item& item) {
 }
 
 bool ItemBox::CheckSelectItem(Item::Type useItemType) const {
-    if (!selectSlot || selectSlot->IsEmpty()) return false;
-    return selectSlot->GetItem()->type == useItemType;
+    return Holds(selectSlot, useItemType);
 }
 
 bool ItemBox::CheckShowtItem(Item::Type useItemType) const {
-    if (!showSlot || showSlot->IsEmpty()) return false;
-    return showSlot->GetItem()->type == useItemType;
+    return Holds(showSlot, useItemType);
 }
 
 void ItemBox::UseSelectItem() {

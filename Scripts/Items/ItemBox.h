@@ -45,6 +45,9 @@ class ItemBox : public Behaviour {
     void OnSlotClick(int position);
     // Into the lowest empty slot; records the item's hint when it is new to the player.
     void SetItem(const std::optional<Item>& item);
+    // At scene start: back into the box if obtained and not used up. Its obtained flag is set,
+    // so no hint is recorded.
+    void RestoreIfHeld(Item::Type type);
     bool CheckSelectItem(Item::Type useItemType) const;
     void UseSelectItem();
     bool CheckShowtItem(Item::Type useItemType) const;

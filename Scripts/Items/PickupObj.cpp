@@ -22,10 +22,9 @@ REGISTER_CLASS(PickupObj)
 void PickupObj::Start() {
     audioSource = gameObject().GetComponent<AudioSource>();
     if (!SaveManager::instance->GetItemFlag(type)) return;
+    // Taken before: the object stays away and its item comes back unless it was used up.
     gameObject().SetActive(false);
-    // Still held: back into the box. Its obtained flag is set, so no hint is recorded.
-    if (!SaveManager::instance->GetUseItemFlag(type))
-        ItemBox::instance->SetItem(ItemDatabase::instance->Spawn(type));
+    ItemBox::instance->RestoreIfHeld(type);
 }
 
 void PickupObj::OnClickObj() {
