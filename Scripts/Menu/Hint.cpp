@@ -1,12 +1,13 @@
 #include "Scripts/Menu/Hint.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Scripts/Save/SaveManager.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
-#include "platform/StateViews.h"
 #include "platform/Registry.h"
+#include "platform/StateViews.h"
 
 const EnumInfo& DescribeEnum(Hint::HintFlag) {
     static const EnumInfo info{"Hint.HintFlag",
@@ -99,14 +100,12 @@ void Hint::Checkpoint(int hintnumber) {
 }
 
 void Hint::Hintshow() {
-    m = 0;
-    while (static_cast<std::size_t>(m) < Clearhint.size() &&
-           static_cast<std::size_t>(m) < hints.size() && Clearhint[static_cast<std::size_t>(m)]) {
-        if (GameObject* message = hints[static_cast<std::size_t>(m)]) message->SetActive(false);
-        ++m;
-    }
+    const std::size_t end = std::min(hints.size(), Clearhint.size());
+    std::size_t k = 0;
+    for (; k < end && Clearhint[k]; ++k)
+        if (GameObject* message = hints[k]) message->SetActive(false);
+    m = static_cast<int>(k);
     // Stopped at the first step not cleared; a list that ran out shows nothing.
-    if (static_cast<std::size_t>(m) < hints.size() &&
-        static_cast<std::size_t>(m) < Clearhint.size())
-        if (GameObject* message = hints[static_cast<std::size_t>(m)]) message->SetActive(true);
+    if (k < end)
+        if (GameObject* message = hints[k]) message->SetActive(true);
 }
