@@ -1,5 +1,6 @@
 #include "Scripts/Save/SaveData.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -9,19 +10,23 @@ using Json = nlohmann::ordered_json;
 // The writer's text is about 1.2 KB; far larger text is not ours and is refused unparsed.
 constexpr std::size_t kMaxText = 16 * 1024;
 
+// The record's members in their stored order.
+constexpr const char* kMembers[] = {"getItemFlag", "useItemFlag", "openflags", "hintflags",
+                                    "flags"};
+constexpr std::size_t kMemberCount = std::size(kMembers);
+
 // The writer's document, built once: a save only changes its booleans in place, so it
 // allocates nothing but the text.
 struct Document {
     Json doc = Json::object();
-    Json* arrays[5];
+    Json* arrays[kMemberCount];
 
     Document() {
-        const char* names[] = {"getItemFlag", "useItemFlag", "openflags", "hintflags", "flags"};
         const std::size_t sizes[] = {SaveData::kItems, SaveData::kItems, SaveData::kGimmicks,
                                      SaveData::kHints, SaveData::kFlags};
-        for (int i = 0; i < 5; ++i) doc[names[i]] = Json::array();
-        for (int i = 0; i < 5; ++i) {
-            arrays[i] = &doc[names[i]];
+        for (const char* name : kMembers) doc[name] = Json::array();
+        for (std::size_t i = 0; i < kMemberCount; ++i) {
+            arrays[i] = &doc[kMembers[i]];
             for (std::size_t k = 0; k < sizes[i]; ++k) arrays[i]->push_back(false);
         }
     }
@@ -33,8 +38,9 @@ void Fill(Json& array, const std::array<bool, N>& values) {
 }
 
 template <std::size_t N>
-bool FromArray(Json::const_iterator& it, std::size_t index, const char* name,
-               std::array<bool, N>& out, std::string& reason) {
+bool FromArray(Json::const_iterator& it, std::size_t index, std::array<bool, N>& out,
+               std::string& reason) {
+    const char* name = kMembers[index];
     if (it.key() != name) {
         reason = "member " + std::to_string(index + 1) + " is \"" + it.key() + "\", expected \"" +
                  name + "\"";
@@ -96,17 +102,16 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string* r
         reason = "not a JSON object";
         return std::nullopt;
     }
-    if (topLevelKeys != 5 || doc.size() != 5) {
-        reason = "object has " + std::to_string(topLevelKeys) + " members, expected 5";
+    if (topLevelKeys != kMemberCount || doc.size() != kMemberCount) {
+        reason = "object has " + std::to_string(topLevelKeys) + " members, expected " +
+                 std::to_string(kMemberCount);
         return std::nullopt;
     }
     SaveData data;
     auto it = doc.cbegin();
-    if (!FromArray(it, 0, "getItemFlag", data.getItemFlag, reason) ||
-        !FromArray(it, 1, "useItemFlag", data.useItemFlag, reason) ||
-        !FromArray(it, 2, "openflags", data.openflags, reason) ||
-        !FromArray(it, 3, "hintflags", data.hintflags, reason) ||
-        !FromArray(it, 4, "flags", data.flags, reason))
+    if (!FromArray(it, 0, data.getItemFlag, reason) ||
+        !FromArray(it, 1, data.useItemFlag, reason) || !FromArray(it, 2, data.openflags, reason) ||
+        !FromArray(it, 3, data.hintflags, reason) || !FromArray(it, 4, data.flags, reason))
         return std::nullopt;
     // Only the writer's own form: other spacing, escapes or number forms mean someone else wrote
     // it.

@@ -52,10 +52,7 @@ void SaveManager::Awake() {
 }
 
 void SaveManager::SetFlag(Item::Type flag, bool value) {
-    if (bool* e = Entry(saveData.getItemFlag, static_cast<long long>(flag), "item")) {
-        *e = value;
-        Save();
-    }
+    Store(Entry(saveData.getItemFlag, static_cast<long long>(flag), "item"), value);
 }
 
 bool SaveManager::GetItemFlag(Item::Type flag) const {
@@ -63,10 +60,7 @@ bool SaveManager::GetItemFlag(Item::Type flag) const {
 }
 
 void SaveManager::SetUsedFlag(Item::Type flag, bool value) {
-    if (bool* e = Entry(saveData.useItemFlag, static_cast<long long>(flag), "item")) {
-        *e = value;
-        Save();
-    }
+    Store(Entry(saveData.useItemFlag, static_cast<long long>(flag), "item"), value);
 }
 
 bool SaveManager::GetUseItemFlag(Item::Type flag) const {
@@ -74,10 +68,7 @@ bool SaveManager::GetUseItemFlag(Item::Type flag) const {
 }
 
 void SaveManager::SetGimmickFlag(Flag flag, bool value) {
-    if (bool* e = Entry(saveData.openflags, static_cast<long long>(flag), "gimmick flag")) {
-        *e = value;
-        Save();
-    }
+    Store(Entry(saveData.openflags, static_cast<long long>(flag), "gimmick flag"), value);
 }
 
 bool SaveManager::GetGimmickFlag(Flag flag) const {
@@ -85,14 +76,17 @@ bool SaveManager::GetGimmickFlag(Flag flag) const {
 }
 
 void SaveManager::SetHintFlag(int flag, bool value) {
-    if (bool* e = Entry(saveData.hintflags, flag, "hint")) {
-        *e = value;
-        Save();
-    }
+    Store(Entry(saveData.hintflags, flag, "hint"), value);
 }
 
 bool SaveManager::GetHintFlag(int flag) const {
     return Read(saveData.hintflags, flag, "hint");
+}
+
+void SaveManager::Store(bool* entry, bool value) {
+    if (!entry) return;
+    *entry = value;
+    Save();
 }
 
 void SaveManager::Save() {

@@ -57,6 +57,10 @@ class SaveManager : public Behaviour {
 
     void Save();
     void Load();
+
+  private:
+    // Sets an entry Entry() found in the record, then saves; null (outside it) does nothing.
+    void Store(bool* entry, bool value);
 };
 
 static_assert(static_cast<std::size_t>(SaveManager::Flag::Max) == SaveData::kGimmicks);
