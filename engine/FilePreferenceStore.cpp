@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -77,51 +78,36 @@ std::string FilePreferenceStore::Encode(const std::map<std::string, std::string>
 bool FilePreferenceStore::Decode(std::string_view text, std::map<std::string, std::string>& values,
                                  std::string& reason) {
     values.clear();
-    constexpr std::size_t kTrailer = 6 + 8 + 1;  // "crc32 " + 8 hex digits + "\n"
-    if (text.empty()) {
-        reason = "the file is empty";
+    auto refuse = [&](std::string why) {
+        reason = std::move(why);
+        values.clear();
         return false;
-    }
-    if (text.size() < kHeader.size() + kTrailer || text.substr(0, kHeader.size()) != kHeader) {
-        reason = "not a preference store";
-        return false;
-    }
+    };
+    constexpr std::size_t kTrailer = kCrcLabel.size() + 8 + 1;  // 8 hex digits and "\n"
+    if (text.empty()) return refuse("the file is empty");
+    if (text.size() < kHeader.size() + kTrailer || text.substr(0, kHeader.size()) != kHeader)
+        return refuse("not a preference store");
     std::string_view body = text.substr(0, text.size() - kTrailer);
     std::string_view trailer = text.substr(text.size() - kTrailer);
     if (trailer.substr(0, kCrcLabel.size()) != kCrcLabel || trailer.back() != '\n' ||
-        trailer.substr(kCrcLabel.size(), 8) != Hex8(Crc32(body))) {
-        reason = "the checksum does not match (the file is torn or damaged)";
-        return false;
-    }
+        trailer.substr(kCrcLabel.size(), 8) != Hex8(Crc32(body)))
+        return refuse("the checksum does not match (the file is torn or damaged)");
     // The checksum matched, so what follows is what the writer wrote; it is checked all the same.
     std::size_t pos = kHeader.size(), count = 0;
-    if (!ReadNumber(body, pos, '\n', count)) {
-        reason = "bad entry count";
-        return false;
-    }
+    if (!ReadNumber(body, pos, '\n', count)) return refuse("bad entry count");
     for (std::size_t i = 0; i < count; ++i) {
         std::size_t keyLength = 0, valueLength = 0;
         if (!ReadNumber(body, pos, ' ', keyLength) || !ReadNumber(body, pos, '\n', valueLength) ||
             keyLength + valueLength + 2 > body.size() - pos || body[pos + keyLength] != '\n' ||
-            body[pos + keyLength + 1 + valueLength] != '\n') {
-            reason = "entry " + std::to_string(i + 1) + " is malformed";
-            values.clear();
-            return false;
-        }
+            body[pos + keyLength + 1 + valueLength] != '\n')
+            return refuse("entry " + std::to_string(i + 1) + " is malformed");
         std::string key(body.substr(pos, keyLength));
         std::string value(body.substr(pos + keyLength + 1, valueLength));
         pos += keyLength + valueLength + 2;
-        if (!values.emplace(std::move(key), std::move(value)).second) {
-            reason = "a key appears twice";
-            values.clear();
-            return false;
-        }
+        if (!values.emplace(std::move(key), std::move(value)).second)
+            return refuse("a key appears twice");
     }
-    if (pos != body.size()) {
-        reason = "unexpected bytes after the last entry";
-        values.clear();
-        return false;
-    }
+    if (pos != body.size()) return refuse("unexpected bytes after the last entry");
     return true;
 }
 

@@ -64,12 +64,9 @@ bool PowerLossFileLayer::Sync(int file, std::string& error) {
 }
 
 bool PowerLossFileLayer::Close(int file, std::string& error) {
-    if (!Step("close", "", error)) {
-        open_.erase(file);  // a failed close still releases the handle
-        return false;
-    }
-    open_.erase(file);
-    return true;
+    const bool ok = Step("close", "", error);
+    open_.erase(file);  // a failed close still releases the handle
+    return ok;
 }
 
 bool PowerLossFileLayer::Rename(const std::string& from, const std::string& to,
