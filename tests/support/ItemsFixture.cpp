@@ -11,6 +11,18 @@ ScriptResult RunItemsScript(const std::string& script, const ScriptOptions& opti
     return RunScript("scene " + ItemsFixturePath() + "\n" + script, options);
 }
 
+std::vector<std::string> PlayItems(const std::string& script) {
+    ScriptResult r = RunItemsScript(script);
+    EXPECT_EQ(r.status, 0) << r.err << r.out;
+    return r.LinesStarting("= ");
+}
+
+::testing::AssertionResult StartsWith(const std::string& answer, const std::string& prefix) {
+    if (answer.rfind(prefix, 0) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "\"" << answer << "\" does not begin with \"" << prefix << "\"";
+}
+
 std::vector<int> SavedTrue(const std::string& printSaveLine, const std::string& member) {
     if (printSaveLine == "= none") return {};
     if (printSaveLine.rfind("= {", 0) != 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,12 @@ std::string ItemsFixturePath();
 
 // Runs "scene FIXTURE" followed by the script's lines.
 ScriptResult RunItemsScript(const std::string& script, const ScriptOptions& options = {});
+
+// Plays the script on the fixture, expecting it to run to its end; the "= " answers.
+std::vector<std::string> PlayItems(const std::string& script);
+
+// For EXPECT_TRUE: whether an answer begins with the prefix; the failure shows the answer.
+::testing::AssertionResult StartsWith(const std::string& answer, const std::string& prefix);
 
 // The positions set to true in one array of the stored progress record, read from a
 // `print save` answer ("= {...}"); empty for "= none".

@@ -9,14 +9,8 @@ namespace {
 
 using Answers = std::vector<std::string>;
 
-Answers Play(const std::string& script) {
-    ScriptResult r = RunItemsScript(script);
-    EXPECT_EQ(r.status, 0) << r.err << r.out;
-    return r.LinesStarting("= ");
-}
-
 TEST(ItemBoxSlotTaps, SelectThenOpenTheZoomViewThenOpenItAgain) {
-    Answers a = Play(
+    Answers a = PlayItems(
         "tap /Room/Knife\n"
         "print sounds\n"
         "slot 0\n"
@@ -38,22 +32,22 @@ TEST(ItemBoxSlotTaps, SelectThenOpenTheZoomViewThenOpenItAgain) {
     EXPECT_EQ(a[0], "= sounds /Room/Knife:click");
     EXPECT_EQ(a[1], "= slots Knife - - - - - selected 0 shown none");
     EXPECT_EQ(a[2], "= sounds /UI/ItemBox/Slot0:click");
-    EXPECT_EQ(a[3].substr(0, 36), "= /UI/ItemBox/Slot0/Back active 1 co");
-    EXPECT_EQ(a[4].substr(0, 24), "= /Zoom/Panel active 0 c");
+    EXPECT_TRUE(StartsWith(a[3], "= /UI/ItemBox/Slot0/Back active 1 co"));
+    EXPECT_TRUE(StartsWith(a[4], "= /Zoom/Panel active 0 c"));
     // Second tap: the zoom view opens on the item and the slot becomes the shown one.
     EXPECT_EQ(a[5], "= slots Knife - - - - - selected 0 shown 0");
     EXPECT_EQ(a[6], "= sounds /UI/ItemBox/Slot0:click");
-    EXPECT_EQ(a[7].substr(0, 24), "= /Zoom/Panel active 1 c");
+    EXPECT_TRUE(StartsWith(a[7], "= /Zoom/Panel active 1 c"));
     EXPECT_EQ(a[8],
               "= /Zoom/Panel/Stage/Parent/ZoomKnife active 1 collider 1 renderer 1 picture Knife");
     // Closed, then a third tap: open again, with a fresh zoom object replacing the old one.
-    EXPECT_EQ(a[9].substr(0, 24), "= /Zoom/Panel active 1 c");
+    EXPECT_TRUE(StartsWith(a[9], "= /Zoom/Panel active 1 c"));
     EXPECT_EQ(a[10], a[8]);
     EXPECT_EQ(a[11], "= slots Knife - - - - - selected 0 shown 0");
 }
 
 TEST(ItemBoxSlotTaps, AnEmptySlotIsSilentAndKeepsTheSelection) {
-    Answers a = Play(
+    Answers a = PlayItems(
         "tap /Room/Knife\n"
         "tap /Room/Cutter\n"
         "slot 1\n"
@@ -66,12 +60,12 @@ TEST(ItemBoxSlotTaps, AnEmptySlotIsSilentAndKeepsTheSelection) {
     ASSERT_EQ(a.size(), 5u);
     EXPECT_EQ(a[1], "= sounds");
     EXPECT_EQ(a[2], "= slots Knife Cutter - - - - selected 1 shown none");
-    EXPECT_EQ(a[3].substr(0, 36), "= /UI/ItemBox/Slot1/Back active 1 co");
-    EXPECT_EQ(a[4].substr(0, 36), "= /UI/ItemBox/Slot4/Back active 0 co");
+    EXPECT_TRUE(StartsWith(a[3], "= /UI/ItemBox/Slot1/Back active 1 co"));
+    EXPECT_TRUE(StartsWith(a[4], "= /UI/ItemBox/Slot4/Back active 0 co"));
 }
 
 TEST(ItemBoxSlotTaps, SelectingAnotherSlotMovesTheHighlight) {
-    Answers a = Play(
+    Answers a = PlayItems(
         "tap /Room/Knife\n"
         "tap /Room/Cutter\n"
         "slot 0\n"
@@ -81,14 +75,14 @@ TEST(ItemBoxSlotTaps, SelectingAnotherSlotMovesTheHighlight) {
         "print slots\n"
         "print /Zoom/Panel\n");
     ASSERT_EQ(a.size(), 4u);
-    EXPECT_EQ(a[0].substr(0, 36), "= /UI/ItemBox/Slot0/Back active 0 co");
-    EXPECT_EQ(a[1].substr(0, 36), "= /UI/ItemBox/Slot1/Back active 1 co");
+    EXPECT_TRUE(StartsWith(a[0], "= /UI/ItemBox/Slot0/Back active 0 co"));
+    EXPECT_TRUE(StartsWith(a[1], "= /UI/ItemBox/Slot1/Back active 1 co"));
     EXPECT_EQ(a[2], "= slots Knife Cutter - - - - selected 1 shown none");
-    EXPECT_EQ(a[3].substr(0, 24), "= /Zoom/Panel active 0 c");
+    EXPECT_TRUE(StartsWith(a[3], "= /Zoom/Panel active 0 c"));
 }
 
 TEST(ItemBoxSlotTaps, AfterTheSelectedItemIsUsedTheZoomViewNeedsTwoTapsAgain) {
-    Answers a = Play(
+    Answers a = PlayItems(
         "tap /Room/Knife\n"
         "tap /Room/Cutter\n"
         "slot 1\n"
@@ -106,15 +100,15 @@ TEST(ItemBoxSlotTaps, AfterTheSelectedItemIsUsedTheZoomViewNeedsTwoTapsAgain) {
     ASSERT_EQ(a.size(), 6u);
     // The shown slot still names the emptied slot; it never matches anything.
     EXPECT_EQ(a[0], "= slots Knife - - - - - selected none shown 1");
-    EXPECT_EQ(a[1].substr(0, 36), "= /UI/ItemBox/Slot1/Back active 0 co");
-    EXPECT_EQ(a[2].substr(0, 24), "= /Zoom/Panel active 0 c");
+    EXPECT_TRUE(StartsWith(a[1], "= /UI/ItemBox/Slot1/Back active 0 co"));
+    EXPECT_TRUE(StartsWith(a[2], "= /Zoom/Panel active 0 c"));
     EXPECT_EQ(a[3], "= slots Knife - - - - - selected 0 shown 1");
-    EXPECT_EQ(a[4].substr(0, 24), "= /Zoom/Panel active 1 c");
+    EXPECT_TRUE(StartsWith(a[4], "= /Zoom/Panel active 1 c"));
     EXPECT_EQ(a[5], "= slots Knife - - - - - selected 0 shown 0");
 }
 
 TEST(ItemBoxSetItem, FillsTheLowestFreeSlot) {
-    Answers a = Play(
+    Answers a = PlayItems(
         "tap /Room/Knife\n"
         "tap /Room/Cutter\n"
         "tap /Room/Ball\n"
@@ -132,7 +126,7 @@ TEST(ItemBoxSetItem, FillsTheLowestFreeSlot) {
 }
 
 TEST(ItemBoxSetItem, AFullBoxPlacesNothingButStillRecordsTheHintAndTheFlag) {
-    Answers a = Play(
+    Answers a = PlayItems(
         "tap /Room/Knife\n"
         "tap /Room/Cutter\n"
         "tap /Room/Ball\n"
@@ -166,7 +160,7 @@ TEST(ItemBoxSetItem, RecordsAnItemsHintOnItsFirstObtaining) {
         {"Yen100", {27}, {42}}, {"Key", {10}, {}},  // the key clears no checkpoint
     };
     for (const auto& c : cases) {
-        Answers a = Play(std::string("tap /Room/") + c.pickup + "\nprint save\n");
+        Answers a = PlayItems(std::string("tap /Room/") + c.pickup + "\nprint save\n");
         ASSERT_EQ(a.size(), 1u) << c.pickup;
         EXPECT_EQ(SavedTrue(a[0], "getItemFlag"), c.item) << c.pickup;
         EXPECT_EQ(SavedTrue(a[0], "hintflags"), c.hints) << c.pickup;
@@ -194,7 +188,7 @@ TEST(ItemBoxSetItem, ARestoredItemRecordsNoHint) {
 }
 
 TEST(ItemBoxRestore, PutsBackTheCombinedItemsAndReplaysTheHints) {
-    Answers a = Play(
+    Answers a = PlayItems(
         "tap /Room/Ball\n"
         "tap /Room/Knife\n"
         "tap /Room/Cutter\n"
@@ -214,8 +208,8 @@ TEST(ItemBoxRestore, PutsBackTheCombinedItemsAndReplaysTheHints) {
     // Pickups start before the box in the fixture, so Ball comes back first; the halves
     // of the CutterKnife were used up and stay away.
     EXPECT_EQ(a[1], "= slots Ball CutterKnife - - - - selected none shown none");
-    EXPECT_EQ(a[2].substr(0, 27), "= /Room/Knife active 0 coll");
-    EXPECT_EQ(a[3].substr(0, 28), "= /Room/Cutter active 0 coll");
+    EXPECT_TRUE(StartsWith(a[2], "= /Room/Knife active 0 coll"));
+    EXPECT_TRUE(StartsWith(a[3], "= /Room/Cutter active 0 coll"));
     // Checkpoints 0 to 3 came back with the replay; 4 is the first not cleared.
     EXPECT_EQ(a[4], "= hint 4");
 }
@@ -237,7 +231,7 @@ TEST(ItemBoxRestore, PutsTheCombinedItemsBackInItsOwnOrder) {
         script += "slot " + first + "\nslot " + first + "\nslot " + second + "\ntap ZoomObj\n";
     }
     script += "print slots\nrestart\nprint slots\n";
-    Answers a = Play(script);
+    Answers a = PlayItems(script);
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[0],
               "= slots TalismanSquare TalismanCircle GasCanBurner DriverBit CutterKnife - selected "

@@ -52,42 +52,40 @@ TEST(PickupObjTake, HidesItselfAndTheFirstKChildrenPlaysItsSoundAndCannotBeTaken
 }
 
 TEST(PickupObjRestore, ATakenPickupIsGoneAfterARestartWithItsItemBackUnlessUsed) {
-    Answers a = RunItemsScript(
-                    "tap /Room/Knife\n"
-                    "tap /Room/Cutter\n"
-                    "tap /Room/GasCan\n"
-                    "restart\n"
-                    "print /Room/Knife\n"
-                    "print /Room/Cutter\n"
-                    "print /Room/Ball\n"
-                    "print slots\n"
-                    // Combine Knife and Cutter: both are used up from then on.
-                    "slot 0\n"
-                    "slot 0\n"
-                    "slot 1\n"
-                    "tap ZoomObj\n"
-                    "restart\n"
-                    "print slots\n"
-                    "print /Room/Knife\n"
-                    "print /Room/GasCan\n")
-                    .LinesStarting("= ");
+    Answers a = PlayItems(
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "tap /Room/GasCan\n"
+        "restart\n"
+        "print /Room/Knife\n"
+        "print /Room/Cutter\n"
+        "print /Room/Ball\n"
+        "print slots\n"
+        // Combine Knife and Cutter: both are used up from then on.
+        "slot 0\n"
+        "slot 0\n"
+        "slot 1\n"
+        "tap ZoomObj\n"
+        "restart\n"
+        "print slots\n"
+        "print /Room/Knife\n"
+        "print /Room/GasCan\n");
     ASSERT_EQ(a.size(), 7u);
-    EXPECT_EQ(a[0].substr(0, 27), "= /Room/Knife active 0 coll");
-    EXPECT_EQ(a[1].substr(0, 28), "= /Room/Cutter active 0 coll");
+    EXPECT_TRUE(StartsWith(a[0], "= /Room/Knife active 0 coll"));
+    EXPECT_TRUE(StartsWith(a[1], "= /Room/Cutter active 0 coll"));
     EXPECT_EQ(a[2], "= /Room/Ball active 1 collider 1 renderer 1 picture Ball");
     EXPECT_EQ(a[3], "= slots Knife Cutter GasCan - - - selected none shown none");
     EXPECT_EQ(a[4], "= slots GasCan CutterKnife - - - - selected none shown none");
-    EXPECT_EQ(a[5].substr(0, 27), "= /Room/Knife active 0 coll");
-    EXPECT_EQ(a[6].substr(0, 28), "= /Room/GasCan active 0 coll");
+    EXPECT_TRUE(StartsWith(a[5], "= /Room/Knife active 0 coll"));
+    EXPECT_TRUE(StartsWith(a[6], "= /Room/GasCan active 0 coll"));
 }
 
 TEST(FusionItemRestore, PutsAHeldItemBackBesideItsPickup) {
-    Answers a = RunItemsScript(
-                    "print slots\n"
-                    "tap /Room/Yen100\n"
-                    "restart\n"
-                    "print slots\n")
-                    .LinesStarting("= ");
+    Answers a = PlayItems(
+        "print slots\n"
+        "tap /Room/Yen100\n"
+        "restart\n"
+        "print slots\n");
     ASSERT_EQ(a.size(), 2u);
     // Nothing obtained yet: the restorer adds nothing at the first start.
     EXPECT_EQ(a[0], "= slots - - - - - - selected none shown none");

@@ -96,7 +96,7 @@ TEST(ZoomObjCombining, KnifeInspectedAndCutterSelected) {
     EXPECT_EQ(a[2],
               "= /Zoom/Panel/Stage/Parent/ZoomCutterKnife active 1 collider 1 renderer 1 picture "
               "CutterKnife");
-    EXPECT_EQ(a[3].substr(0, 24), "= /Zoom/Panel active 1 c");
+    EXPECT_TRUE(StartsWith(a[3], "= /Zoom/Panel active 1 c"));
     EXPECT_EQ(SavedTrue(a[4], "hintflags"), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(SavedTrue(a[4], "useItemFlag"), (std::vector<int>{2, 11}));
     EXPECT_EQ(SavedTrue(a[4], "getItemFlag"), (std::vector<int>{0, 2, 3, 11}));
@@ -121,23 +121,22 @@ TEST(ZoomObjCombining, KnifeInspectedAndCutterSelected) {
 }
 
 TEST(ZoomObjCombining, TheSameItemInspectedAndSelectedMakesNothing) {
-    Answers a = RunItemsScript(
-                    "tap /Room/Knife\n"
-                    "tap /Room/Cutter\n"
-                    "slot 0\n"
-                    "slot 0\n"
-                    "print sounds\n"
-                    "tap ZoomObj\n"
-                    "print slots\n"
-                    "print sounds\n"
-                    "print save\n"
-                    "print ZoomObj\n")
-                    .LinesStarting("= ");
+    Answers a = PlayItems(
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "slot 0\n"
+        "slot 0\n"
+        "print sounds\n"
+        "tap ZoomObj\n"
+        "print slots\n"
+        "print sounds\n"
+        "print save\n"
+        "print ZoomObj\n");
     ASSERT_EQ(a.size(), 5u);
     EXPECT_EQ(a[1], "= slots Knife Cutter - - - - selected 0 shown 0");
     EXPECT_EQ(a[2], "= sounds");
     EXPECT_EQ(SavedTrue(a[3], "useItemFlag"), std::vector<int>{});
-    EXPECT_EQ(a[4].substr(0, 37), "= /Zoom/Panel/Stage/Parent/ZoomKnife ");
+    EXPECT_TRUE(StartsWith(a[4], "= /Zoom/Panel/Stage/Parent/ZoomKnife "));
 }
 
 TEST(ZoomObjCombining, ATapMatchingNoRecipeOnlyWritesTheLogLine) {
@@ -160,50 +159,47 @@ TEST(ZoomObjCombining, ATapMatchingNoRecipeOnlyWritesTheLogLine) {
 }
 
 TEST(ZoomPanelView, OpeningASecondItemReplacesTheZoomObject) {
-    Answers a = RunItemsScript(
-                    "tap /Room/Knife\n"
-                    "tap /Room/Cutter\n"
-                    "slot 0\n"
-                    "slot 0\n"
-                    "slot 1\n"
-                    "slot 1\n"
-                    "print ZoomObj\n"
-                    "print slots\n")
-                    .LinesStarting("= ");
+    Answers a = PlayItems(
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "slot 0\n"
+        "slot 0\n"
+        "slot 1\n"
+        "slot 1\n"
+        "print ZoomObj\n"
+        "print slots\n");
     ASSERT_EQ(a.size(), 2u);
     // A class selector names exactly one object: the Knife's zoom object is gone.
-    EXPECT_EQ(a[0].substr(0, 38), "= /Zoom/Panel/Stage/Parent/ZoomCutter ");
+    EXPECT_TRUE(StartsWith(a[0], "= /Zoom/Panel/Stage/Parent/ZoomCutter "));
     EXPECT_EQ(a[1], "= slots Knife Cutter - - - - selected 1 shown 1");
 }
 
 TEST(ZoomPanelView, ClosingKeepsTheShownSlotAndTheZoomObject) {
-    Answers a = RunItemsScript(
-                    "print /Zoom/Panel\n"
-                    "tap /Room/Knife\n"
-                    "slot 0\n"
-                    "slot 0\n"
-                    "tap /Zoom/Panel/Close\n"
-                    "print /Zoom/Panel\n"
-                    "print slots\n"
-                    "call ZoomPanel OnClickZoom\n"
-                    "print /Zoom/Panel\n")
-                    .LinesStarting("= ");
+    Answers a = PlayItems(
+        "print /Zoom/Panel\n"
+        "tap /Room/Knife\n"
+        "slot 0\n"
+        "slot 0\n"
+        "tap /Zoom/Panel/Close\n"
+        "print /Zoom/Panel\n"
+        "print slots\n"
+        "call ZoomPanel OnClickZoom\n"
+        "print /Zoom/Panel\n");
     ASSERT_EQ(a.size(), 4u);
-    EXPECT_EQ(a[0].substr(0, 24), "= /Zoom/Panel active 0 c");  // closed at scene start
-    EXPECT_EQ(a[1].substr(0, 24), "= /Zoom/Panel active 0 c");
+    EXPECT_TRUE(StartsWith(a[0], "= /Zoom/Panel active 0 c"));  // closed at scene start
+    EXPECT_TRUE(StartsWith(a[1], "= /Zoom/Panel active 0 c"));
     EXPECT_EQ(a[2], "= slots Knife - - - - - selected 0 shown 0");
-    EXPECT_EQ(a[3].substr(0, 24), "= /Zoom/Panel active 1 c");
+    EXPECT_TRUE(StartsWith(a[3], "= /Zoom/Panel active 1 c"));
 }
 
 TEST(ZoomPanelView, OpensOnlyWithSomethingSelected) {
-    Answers a = RunItemsScript(
-                    "call ZoomPanel OnClickZoom\n"
-                    "print /Zoom/Panel\n"
-                    "call ZoomPanel ShowClickItem\n"
-                    "print slots\n")
-                    .LinesStarting("= ");
+    Answers a = PlayItems(
+        "call ZoomPanel OnClickZoom\n"
+        "print /Zoom/Panel\n"
+        "call ZoomPanel ShowClickItem\n"
+        "print slots\n");
     ASSERT_EQ(a.size(), 2u);
-    EXPECT_EQ(a[0].substr(0, 24), "= /Zoom/Panel active 0 c");
+    EXPECT_TRUE(StartsWith(a[0], "= /Zoom/Panel active 0 c"));
     EXPECT_EQ(a[1], "= slots - - - - - - selected none shown none");
 }
 

@@ -23,14 +23,8 @@ std::string ActivePrefix(int k, bool active) {
     return "= " + Message(k) + " active " + (active ? "1" : "0") + " ";
 }
 
-Answers Play(const std::string& script) {
-    ScriptResult r = RunItemsScript(script);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return r.LinesStarting("= ");
-}
-
 TEST(HintShow, ANewGameShowsTheFirstMessageWithItsSceneText) {
-    Answers a = Play("print hint\ncall Hint Hintshow\nprint hint\nprint " + Message(0) + "\n");
+    Answers a = PlayItems("print hint\ncall Hint Hintshow\nprint hint\nprint " + Message(0) + "\n");
     ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[0], "= hint none");  // messages start hidden
     EXPECT_EQ(a[1], "= hint 0");
@@ -44,25 +38,23 @@ TEST(HintShow, StopsAtTheFirstStepNotClearedAndLeavesLaterMessagesAlone) {
     script += Checkpoints(0, 4) + "call Hint Checkpoint 6\n";
     script += "call Hint Hintshow\nprint hint\n";
     for (int k = 0; k <= 7; ++k) script += "print " + Message(k) + "\n";
-    Answers a = Play(script);
+    Answers a = PlayItems(script);
     ASSERT_EQ(a.size(), 9u);
     EXPECT_EQ(a[0], "= hint 5");
-    for (int k = 0; k <= 4; ++k)
-        EXPECT_EQ(a[1 + k].rfind(ActivePrefix(k, false), 0), 0u) << a[1 + k];
-    EXPECT_EQ(a[6].rfind(ActivePrefix(5, true), 0), 0u) << a[6];
-    EXPECT_EQ(a[7].rfind(ActivePrefix(6, true), 0), 0u) << a[7];  // as it was
-    EXPECT_EQ(a[8].rfind(ActivePrefix(7, false), 0), 0u) << a[8];
+    for (int k = 0; k <= 4; ++k) EXPECT_TRUE(StartsWith(a[1 + k], ActivePrefix(k, false)));
+    EXPECT_TRUE(StartsWith(a[6], ActivePrefix(5, true)));
+    EXPECT_TRUE(StartsWith(a[7], ActivePrefix(6, true)));  // as it was
+    EXPECT_TRUE(StartsWith(a[8], ActivePrefix(7, false)));
 }
 
 TEST(HintShow, WithEveryStepBeforeTheLastClearedShowsTheLast) {
     std::string script = Checkpoints(0, 48) + "call Hint Hintshow\nprint hint\n";
     for (int k = 0; k <= 49; ++k) script += "print " + Message(k) + "\n";
-    Answers a = Play(script);
+    Answers a = PlayItems(script);
     ASSERT_EQ(a.size(), 51u);
     EXPECT_EQ(a[0], "= hint 49");
-    for (int k = 0; k <= 48; ++k)
-        EXPECT_EQ(a[1 + k].rfind(ActivePrefix(k, false), 0), 0u) << a[1 + k];
-    EXPECT_EQ(a[50].rfind(ActivePrefix(49, true), 0), 0u) << a[50];
+    for (int k = 0; k <= 48; ++k) EXPECT_TRUE(StartsWith(a[1 + k], ActivePrefix(k, false)));
+    EXPECT_TRUE(StartsWith(a[50], ActivePrefix(49, true)));
 }
 
 TEST(HintCheckpoint, WritesTheRecordOnEveryCall) {
@@ -94,7 +86,7 @@ TEST(HintCheckpoint, ANumberOutsideTheTrackIsRefusedAndStoresNothing) {
 }
 
 TEST(HintReplay, AReloadShowsTheSameMessage) {
-    Answers a = Play(
+    Answers a = PlayItems(
         "tap /Room/Ball\n"
         "tap /Room/Cutter\n"
         "tap /Room/Knife\n"
@@ -112,7 +104,7 @@ TEST(HintReplay, AReloadShowsTheSameMessage) {
     EXPECT_EQ(a[0], "= hint 3");
     EXPECT_EQ(a[1], "= hint none");  // a fresh scene shows nothing until asked
     EXPECT_EQ(a[2], "= hint 3");
-    EXPECT_EQ(a[3].rfind(ActivePrefix(6, false), 0), 0u) << a[3];
+    EXPECT_TRUE(StartsWith(a[3], ActivePrefix(6, false)));
 }
 
 TEST(HintReplay, CoversEveryCheckpointUpToTheLast) {
@@ -131,7 +123,7 @@ TEST(HintReplay, CoversEveryCheckpointUpToTheLast) {
     Answers a = r.LinesStarting("= ");
     // Every message's step is cleared, so the walk runs off the list and shows none.
     EXPECT_EQ(a[1], "= hint none");
-    EXPECT_EQ(a[2].rfind(ActivePrefix(49, false), 0), 0u) << a[2];
+    EXPECT_TRUE(StartsWith(a[2], ActivePrefix(49, false)));
 }
 
 }  // namespace
