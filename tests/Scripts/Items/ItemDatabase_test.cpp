@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kTypes = static_cast<int>(Item::Type::Max);
 
+// The live catalogue's own entry for a type (the first one), or null.
+Item* CatalogueEntry(Item::Type type) {
+    for (Item& entry : ItemDatabase::instance->ItemDatabaseEntity.items)
+        if (entry.type == type) return &entry;
+    return nullptr;
+}
+
 TEST(ItemCatalogue, HasAPictureAndAZoomObjectForEveryItemType) {
     LiveScene live(ItemsFixturePath());
     ItemDatabase& db = *ItemDatabase::instance;
@@ -45,19 +52,15 @@ TEST(ItemCatalogue, SpawnGivesAFreshRecordWithoutTheZoomTemplate) {
     EXPECT_EQ(first->sprite, second->sprite);
     EXPECT_FALSE(first->zoomPrefab.IsSet());
     // The catalogue entry itself keeps its template.
-    bool entryHasTemplate = false;
-    for (const Item& entry : db.ItemDatabaseEntity.items)
-        if (entry.type == Item::Type::Knife) entryHasTemplate = entry.zoomPrefab.IsSet();
-    EXPECT_TRUE(entryHasTemplate);
+    const Item* entry = CatalogueEntry(Item::Type::Knife);
+    EXPECT_TRUE(entry && entry->zoomPrefab.IsSet());
 }
 
 TEST(ItemCatalogue, TheFirstOfTwoEntriesForATypeWins) {
     LiveScene live(ItemsFixturePath());
     ItemDatabase& db = *ItemDatabase::instance;
     auto& items = db.ItemDatabaseEntity.items;
-    const Item* ball = nullptr;
-    for (const Item& entry : items)
-        if (entry.type == Item::Type::Ball) ball = &entry;
+    const Item* ball = CatalogueEntry(Item::Type::Ball);
     ASSERT_NE(ball, nullptr);
     // An earlier Knife entry drawn and shown as the Ball.
     Item duplicate;
@@ -77,17 +80,16 @@ TEST(ItemCatalogue, TheFirstOfTwoEntriesForATypeWins) {
 TEST(ItemCatalogue, AnEntryWithoutAZoomTemplateShowsNothing) {
     LiveScene live(ItemsFixturePath());
     ItemDatabase& db = *ItemDatabase::instance;
-    for (Item& entry : db.ItemDatabaseEntity.items)
-        if (entry.type == Item::Type::Scoop) entry.zoomPrefab = Template{};
+    Item* scoop = CatalogueEntry(Item::Type::Scoop);
+    ASSERT_NE(scoop, nullptr);
+    scoop->zoomPrefab = Template{};
     EXPECT_EQ(db.CreateZoomItem(Item::Type::Scoop), nullptr);
     EXPECT_TRUE(db.Spawn(Item::Type::Scoop).has_value());
 }
 
 TEST(ItemRecord, ACopyDropsTheZoomTemplateAndAMoveKeepsIt) {
     LiveScene live(ItemsFixturePath());
-    const Item* entry = nullptr;
-    for (const Item& e : ItemDatabase::instance->ItemDatabaseEntity.items)
-        if (e.type == Item::Type::Cutter) entry = &e;
+    const Item* entry = CatalogueEntry(Item::Type::Cutter);
     ASSERT_NE(entry, nullptr);
     Item copy(*entry);
     EXPECT_EQ(copy.type, Item::Type::Cutter);

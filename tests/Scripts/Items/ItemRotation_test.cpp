@@ -4,6 +4,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 #include <glm/trigonometric.hpp>
+#include <string>
 
 #include "Scripts/Items/ItemBox.h"
 #include "Scripts/Items/PickupObj.h"
@@ -19,15 +20,20 @@ bool Near(const glm::vec3& a, const glm::vec3& b) {
     return glm::all(glm::epsilonEqual(a, b, 1e-4f));
 }
 
+// Takes the named pickup and opens its slot in the zoom view (two taps).
+void TakeAndOpen(const std::string& pickup, int slot) {
+    for (Behaviour* b : SceneManager::AllBehaviours())
+        if (auto* p = dynamic_cast<PickupObj*>(b); p && p->gameObject().name == pickup)
+            p->OnClickObj();
+    ItemBox::instance->OnSlotClick(slot);
+    ItemBox::instance->OnSlotClick(slot);
+}
+
 // The fixture with the Knife taken and opened in the zoom view.
 struct ZoomOpen {
     LiveScene live{ItemsFixturePath()};
     ZoomOpen() {
-        for (Behaviour* b : SceneManager::AllBehaviours())
-            if (auto* p = dynamic_cast<PickupObj*>(b); p && p->gameObject().name == "Knife")
-                p->OnClickObj();
-        ItemBox::instance->OnSlotClick(0);
-        ItemBox::instance->OnSlotClick(0);
+        TakeAndOpen("Knife", 0);
         live.Frame();
     }
     Transform& parent() { return *ZoomPanel::instance->zoomObjParent; }
@@ -103,11 +109,7 @@ TEST(ItemRotationDrag, TheNextItemShownKeepsTheTurn) {
     ZoomOpen zoom;
     zoom.live.Frame(true, 1, 0);
     const glm::quat turned = zoom.parent().Rotation();
-    for (Behaviour* b : SceneManager::AllBehaviours())
-        if (auto* p = dynamic_cast<PickupObj*>(b); p && p->gameObject().name == "Ball")
-            p->OnClickObj();
-    ItemBox::instance->OnSlotClick(1);
-    ItemBox::instance->OnSlotClick(1);
+    TakeAndOpen("Ball", 1);
     zoom.live.Frame();
     EXPECT_EQ(zoom.parent().Rotation(), turned);
     EXPECT_EQ(zoom.item().name, "ZoomBall");
