@@ -8,12 +8,13 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Save/SaveData.h"
+#include "engine/FileText.h"
 #include "engine/PosixFileLayer.h"
 #include "support/PowerLossFileLayer.h"
 #include "support/ScriptRun.h"
@@ -30,10 +31,12 @@ struct Opened {
     std::unique_ptr<FilePreferenceStore> store;
 };
 
-// A store opened over these files, logging into `errors`.
-std::unique_ptr<Opened> OpenOver(const std::map<std::string, std::string>& files) {
+// A store opened over these files, logging into `errors`; failIf is in place before it opens.
+std::unique_ptr<Opened> OpenOver(const std::map<std::string, std::string>& files,
+                                 decltype(PowerLossFileLayer::failIf) failIf = {}) {
     auto o = std::make_unique<Opened>();
     o->disk = std::make_shared<PowerLossFileLayer>(files);
+    o->disk->failIf = std::move(failIf);
     Opened* raw = o.get();
     o->store = std::make_unique<FilePreferenceStore>(
         kFolder, o->disk,
@@ -343,17 +346,10 @@ TEST(FilePreferenceStoreBadFiles, AStaleTemporaryFileIsKeptAsideAndTheGoodStoreL
 }
 
 TEST(FilePreferenceStoreBadFiles, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
-    auto o = std::make_unique<Opened>();
-    o->disk =
-        std::make_shared<PowerLossFileLayer>(std::map<std::string, std::string>{{kPath, "junk"}});
     bool stuck = true;
-    o->disk->failIf = [&stuck](const std::string& op, const std::string&) {
+    auto o = OpenOver({{kPath, "junk"}}, [&stuck](const std::string& op, const std::string&) {
         return stuck && op == "rename";
-    };
-    Opened* raw = o.get();
-    o->store = std::make_unique<FilePreferenceStore>(
-        kFolder, o->disk,
-        [raw](LogLevel, std::string_view text) { raw->errors.emplace_back(text); });
+    });
     EXPECT_TRUE(o->store->Values().empty());
     o->store->Set("SAVE_DATA", "fresh");
     o->store->Commit();
@@ -402,10 +398,9 @@ TEST(FilePreferenceStoreOnDisk, CommitsAnOwnerOnlyFileAndKeepsBadFilesAside) {
     int kept = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         if (e.path().filename().string().rfind("preferences.store.bad-", 0) != 0) continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        EXPECT_EQ(s.str(), "torn");
+        std::string text, error;
+        EXPECT_TRUE(ReadFileText(e.path().string(), text, error)) << error;
+        EXPECT_EQ(text, "torn");
         ++kept;
     }
     EXPECT_EQ(kept, 1);

@@ -75,8 +75,7 @@ TEST(SaveDataText, ReaderRefusesAnythingTheWriterDoesNotWrite) {
         {"a string", "\"" + std::string("x") + "\""},
         {"trailing text", good + "x"},
         {"two documents", good + good},
-        {"spaced out",
-         RecordText(Bools(28), Bools(28), Bools(38), Bools(50), Bools(38)).insert(1, " ")},
+        {"spaced out", FreshText().insert(1, " ")},
         {"with a line break", FreshText() + "\n"},
         {"member missing", "{\"getItemFlag\":" + Bools(28) + ",\"useItemFlag\":" + Bools(28) +
                                ",\"openflags\":" + Bools(38) + ",\"hintflags\":" + Bools(50) + "}"},
@@ -87,8 +86,7 @@ TEST(SaveDataText, ReaderRefusesAnythingTheWriterDoesNotWrite) {
         {"members swapped", "{\"useItemFlag\":" + Bools(28) + ",\"getItemFlag\":" + Bools(28) +
                                 ",\"openflags\":" + Bools(38) + ",\"hintflags\":" + Bools(50) +
                                 ",\"flags\":" + Bools(38) + "}"},
-        {"member renamed", RecordText(Bools(28), Bools(28), Bools(38), Bools(50), Bools(38))
-                               .replace(2, 11, "GetItemFlag")},
+        {"member renamed", FreshText().replace(2, 11, "GetItemFlag")},
         {"short array", RecordText(Bools(27), Bools(28), Bools(38), Bools(50), Bools(38))},
         {"long array", RecordText(Bools(28), Bools(28), Bools(38), Bools(51), Bools(38))},
         {"empty array", RecordText(Bools(28), Bools(28), Bools(38), Bools(50), "[]")},
