@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Scripts/Save/SaveData.h"
-#include "engine/FileText.h"
 #include "engine/PosixFileLayer.h"
 #include "support/PowerLossFileLayer.h"
 #include "support/ScriptRun.h"
@@ -398,9 +397,7 @@ TEST(FilePreferenceStoreOnDisk, CommitsAnOwnerOnlyFileAndKeepsBadFilesAside) {
     int kept = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         if (e.path().filename().string().rfind("preferences.store.bad-", 0) != 0) continue;
-        std::string text, error;
-        EXPECT_TRUE(ReadFileText(e.path().string(), text, error)) << error;
-        EXPECT_EQ(text, "torn");
+        EXPECT_EQ(ReadAll(e.path().string()), "torn");
         ++kept;
     }
     EXPECT_EQ(kept, 1);

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "fuzz/FuzzChecks.h"
@@ -17,10 +15,7 @@ template <class Check>
 void Replay(const std::string& folder, Check check) {
     int inputs = 0;
     for (const auto& entry : fs::directory_iterator(TestsDir() + "/fuzz/corpus/" + folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        const std::string bytes = s.str();
+        const std::string bytes = ReadAll(entry.path().string());
         EXPECT_EQ(check(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
             << entry.path();
         ++inputs;

@@ -12,14 +12,13 @@
 
 #include "engine/FileText.h"
 
-namespace {
-// A missing file reads as empty.
 std::string ReadAll(const std::string& path) {
     std::string text, error;
     ReadFileText(path, text, error);
     return text;
 }
 
+namespace {
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

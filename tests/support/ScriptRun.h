@@ -26,3 +26,5 @@ ScriptResult RunBinary(const std::vector<std::string>& args, const std::string& 
 // A fresh empty folder under the system's temporary folder.
 std::string MakeTempDir();
 std::string TestsDir();  // the source folder of the tests
+// A whole file's bytes; a missing file reads as empty.
+std::string ReadAll(const std::string& path);

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,13 +78,6 @@ std::string PlayScript() {
         s += std::string("call SaveManager ") + c.operation + " " + std::to_string(c.arg) +
              "\nprint save\n";
     return s;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 pid_t Spawn(const std::string& dataDir, const std::string& script, const std::string& out) {

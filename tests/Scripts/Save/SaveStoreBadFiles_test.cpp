@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "Scripts/Save/SaveData.h"
@@ -16,13 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void Write(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
@@ -81,7 +73,7 @@ TEST(SaveStoreBadFiles, DamagedStoreFilesAreKeptAsideAndTheGameStartsFresh) {
             const std::string name = e.path().filename().string();
             if (name.rfind("preferences.store.bad-", 0) == 0 ||
                 name.rfind("preferences.store.tmp.interrupted-", 0) == 0) {
-                EXPECT_EQ(Read(e.path()), c.hasTemp ? c.temp : c.store) << name;
+                EXPECT_EQ(ReadAll(e.path().string()), c.hasTemp ? c.temp : c.store) << name;
                 ++kept;
             }
         }
@@ -131,7 +123,7 @@ TEST(SaveStoreBadFiles, AnUnusableRecordGivesAFreshGameAndIsKeptUnderItsOwnKey) 
         std::map<std::string, std::string> stored;
         std::string reason;
         ASSERT_TRUE(
-            FilePreferenceStore::Decode(Read(fs::path(dir) / "preferences.store"), stored, reason))
+            FilePreferenceStore::Decode(ReadAll(dir + "/preferences.store"), stored, reason))
             << reason;
         EXPECT_EQ(stored["SAVE_DATA.bad-1"], text);
         auto fresh = SaveData::FromJson(stored["SAVE_DATA"]);
