@@ -1,14 +1,5 @@
 #include "engine/render/Bitmap.h"
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-}  // namespace
-
 void Bitmap::Blend(int x, int y, const glm::vec4& color, float coverage) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
@@ -19,15 +10,15 @@ void Bitmap::Blend(int x, int y, const glm::vec4& color, float coverage) {
     for (int c = 0; c < 3; ++c) {
         float dc = p[c] / 255.0f;
         float v = (color[c] * a + dc * da * (1.0f - a)) / outA;
-        p[c] = ToByte(v);
+        p[c] = ChannelByte(v);
     }
-    p[3] = ToByte(outA);
+    p[3] = ChannelByte(outA);
 }
 
 void Bitmap::Fill(const glm::vec4& color) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             std::uint8_t* p = At(x, y);
-            for (int c = 0; c < 4; ++c) p[c] = ToByte(color[c]);
+            for (int c = 0; c < 4; ++c) p[c] = ChannelByte(color[c]);
         }
 }

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <vector>
+
+// A colour channel from 0..1 (clamped) to its nearest byte.
+inline std::uint8_t ChannelByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // An RGBA8 picture in memory, rows from the top, straight (not premultiplied) alpha.
 struct Bitmap {

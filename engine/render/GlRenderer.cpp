@@ -116,17 +116,22 @@ void main() {
 }
 )";
 
+// Adds the driver's log to error when the shader or program did not build.
+template <class Query, class Log>
+void KeepLogIfFailed(GLuint object, GLenum status, Query query, Log log, std::string& error) {
+    GLint ok = 0;
+    query(object, status, &ok);
+    if (ok) return;
+    char text[1024] = {};
+    log(object, sizeof text, nullptr, text);
+    error += text;
+}
+
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error += log;
-    }
+    KeepLogIfFailed(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, error);
     return s;
 }
 
@@ -139,18 +144,8 @@ GLuint Link(const char* vertex, const char* fragment, std::string& error) {
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error += log;
-    }
+    KeepLogIfFailed(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, error);
     return p;
-}
-
-std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 // The unit cube: per face its normal and the axes along which its picture reads upright when
@@ -167,6 +162,46 @@ const Face kFaces[] = {
     {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, false},    // top
     {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, false},    // bottom
 };
+
+// Words wrap at the width; "\n" breaks a line. A word wider than the whole line (or text
+// written without spaces) breaks anywhere.
+std::vector<std::u32string> WrapLines(const Font& font, const std::u32string& all, float px,
+                                      float width) {
+    std::vector<std::u32string> lines;
+    std::u32string line, word;
+    auto measure = [&](const std::u32string& s) { return font.MeasureLine(s, px); };
+    auto flushWord = [&]() {
+        if (word.empty()) return;
+        std::u32string joined = line.empty() ? word : line + U" " + word;
+        if (!line.empty() && measure(joined) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = joined;
+        }
+        word.clear();
+        while (line.size() > 1 && measure(line) > width) {
+            std::size_t fit = 1;
+            while (fit + 1 < line.size() && measure(line.substr(0, fit + 1)) <= width) ++fit;
+            lines.push_back(line.substr(0, fit));
+            line.erase(0, fit);
+        }
+    };
+    for (char32_t c : all) {
+        if (c == U'\n') {
+            flushWord();
+            lines.push_back(line);
+            line.clear();
+        } else if (c == U' ') {
+            flushWord();
+        } else {
+            word.push_back(c);
+        }
+    }
+    flushWord();
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
 }  // namespace
 
 GlRenderer::GlRenderer(const AssetDatabase& assets)
@@ -313,7 +348,7 @@ const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
     if (!drawing || !PictureRasteriser::Rasterise(*drawing, scale, bitmap, error)) {
         std::cerr << "picture " << name << ": " << (drawing ? error : "not in pictures.json")
                   << '\n';
-        failedPictures_[name] = true;
+        failedPictures_.insert(name);
         return nullptr;
     }
     for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4)
@@ -343,6 +378,9 @@ const GlRenderer::AtlasEntry* GlRenderer::Glyph(char32_t codepoint, int pixelHei
 
 void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
     stats_ = {};
+    // Wrapped text is kept for the labels shown last frame; the rest is let go.
+    linesBefore_.swap(lines_);
+    lines_.clear();
     // At the largest size a full atlas starts over, keeping what the frames now show.
     if (atlasFull_) CreateAtlas(std::min(atlasSize_ * 2, kMaxAtlasSize));
     glViewport(0, 0, framebufferPx.x, framebufferPx.y);
@@ -360,8 +398,8 @@ void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec
     // in front (the zoom view's item over its panel); then the overlay canvases on top of all.
     Camera* camera = FindViewCamera(engine);
     std::optional<ViewProjection> vp;
-    if (camera) vp = ViewProjection::Of(*camera, screenDp);
     if (camera) {
+        vp = ViewProjection::Of(*camera, screenDp);
         std::vector<std::pair<const GameObject*, glm::mat4>> roots;
         for (const auto& root : engine.Roots()) roots.push_back({root.get(), glm::mat4(1.0f)});
         DrawBoxes(*camera, *vp, roots, true);
@@ -409,18 +447,17 @@ void GlRenderer::DrawBoxes(const Camera& camera, const ViewProjection& vp,
             bool outside = false;
             for (const glm::vec4& plane : planes)
                 if (glm::dot(plane, centre) < -radius) outside = true;
-            if (outside) {
-                for (const auto& child : o.Children()) walk(*child, world);
-                return;
+            if (!outside) {
+                const float* m = glm::value_ptr(model);
+                instances_.insert(instances_.end(), m, m + 16);
+                instances_.insert(instances_.end(),
+                                  {mesh->color.r, mesh->color.g, mesh->color.b, mesh->color.a});
+                const AtlasEntry* pic =
+                    mesh->picture.IsSet() ? Picture(mesh->picture.name) : nullptr;
+                glm::vec4 uv = pic ? pic->uv : glm::vec4(0.0f);
+                instances_.insert(instances_.end(), {uv.x, uv.y, uv.z, uv.w});
+                instances_.push_back(pic ? (mesh->pictureOnAllFaces ? 2.0f : 1.0f) : 0.0f);
             }
-            const float* m = glm::value_ptr(model);
-            instances_.insert(instances_.end(), m, m + 16);
-            instances_.insert(instances_.end(),
-                              {mesh->color.r, mesh->color.g, mesh->color.b, mesh->color.a});
-            const AtlasEntry* pic = mesh->picture.IsSet() ? Picture(mesh->picture.name) : nullptr;
-            glm::vec4 uv = pic ? pic->uv : glm::vec4(0.0f);
-            instances_.insert(instances_.end(), {uv.x, uv.y, uv.z, uv.w});
-            instances_.push_back(pic ? (mesh->pictureOnAllFaces ? 2.0f : 1.0f) : 0.0f);
         }
         for (const auto& child : o.Children()) walk(*child, world);
     };
@@ -466,66 +503,43 @@ void GlRenderer::DrawBoxes(const Camera& camera, const ViewProjection& vp,
 }
 
 void GlRenderer::Quad(glm::vec4 r, glm::vec4 uv, glm::vec4 c) {
+    const std::uint8_t red = ChannelByte(c.r), green = ChannelByte(c.g), blue = ChannelByte(c.b),
+                       alpha = ChannelByte(c.a);
     UiVertex corners[4] = {
-        {r.x, r.y, uv.x, uv.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
-        {r.x + r.z, r.y, uv.z, uv.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
-        {r.x + r.z, r.y + r.w, uv.z, uv.w, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
-        {r.x, r.y + r.w, uv.x, uv.w, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
+        {r.x, r.y, uv.x, uv.y, red, green, blue, alpha},
+        {r.x + r.z, r.y, uv.z, uv.y, red, green, blue, alpha},
+        {r.x + r.z, r.y + r.w, uv.z, uv.w, red, green, blue, alpha},
+        {r.x, r.y + r.w, uv.x, uv.w, red, green, blue, alpha},
     };
     for (int i : {0, 1, 2, 0, 2, 3}) uiVertices_.push_back(corners[i]);
     ++stats_.quads;
+}
+
+const GlRenderer::Lines& GlRenderer::Wrapped(const std::string& text, int px, float widthPx) {
+    LinesKey key{text, px, widthPx};
+    if (auto it = lines_.find(key); it != lines_.end()) return it->second;
+    if (auto node = linesBefore_.extract(key))
+        return lines_.insert(std::move(node)).position->second;
+    Lines& out = lines_[key];
+    out.text = WrapLines(*font_, Font::Decode(text), static_cast<float>(px), widthPx);
+    for (const std::u32string& l : out.text)
+        out.widths.push_back(font_->MeasureLine(l, static_cast<float>(px)));
+    return out;
 }
 
 void GlRenderer::TextQuads(const std::string& text, glm::vec4 rect, float pixelHeight,
                            glm::vec4 color) {
     if (!font_ || pixelHeight < 1.0f) return;
     int px = static_cast<int>(std::lround(std::min(pixelHeight, 512.0f)));
-    // Words wrap at the rectangle's width; "\n" breaks a line. Lines are centred both ways.
-    std::vector<std::u32string> lines;
-    std::u32string all = Font::Decode(text);
-    std::u32string line, word;
-    auto width = [&](const std::u32string& s) {
-        return font_->MeasureLine(s, static_cast<float>(px));
-    };
-    auto flushWord = [&]() {
-        if (word.empty()) return;
-        std::u32string joined = line.empty() ? word : line + U" " + word;
-        if (!line.empty() && width(joined) > rect.z) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = joined;
-        }
-        word.clear();
-        // A word wider than the whole line (or text written without spaces) breaks anywhere.
-        while (line.size() > 1 && width(line) > rect.z) {
-            std::size_t fit = 1;
-            while (fit + 1 < line.size() && width(line.substr(0, fit + 1)) <= rect.z) ++fit;
-            lines.push_back(line.substr(0, fit));
-            line.erase(0, fit);
-        }
-    };
-    for (char32_t c : all) {
-        if (c == U'\n') {
-            flushWord();
-            lines.push_back(line);
-            line.clear();
-        } else if (c == U' ') {
-            flushWord();
-        } else {
-            word.push_back(c);
-        }
-    }
-    flushWord();
-    if (!line.empty() || lines.empty()) lines.push_back(line);
-
+    const Lines& lines = Wrapped(text, px, rect.z);
+    // Lines are centred both ways.
     float ascent = font_->Ascent(static_cast<float>(px)),
           descent = font_->Descent(static_cast<float>(px));
     float lineHeight = ascent - descent + font_->LineGap(static_cast<float>(px));
-    float top = rect.y + (rect.w - lineHeight * static_cast<float>(lines.size())) * 0.5f;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::u32string& l = lines[i];
-        float pen = rect.x + (rect.z - width(l)) * 0.5f;
+    float top = rect.y + (rect.w - lineHeight * static_cast<float>(lines.text.size())) * 0.5f;
+    for (std::size_t i = 0; i < lines.text.size(); ++i) {
+        const std::u32string& l = lines.text[i];
+        float pen = rect.x + (rect.z - lines.widths[i]) * 0.5f;
         float baseline = std::round(top + lineHeight * static_cast<float>(i) + ascent);
         for (std::size_t k = 0; k < l.size(); ++k) {
             const AtlasEntry* g = Glyph(l[k], px);
@@ -548,16 +562,17 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
         const UiElement& e = *it;
         if (!e.graphic || e.alpha <= 0.0f) continue;
         glm::vec4 r = e.rect * pxPerDp;
+        // A picture not (yet) in the atlas leaves its rectangle out rather than drawing it plain.
+        auto pictureQuad = [&](const ::Picture& picture, glm::vec4 color) {
+            glm::vec4 c = color * glm::vec4(1, 1, 1, e.alpha);
+            const AtlasEntry* pic = picture.IsSet() ? Picture(picture.name) : nullptr;
+            if (picture.IsSet() && !pic) return;
+            if (c.a > 0.0f) Quad(r, pic ? pic->uv : whiteUv_, c);
+        };
         if (auto* image = dynamic_cast<Image*>(e.graphic)) {
-            glm::vec4 c = image->color * glm::vec4(1, 1, 1, e.alpha);
-            const AtlasEntry* pic = image->sprite.IsSet() ? Picture(image->sprite.name) : nullptr;
-            if (image->sprite.IsSet() && !pic) continue;
-            if (c.a > 0.0f) Quad(r, pic ? pic->uv : whiteUv_, c);
+            pictureQuad(image->sprite, image->color);
         } else if (auto* raw = dynamic_cast<RawImage*>(e.graphic)) {
-            glm::vec4 c = raw->color * glm::vec4(1, 1, 1, e.alpha);
-            const AtlasEntry* pic = raw->texture.IsSet() ? Picture(raw->texture.name) : nullptr;
-            if (raw->texture.IsSet() && !pic) continue;
-            if (c.a > 0.0f) Quad(r, pic ? pic->uv : whiteUv_, c);
+            pictureQuad(raw->texture, raw->color);
         } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {
             glm::vec4 c = text->color * glm::vec4(1, 1, 1, e.alpha);
             if (c.a > 0.0f && !text->text.empty())

@@ -6,7 +6,9 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,12 @@ class GlRenderer {
         glm::vec2 offsetPx{0.0f};  // glyphs: from the pen on the baseline to the top left
         float advancePx = 0.0f;
     };
+    // A text's lines at one pixel size and width, with the width of each.
+    struct Lines {
+        std::vector<std::u32string> text;
+        std::vector<float> widths;
+    };
+    using LinesKey = std::tuple<std::string, int, float>;
     struct UiVertex {
         float x, y, u, v;
         std::uint8_t r, g, b, a;
@@ -69,6 +77,7 @@ class GlRenderer {
     bool Upload(int w, int h, const std::vector<std::uint8_t>& premultipliedRgba,
                 AtlasEntry& entry);
     void Quad(glm::vec4 rectPx, glm::vec4 uv, glm::vec4 color);
+    const Lines& Wrapped(const std::string& text, int px, float widthPx);
     void TextQuads(const std::string& text, glm::vec4 rectPx, float pixelHeight, glm::vec4 color);
 
     const AssetDatabase& assets_;
@@ -84,8 +93,10 @@ class GlRenderer {
     bool atlasFull_ = false;
     glm::vec4 whiteUv_{0.0f};
     std::map<std::string, AtlasEntry> pictures_;
-    std::map<std::string, bool> failedPictures_;
+    std::set<std::string> failedPictures_;
     std::map<std::pair<char32_t, int>, AtlasEntry> glyphs_;
+    // Wrapping text every frame would measure each label's words again and again.
+    std::map<LinesKey, Lines> lines_, linesBefore_;
     std::vector<float> instances_, sorted_;
     std::vector<std::pair<float, int>> order_;
     std::vector<UiVertex> uiVertices_;
