@@ -2,7 +2,6 @@
 // pointer and keys fed to the engine. RunWindow is the app's main loop on desktop.
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,7 +24,7 @@
 #include "engine/WindowHost.h"
 #include "engine/audio/DesktopAudio.h"
 #include "engine/desktop/WindowScript.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/FramebufferRead.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 
@@ -77,19 +76,6 @@ std::unique_ptr<PreferenceStore> OpenStore(const CommandLine& options, const Log
         return std::make_unique<MemoryPreferenceStore>();
     }
     return std::make_unique<FilePreferenceStore>(folder, std::make_shared<PosixFileLayer>(), log);
-}
-
-Bitmap ReadFramebuffer(int width, int height) {
-    Bitmap out(width, height);
-    std::vector<std::uint8_t> rows(out.rgba.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&rows[static_cast<std::size_t>(height - 1 - y) * stride], stride,
-                    &out.rgba[static_cast<std::size_t>(y) * stride]);
-    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
-    return out;
 }
 
 GLFWwindow* OpenWindow(const CommandLine& options) {
@@ -272,7 +258,7 @@ int RunWindow(const CommandLine& commandLine) {
             renderer.Render(engine, {fbW, fbH}, screenDp);
             for (const auto& path : pendingCaptures) {
                 std::string writeError;
-                if (!WritePng(path, ReadFramebuffer(fbW, fbH), writeError))
+                if (!WritePng(path, ReadFramebuffer({fbW, fbH}), writeError))
                     log(LogLevel::Error, "screen capture failed: " + writeError);
             }
             pendingCaptures.clear();
@@ -294,8 +280,8 @@ int RunWindow(const CommandLine& commandLine) {
         }
         engine.CommitPrefs();
         if (std::getenv("HEARTHSIDE_REPORT_STARTUP")) {
-            std::ifstream status("/proc/self/status");
-            for (std::string line; std::getline(status, line);)
+            std::ifstream proc("/proc/self/status");
+            for (std::string line; std::getline(proc, line);)
                 if (line.rfind("VmHWM", 0) == 0 || line.rfind("Rss", 0) == 0)
                     std::cerr << line << '\n';
         }

@@ -3,7 +3,7 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
-#include <cstring>
+#include "engine/render/FramebufferRead.h"
 
 EglOffscreen::~EglOffscreen() {
     if (!display_) return;
@@ -102,15 +102,6 @@ void EglOffscreen::Resize(glm::ivec2 sizePx) {
 }
 
 Bitmap EglOffscreen::Read() const {
-    Bitmap out(size_.x, size_.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> rows(out.rgba.size());
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    const std::size_t stride = static_cast<std::size_t>(size_.x) * 4;
-    for (int y = 0; y < size_.y; ++y)
-        std::memcpy(&out.rgba[static_cast<std::size_t>(y) * stride],
-                    &rows[static_cast<std::size_t>(size_.y - 1 - y) * stride], stride);
-    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
-    return out;
+    return ReadFramebuffer(size_);
 }
