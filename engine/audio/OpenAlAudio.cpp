@@ -12,7 +12,20 @@
 
 namespace {
 constexpr std::size_t kMaxOneShots = 24;
+
+ALint State(unsigned voice) {
+    ALint state = 0;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    return state;
 }
+
+void Start(unsigned voice, unsigned buffer, bool loop, float volume) {
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcef(voice, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+    alSourcePlay(voice);
+}
+}  // namespace
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::Open(const AssetDatabase& assets, std::string& error,
                                                const char* deviceName) {
@@ -54,7 +67,7 @@ unsigned OpenAlAudio::Buffer(const std::string& cue) {
     std::string error;
     if (!recipe || !SynthesiseSound(*recipe, clip, error)) {
         std::cerr << "sound " << cue << ": " << (recipe ? error : "not in sounds.json") << '\n';
-        failed_[cue] = true;
+        failed_.insert(cue);
         return 0;
     }
     ALuint buffer = 0;
@@ -87,10 +100,7 @@ void OpenAlAudio::PlayOneShot(AudioSource& source, const std::string& cue) {
     unsigned buffer = Buffer(cue);
     if (!buffer) return;
     unsigned voice = FreeVoice();
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(voice, AL_LOOPING, AL_FALSE);
-    alSourcef(voice, AL_GAIN, std::clamp(source.volume, 0.0f, 1.0f));
-    alSourcePlay(voice);
+    Start(voice, buffer, false, source.volume);
     oneShots_.push_back({voice, &source});
 }
 
@@ -101,10 +111,7 @@ void OpenAlAudio::Play(AudioSource& source) {
     if (fresh) alGenSources(1, &it->second);
     unsigned voice = it->second;
     alSourceStop(voice);
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(voice, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
-    alSourcef(voice, AL_GAIN, std::clamp(source.volume, 0.0f, 1.0f));
-    alSourcePlay(voice);
+    Start(voice, buffer, source.loop, source.volume);
 }
 
 void OpenAlAudio::Stop(AudioSource& source) {
@@ -113,10 +120,7 @@ void OpenAlAudio::Stop(AudioSource& source) {
 
 bool OpenAlAudio::IsPlaying(const AudioSource& source) const {
     auto it = clipVoices_.find(&source);
-    if (it == clipVoices_.end()) return false;
-    ALint state = 0;
-    alGetSourcei(it->second, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    return it != clipVoices_.end() && State(it->second) == AL_PLAYING;
 }
 
 void OpenAlAudio::Forget(const AudioSource& source) {
@@ -132,8 +136,7 @@ void OpenAlAudio::Forget(const AudioSource& source) {
 
 void OpenAlAudio::Update() {
     for (auto it = oneShots_.begin(); it != oneShots_.end();) {
-        ALint state = 0;
-        alGetSourcei(it->voice, AL_SOURCE_STATE, &state);
+        ALint state = State(it->voice);
         if (state == AL_STOPPED || state == AL_INITIAL) {
             alSourcei(it->voice, AL_BUFFER, 0);
             idle_.push_back(it->voice);
@@ -146,10 +149,6 @@ void OpenAlAudio::Update() {
 
 int OpenAlAudio::OneShotsPlaying() const {
     int n = 0;
-    for (const auto& shot : oneShots_) {
-        ALint state = 0;
-        alGetSourcei(shot.voice, AL_SOURCE_STATE, &state);
-        n += state == AL_PLAYING;
-    }
+    for (const auto& shot : oneShots_) n += State(shot.voice) == AL_PLAYING;
     return n;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ class OpenAlAudio : public AudioBackend {
     void* context_ = nullptr;
     std::string deviceName_;
     std::map<std::string, unsigned> buffers_;
-    std::map<std::string, bool> failed_;
+    std::set<std::string> failed_;
     std::map<const AudioSource*, unsigned> clipVoices_;
     std::vector<OneShot> oneShots_;
     std::vector<unsigned> idle_;
