@@ -73,19 +73,18 @@ std::string RoomScene(Layout layout, bool interface, float fade) {
                                     "components": [{"class": "Camera", "isMain": true}]})" +
                   LodgeBoxes()
             : R"({"name": "Camera", "components": [{"class": "Camera", "isMain": true}]})";
-    char buf[512];
     for (int i = 0; i < (layout == Layout::Cloud ? 1000 : 0); ++i) {
         std::string picture =
             i % 5 == 0 ? std::string(R"(, "picture": ")") + pictures[i % 6] + "\"" : "";
-        std::snprintf(
-            buf, sizeof buf,
-            R"(, {"name": "Box%d", "position": [%.2f, %.2f, %.2f], "rotation": [0, %.0f, 0],
-                      "components": [{"class": "MeshRenderer", "size": [%.2f, %.2f, %.2f], "color": "#%06x"%s},
-                                     {"class": "BoxCollider"}]})",
-            i, x(random), y(random), z(random), turn(random), s(random), s(random), s(random),
-            static_cast<unsigned>(random() & 0xffffff), picture.c_str());
-        objects += buf;
+        // Drawn one by one, so the scatter is the same whatever order a compiler takes arguments.
+        glm::vec3 p;
+        p.x = x(random), p.y = y(random), p.z = z(random);
+        float angle = turn(random);
+        glm::vec3 size;
+        size.x = s(random), size.y = s(random), size.z = s(random);
+        objects += Box(i, p, angle, size, static_cast<unsigned>(random()), picture);
     }
+    char buf[512];
     std::string slots;
     const char* items[] = {"Key", "Knife", "GasCan", "iPhone", "SSD", "Yen100", "Scoop", "Ball"};
     for (int i = 0; i < 8; ++i) {
@@ -186,26 +185,14 @@ void BM_RenderFrameCloud1000Only(benchmark::State& state) {
 void BM_RenderFrameFullUiOnly(benchmark::State& state) {
     RenderFrame(state, Layout::None, true);
 }
-BENCHMARK(BM_RenderFrameLodge1000FullUi)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RenderFrameLodge1000FullUiMidFade)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RenderFrameCloud1000FullUi)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RenderFrameCloud1000Only)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RenderFrameFullUiOnly)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// Each case five times over, reported as mean, median and spread.
+#define FRAME_BENCHMARK(name) \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+FRAME_BENCHMARK(BM_RenderFrameLodge1000FullUi);
+FRAME_BENCHMARK(BM_RenderFrameLodge1000FullUiMidFade);
+FRAME_BENCHMARK(BM_RenderFrameCloud1000FullUi);
+FRAME_BENCHMARK(BM_RenderFrameCloud1000Only);
+FRAME_BENCHMARK(BM_RenderFrameFullUiOnly);
 
 }  // namespace
 
