@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "support/ScriptRun.h"
 
@@ -15,13 +14,6 @@ const char* const kScene = R"({"objects": [
   {"name": "UI", "components": [{"class": "Canvas"}], "children": [
     {"name": "Mark", "components": [{"class": "RectTransform", "stretch": true},
                                     {"class": "Image", "color": "#ff0000"}]}]}]})";
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class ScreenShotKey : public ::testing::Test {
   protected:
@@ -61,10 +53,10 @@ TEST_F(ScreenShotKey, NoKeyNoCapture) {
 
 TEST_F(ScreenShotKey, ASecondPressReplacesTheFirstCapture) {
     ASSERT_EQ(Run("key space\n").status, 0);
-    std::string first = Slurp(Shot());
+    std::string first = ReadAll(Shot());
     ScriptResult r = Run("call /UI/Mark SetActive 0\nkey space\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    std::string second = Slurp(Shot());
+    std::string second = ReadAll(Shot());
     EXPECT_FALSE(first.empty());
     EXPECT_NE(first, second);
     EXPECT_FALSE(std::filesystem::exists(Shot() + ".tmp"));

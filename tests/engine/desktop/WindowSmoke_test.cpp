@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/render/PngFile.h"
 #include "support/ScriptRun.h"
@@ -39,10 +38,7 @@ WindowRun RunUnderXvfb(const std::vector<std::string>& args, const std::string& 
     waitpid(pid, &status, 0);
     WindowRun r;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(out);
-    std::ostringstream s;
-    s << in.rdbuf();
-    r.out = s.str();
+    r.out = ReadAll(out);
     return r;
 }
 
