@@ -278,7 +278,6 @@ GlRenderer::GlRenderer(const AssetDatabase& assets)
 }
 
 void GlRenderer::CreateAtlas(int size) {
-    atlasSize_ = size;
     atlasFull_ = false;
     packer_ = ShelfPacker(size, size);
     pictures_.clear();
@@ -332,7 +331,7 @@ bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, Atl
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    entry.uv = glm::vec4(at.x, at.y, at.x + w, at.y + h) / static_cast<float>(atlasSize_);
+    entry.uv = glm::vec4(at.x, at.y, at.x + w, at.y + h) / static_cast<float>(AtlasSize());
     entry.sizePx = {w, h};
     return true;
 }
@@ -382,7 +381,7 @@ void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec
     linesBefore_.swap(lines_);
     lines_.clear();
     // At the largest size a full atlas starts over, keeping what the frames now show.
-    if (atlasFull_) CreateAtlas(std::min(atlasSize_ * 2, kMaxAtlasSize));
+    if (atlasFull_) CreateAtlas(std::min(AtlasSize() * 2, kMaxAtlasSize));
     glViewport(0, 0, framebufferPx.x, framebufferPx.y);
     glClearColor(kBackground.r, kBackground.g, kBackground.b, 1.0f);
     glClearDepthf(1.0f);

@@ -44,7 +44,7 @@ class GlRenderer {
     // framebufferPx: pixels of the target; screenDp: the same screen in dp.
     void Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp);
     const Stats& LastFrame() const { return stats_; }
-    int AtlasSize() const { return atlasSize_; }
+    int AtlasSize() const { return packer_.Width(); }
 
   private:
     struct AtlasEntry {
@@ -89,7 +89,6 @@ class GlRenderer {
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned atlas_ = 0;
     ShelfPacker packer_;
-    int atlasSize_ = 0;
     bool atlasFull_ = false;
     glm::vec4 whiteUv_{0.0f};
     std::map<std::string, AtlasEntry> pictures_;

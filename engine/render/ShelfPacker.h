@@ -10,7 +10,6 @@ class ShelfPacker {
 
     // Top left of a free place for a w x h rectangle; false when the texture is full.
     bool Place(int w, int h, glm::ivec2& at);
-    void Clear() { x_ = 0, y_ = 0, rowHeight_ = 0; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
