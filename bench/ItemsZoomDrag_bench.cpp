@@ -12,9 +12,9 @@
 #include "Scripts/Items/ItemBox.h"
 #include "Scripts/Items/PickupObj.h"
 #include "Scripts/Items/ZoomPanel.h"
-#include "engine/AssetDatabase.h"
-#include "engine/Engine.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/MemoryPreferenceStore.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 

@@ -13,10 +13,10 @@
 #include <random>
 #include <string>
 
-#include "engine/AssetDatabase.h"
-#include "engine/Engine.h"
-#include "engine/MemoryPreferenceStore.h"
-#include "engine/SceneLoader.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/render/EglOffscreen.h"
 #include "engine/render/GlRenderer.h"
 

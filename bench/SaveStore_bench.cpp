@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "Scripts/Save/SaveManager.h"
-#include "engine/AssetDatabase.h"
-#include "engine/Engine.h"
-#include "engine/FilePreferenceStore.h"
-#include "engine/PosixFileLayer.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/FilePreferenceStore.h"
+#include "engine/store/PosixFileLayer.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 

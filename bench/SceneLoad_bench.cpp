@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/AssetDatabase.h"
-#include "engine/Engine.h"
-#include "engine/JsonDocument.h"
-#include "engine/MemoryPreferenceStore.h"
-#include "engine/SceneLoader.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/JsonDocument.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/scene/SceneLoader.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
 

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
                      "needs a display: run under xvfb-run -a -s '-screen 0 1280x1024x24'\n");
         return 1;
     }
-    std::string scene = argc > 1 ? argv[1] : HEARTHSIDE_DEMO_SCENE;
+    std::string scene = argc > 1 ? argv[1] : HEARTHSIDE_DEMO_DIR "/Demo.json";
     const int runs = 7;
     std::vector<double> first, inside, peak, own;
     for (int i = 0; i < runs; ++i) {

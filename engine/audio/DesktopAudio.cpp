@@ -1,6 +1,6 @@
 #include "engine/audio/DesktopAudio.h"
 
-#include "engine/SilentAudio.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/audio/OpenAlAudio.h"
 
 std::unique_ptr<AudioBackend> OpenDesktopAudio(const AssetDatabase& assets, const LogSink& log,

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/LogSink.h"
+#include "engine/runtime/LogSink.h"
 #include "platform/Audio.h"
 
 class AssetDatabase;

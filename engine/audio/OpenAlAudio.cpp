@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "engine/AssetDatabase.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/audio/SoundSynth.h"
 #include "platform/AudioSource.h"
 

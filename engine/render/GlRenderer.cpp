@@ -15,10 +15,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/AssetDatabase.h"
-#include "engine/Engine.h"
-#include "engine/UiLayout.h"
-#include "engine/ViewCamera.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/runtime/Engine.h"
+#include "engine/input/UiLayout.h"
+#include "engine/input/ViewCamera.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
 #include "engine/render/PictureRasteriser.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/UiLayout.h"
-#include "engine/ViewCamera.h"
+#include "engine/input/UiLayout.h"
+#include "engine/input/ViewCamera.h"
 #include "engine/render/ShelfPacker.h"
 
 class AssetDatabase;

@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/AssetDatabase.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/render/EglOffscreen.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"

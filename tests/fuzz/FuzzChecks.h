@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Scripts/Save/SaveData.h"
-#include "engine/FilePreferenceStore.h"
+#include "engine/store/FilePreferenceStore.h"
 
 // The progress record's reader on any text: it either refuses (the game then starts from a
 // fresh record) or accepts exactly the text the writer would write for what it read. And the

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 
 EngineFixture::EngineFixture(std::uint32_t seed) {
     assets_ = std::make_unique<AssetDatabase>(HEARTHSIDE_ASSETS_DIR);

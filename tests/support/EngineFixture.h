@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetDatabase.h"
-#include "engine/Engine.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/MemoryPreferenceStore.h"
 
 // An engine in the test's own process, with a memory store and the log kept in a list.
 class EngineFixture {

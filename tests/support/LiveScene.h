@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetDatabase.h"
-#include "engine/Engine.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/MemoryPreferenceStore.h"
 
 // A running engine inside the test process with one scene loaded from a file, for checks
 // that need the objects themselves (transforms, records) rather than printed lines.

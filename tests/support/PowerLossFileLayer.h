@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileLayer.h"
+#include "engine/store/FileLayer.h"
 
 // An in-memory disk that remembers what has been flushed. After a power loss only flushed
 // names and flushed bytes are sure to be there; unflushed data may be lost, torn or kept, and

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/FileText.h"
+#include "engine/store/FileText.h"
 
 std::string ReadAll(const std::string& path) {
     std::string text, error;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/MemoryPreferenceStore.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "support/RecordText.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Scripts/Save/SaveData.h"
-#include "engine/FilePreferenceStore.h"
+#include "engine/store/FilePreferenceStore.h"
 #include "support/RecordText.h"
 #include "support/ScriptRun.h"
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/AssetDatabase.h"
-#include "engine/SilentAudio.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/audio/DesktopAudio.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/AssetDatabase.h"
+#include "engine/scene/AssetDatabase.h"
 
 using nlohmann::ordered_json;
 

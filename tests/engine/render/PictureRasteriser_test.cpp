@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Items/Item.h"
-#include "engine/AssetDatabase.h"
+#include "engine/scene/AssetDatabase.h"
 #include "platform/Registry.h"
 
 using nlohmann::ordered_json;

@@ -1,0 +1,110 @@
+#include "engine/hosts/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= lo && out <= hi;
+}
+}  // namespace
+
+// The help text is laid out as it prints.
+// clang-format off
+std::string CommandLine::Help() {
+    return "usage: hearthside [OPTIONS]\n"
+           "       hearthside --headless [--data DIR] [--seed N] [--ads MODE] [--script FILE] [--size WxH]\n"
+           "       hearthside --check FILE...\n"
+           "\n"
+           "  (no mode)        open the game window\n"
+           "  --headless       run with no window and no sound, reading script commands from\n"
+           "                   --script FILE or standard input\n"
+           "  --check FILE...  check scene files and exit non-zero on the first error\n"
+           "  --data DIR       folder of the preference store (default: $XDG_DATA_HOME/hearthside,\n"
+           "                   else ~/.local/share/hearthside)\n"
+           "  --seed N         seed of the random source (default 0)\n"
+           "  --ads MODE       none (no advertisement loads), fill (each loads after 0.5 s),\n"
+           "                   fail (each load fails); default none\n"
+           "  --script FILE    headless script (default standard input); with a window, scripted\n"
+           "                   taps (frame N, tap X Y, drag DX DY, key space, capture FILE)\n"
+           "  --size WxH       size of the window and of captures in dp (default 390x844)\n"
+           "  --assets DIR     assets folder (default: the one the build was made from)\n"
+           "  --scene NAME     first scene of a window run (default Title, else the demo)\n"
+           "  --frames N       window: quit after N frames (for smoke tests)\n"
+           "  --help           this text\n";
+}
+// clang-format on
+
+bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& error) {
+    out = CommandLine{};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (arg == "--help" || arg == "-h") {
+            out.mode = Mode::Help;
+            return true;
+        } else if (arg == "--headless") {
+            out.mode = Mode::Headless;
+        } else if (arg == "--check") {
+            out.mode = Mode::Check;
+            while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
+                out.checkFiles.push_back(argv[++i]);
+            if (out.checkFiles.empty()) {
+                error = "--check needs at least one file";
+                return false;
+            }
+        } else if (arg == "--data") {
+            if (!value(out.dataDir)) return false;
+        } else if (arg == "--script") {
+            if (!value(out.script)) return false;
+        } else if (arg == "--assets") {
+            if (!value(out.assetsDir)) return false;
+        } else if (arg == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, 0, 4294967295LL, n)) {
+                error = "--seed takes a number from 0 to 4294967295, got " + v;
+                return false;
+            }
+            out.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, 0, 100000000LL, n)) {
+                error = "--frames takes a count, got " + v;
+                return false;
+            }
+            out.frames = static_cast<int>(n);
+        } else if (arg == "--ads") {
+            if (!value(out.ads)) return false;
+            if (out.ads != "none" && out.ads != "fill" && out.ads != "fail") {
+                error = "--ads is none, fill or fail, got " + out.ads;
+                return false;
+            }
+        } else if (arg == "--size") {
+            if (!value(v)) return false;
+            auto x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), 16, 8192, w) ||
+                !ParseInt(v.substr(x + 1), 16, 8192, h)) {
+                error = "--size takes WxH (16 to 8192 each), got " + v;
+                return false;
+            }
+            out.width = static_cast<int>(w);
+            out.height = static_cast<int>(h);
+        } else {
+            error = "unknown option " + arg + " (see --help)";
+            return false;
+        }
+    }
+    return true;
+}

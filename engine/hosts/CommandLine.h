@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The options of the hearthside binary. `Help()` lists every one of them.
+struct CommandLine {
+    enum class Mode { Window, Headless, Check, Help };
+    Mode mode = Mode::Window;
+
+    std::string dataDir;  // empty: the user's data folder
+    std::uint32_t seed = 0;
+    std::string ads = "none";       // none | fill | fail
+    std::string script;             // empty: standard input
+    int width = 390, height = 844;  // --size, in dp
+    std::string assetsDir;
+    std::string scene;  // first scene of a window run
+    std::vector<std::string> sceneFolders;  // more scenes found by bare name (the demo)
+    int frames = -1;    // window: quit after this many frames
+    std::vector<std::string> checkFiles;
+
+    static bool Parse(int argc, char** argv, CommandLine& out, std::string& error);
+    static std::string Help();
+};

@@ -1,0 +1,52 @@
+#include "engine/hosts/HostServices.h"
+
+#include <ostream>
+
+#include "engine/store/DataFolder.h"
+#include "engine/store/FilePreferenceStore.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PosixFileLayer.h"
+
+HostServices::HostServices(CommandLine options, LogSink log)
+    : openStore(&HostServices::OpenFileStore), options_(std::move(options)), log_(std::move(log)) {
+    if (options_.assetsDir.empty()) options_.assetsDir = HEARTHSIDE_ASSETS_DIR;
+}
+
+HostServices::~HostServices() = default;
+
+bool HostServices::Open(std::string& error) {
+    assets_ = std::make_unique<AssetDatabase>(options_.assetsDir);
+    for (const auto& folder : options_.sceneFolders) assets_->AddSceneFolder(folder);
+    if (!assets_->Load(error)) return false;
+    prefs_ = openStore(options_, log_);
+    return true;
+}
+
+std::unique_ptr<Engine> HostServices::MakeEngine(AudioBackend* audio) {
+    Engine::Services services;
+    services.prefs = prefs_.get();
+    services.audio = audio;
+    services.assets = assets_.get();
+    services.log = log_;
+    services.seed = options_.seed;
+    return std::make_unique<Engine>(services);
+}
+
+std::unique_ptr<PreferenceStore> HostServices::OpenFileStore(const CommandLine& options,
+                                                             const LogSink& log) {
+    std::string folder = ResolveDataFolder(options.dataDir);
+    if (folder.empty()) {
+        log(LogLevel::Error,
+            "preferences: no data folder can be found or made (" +
+                (options.dataDir.empty() ? std::string("see --data") : options.dataDir) +
+                "); nothing will be saved");
+        return std::make_unique<MemoryPreferenceStore>();
+    }
+    return std::make_unique<FilePreferenceStore>(folder, std::make_shared<PosixFileLayer>(), log);
+}
+
+LogSink StreamLog(std::ostream& out) {
+    return [&out](LogLevel level, std::string_view text) {
+        out << (level == LogLevel::Error ? "error: " : "log: ") << text << '\n';
+    };
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/hosts/CommandLine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
+#include "platform/PreferenceStore.h"
+
+// What every host builds its engine from, made the same way for all of them: the assets (with
+// any extra scene folders), the player's preference store, the log and the seed. The headless,
+// window and web hosts differ only in what they plug in: the audio backend, the screen capture
+// and how frames are driven.
+class HostServices {
+  public:
+    using StoreOpener =
+        std::function<std::unique_ptr<PreferenceStore>(const CommandLine&, const LogSink&)>;
+
+    HostServices(CommandLine options, LogSink log);
+    ~HostServices();
+
+    // Reads the assets and opens the store; false with a message naming what is broken.
+    bool Open(std::string& error);
+    // Closes the store (a killed app's file is closed before the next app opens it again).
+    void CloseStore() { prefs_.reset(); }
+
+    // An engine on these services and the given audio (null: silent).
+    std::unique_ptr<Engine> MakeEngine(AudioBackend* audio);
+
+    const CommandLine& Options() const { return options_; }
+    AssetDatabase& Assets() { return *assets_; }
+    PreferenceStore& Prefs() { return *prefs_; }
+    const LogSink& Log() const { return log_; }
+
+    // The store a fresh app opens: the file in the data folder, else memory with an error
+    // line. Tests may replace it before Open.
+    StoreOpener openStore;
+    static std::unique_ptr<PreferenceStore> OpenFileStore(const CommandLine& options,
+                                                          const LogSink& log);
+
+  private:
+    CommandLine options_;
+    LogSink log_;
+    std::unique_ptr<AssetDatabase> assets_;
+    std::unique_ptr<PreferenceStore> prefs_;
+};
+
+// Log lines as every host prints them: "log: TEXT" or "error: TEXT", one a line.
+LogSink StreamLog(std::ostream& out);

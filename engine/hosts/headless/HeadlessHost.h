@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/audio/SilentAudio.h"
+#include "engine/hosts/HostServices.h"
+#include "engine/runtime/Engine.h"
+
+// Runs the game with no window and no sound, for scripts and tests. Game time is simulated,
+// so a script that waits 8 s takes milliseconds.
+class HeadlessHost {
+  public:
+    explicit HeadlessHost(CommandLine options, std::ostream& out);
+    ~HeadlessHost();
+
+    // Reads the assets and opens the preference store; false with a message on failure.
+    bool Start(std::string& error);
+
+    Engine& engine() { return *engine_; }
+    SilentAudio& audio() { return *audio_; }
+    PreferenceStore& prefs() { return services_.Prefs(); }
+    const CommandLine& options() const { return services_.Options(); }
+    HostServices& services() { return services_; }
+
+    // Ends the app as if killed after its last commit and starts a fresh one from disk,
+    // loading the scene that was current.
+    bool Restart(std::string& error);
+
+    // Renders the current view to a PNG; unset until a renderer is linked in.
+    std::function<bool(Engine&, const std::string& file, int width, int height, std::string& error)>
+        capture;
+
+    // The viewer's answer to the advertisement on screen ("watch" or "close") and the app's
+    // lifecycle ("background", "foreground"); unset until the ad network is linked in.
+    std::function<void(const std::string&)> adViewer;
+    std::function<void(const std::string&)> appEvent;
+
+  private:
+    void CreateEngine();
+
+    HostServices services_;
+    std::unique_ptr<SilentAudio> audio_;
+    std::unique_ptr<Engine> engine_;
+};

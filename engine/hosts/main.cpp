@@ -1,0 +1,86 @@
+#include <fstream>
+#include <iostream>
+
+#include "engine/scene/AssetDatabase.h"
+#include "engine/hosts/CommandLine.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/hosts/desktop/WindowHost.h"
+#include "engine/hosts/headless/HeadlessHost.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/render/OffscreenCapture.h"
+
+namespace {
+
+int CheckFiles(const CommandLine& options) {
+    AssetDatabase assets(options.assetsDir.empty() ? HEARTHSIDE_ASSETS_DIR : options.assetsDir);
+    for (const auto& folder : options.sceneFolders) assets.AddSceneFolder(folder);
+    std::string error;
+    if (!assets.Load(error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    int failures = 0;
+    for (const auto& file : options.checkFiles) {
+        SceneLoader loader(assets);
+        if (loader.LoadFile(file, error)) {
+            std::cout << "ok " << file << '\n';
+        } else {
+            std::cerr << error << '\n';
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int RunHeadless(const CommandLine& options) {
+    std::ios::sync_with_stdio(false);
+    OffscreenCapture offscreen;
+    HeadlessHost host(options, std::cout);
+    host.capture = [&offscreen](Engine& engine, const std::string& file, int width, int height,
+                                std::string& error) {
+        return offscreen.Capture(engine, engine.Assets(), file, width, height, error);
+    };
+    std::string error;
+    if (!host.Start(error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    ScriptRunner runner(host, std::cout, std::cerr);
+    int status = 0;
+    if (options.script.empty()) {
+        status = runner.Run(std::cin);
+    } else {
+        std::ifstream script(options.script);
+        if (!script) {
+            std::cerr << "cannot read script " << options.script << '\n';
+            return 2;
+        }
+        status = runner.Run(script);
+    }
+    std::cout.flush();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    std::string error;
+    if (!CommandLine::Parse(argc, argv, options, error)) {
+        std::cerr << "hearthside: " << error << '\n';
+        return 2;
+    }
+    options.sceneFolders.push_back(HEARTHSIDE_DEMO_DIR);
+    switch (options.mode) {
+        case CommandLine::Mode::Help:
+            std::cout << CommandLine::Help();
+            return 0;
+        case CommandLine::Mode::Check:
+            return CheckFiles(options);
+        case CommandLine::Mode::Headless:
+            return RunHeadless(options);
+        case CommandLine::Mode::Window:
+            return RunWindow(options);
+    }
+    return 0;
+}

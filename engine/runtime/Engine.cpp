@@ -1,0 +1,328 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/audio/SilentAudio.h"
+#include "platform/AudioSource.h"
+#include "platform/CanvasGroup.h"
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(Services services)
+    : services_(std::move(services)), random_(services_.seed), previous_(g_current) {
+    if (!services_.prefs) throw std::invalid_argument("Engine needs a preference store");
+    if (services_.audio) {
+        audio_ = services_.audio;
+    } else {
+        silentAudio_ = std::make_unique<SilentAudio>();
+        audio_ = silentAudio_.get();
+    }
+    g_current = this;
+}
+
+Engine::~Engine() {
+    routines_.clear();
+    tweens_.clear();
+    ClearScene(false);
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
+
+// --- scenes -----------------------------------------------------------------------------
+
+bool Engine::LoadScene(const std::string& nameOrPath, std::string& error) {
+    SceneLoader loader(Assets());
+    auto built = loader.LoadFile(Assets().ScenePath(nameOrPath), error);
+    if (!built) return false;
+    StartScene(std::move(built));
+    return true;
+}
+
+void Engine::StartScene(std::unique_ptr<BuiltScene> built) {
+    ClearScene(true);
+    sceneName_ = built->name;
+    scenePath_ = built->path;
+    std::vector<GameObject*> fresh;
+    for (auto& root : built->roots) fresh.push_back(&AddRoot(std::move(root)));
+    Awaken(built->behaviours);
+    RunStarts();
+    for (GameObject* root : fresh) PlayOnStart(*root);
+}
+
+void Engine::PlayOnStart(GameObject& object) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    for (const auto& c : object.Components())
+        if (auto* source = dynamic_cast<AudioSource*>(c.get());
+            source && source->playOnStart && source->clip.IsSet())
+            audio_->Play(*source);
+    for (const auto& child : object.Children()) PlayOnStart(*child);
+}
+
+void Engine::ClearScene(bool keepSurvivors) {
+    std::vector<std::unique_ptr<GameObject>> kept;
+    for (auto& root : roots_) {
+        if (keepSurvivors && root->keepOnLoad && !root->IsDestroyed()) {
+            kept.push_back(std::move(root));
+        } else {
+            ForgetObjectTree(*root);
+        }
+    }
+    // Behaviour pointers into the discarded trees go before the trees do.
+    std::vector<Behaviour*> survivors;
+    for (Behaviour* b : behaviours_) {
+        bool keep = std::any_of(kept.begin(), kept.end(), [b](const auto& root) {
+            for (const GameObject* o = b->owner; o; o = o->Parent())
+                if (o == root.get()) return true;
+            return false;
+        });
+        if (keep) survivors.push_back(b);
+    }
+    behaviours_ = std::move(survivors);
+    auto gone = [this](Behaviour* b) {
+        return std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end();
+    };
+    std::erase_if(startQueue_, gone);
+    std::erase_if(routines_, [&gone](const RunningRoutine& r) { return gone(r.owner); });
+    roots_ = std::move(kept);
+}
+
+void Engine::ForgetObjectTree(GameObject& object) {
+    for (const auto& c : object.Components())
+        if (auto* source = dynamic_cast<AudioSource*>(c.get())) audio_->Forget(*source);
+    std::erase_if(tweens_,
+                  [&object](const RunningTween& t) { return &t.group->gameObject() == &object; });
+    for (const auto& child : object.Children()) ForgetObjectTree(*child);
+}
+
+GameObject* Engine::FindObject(const std::string& path) const {
+    if (path.size() < 2 || path[0] != '/') return nullptr;
+    std::size_t start = 1;
+    const GameObject* current = nullptr;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        GameObject* next = nullptr;
+        if (!current) {
+            for (const auto& root : roots_)
+                if (root->name == part && !root->IsDestroyed()) {
+                    next = root.get();
+                    break;
+                }
+        } else {
+            next = current->FindChild(part);
+        }
+        if (!next) return nullptr;
+        current = next;
+        start = end + 1;
+    }
+    return const_cast<GameObject*>(current);
+}
+
+GameObject& Engine::AddRoot(std::unique_ptr<GameObject> object) {
+    roots_.push_back(std::move(object));
+    return *roots_.back();
+}
+
+std::unique_ptr<GameObject> Engine::TakeRoot(GameObject& object) {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+        if (it->get() == &object) {
+            auto out = std::move(*it);
+            roots_.erase(it);
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+void Engine::Awaken(const std::vector<Behaviour*>& behaviours) {
+    behaviours_.insert(behaviours_.end(), behaviours.begin(), behaviours.end());
+    for (Behaviour* b : behaviours) b->Awake();
+    startQueue_.insert(startQueue_.end(), behaviours.begin(), behaviours.end());
+}
+
+GameObject* Engine::Instantiate(const TemplateAsset& source) {
+    SceneLoader loader(Assets());
+    std::string error;
+    auto built = loader.BuildTemplate(source, this, error);
+    if (!built) {
+        Log(LogLevel::Error, error);
+        return nullptr;
+    }
+    GameObject& root = AddRoot(std::move(built->roots.front()));
+    Awaken(built->behaviours);
+    return &root;
+}
+
+// --- frames -----------------------------------------------------------------------------
+
+void Engine::RunStarts() {
+    // A Start may activate further objects; they start in this same pass.
+    for (std::size_t i = 0; i < startQueue_.size();) {
+        Behaviour* b = startQueue_[i];
+        if (b->owner->IsDestroyed()) {
+            startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (b->owner->ActiveInHierarchy()) {
+            startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+            b->started = true;
+            b->Start();
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Engine::RunFrame(double dt) {
+    deltaTime_ = static_cast<float>(dt);
+    time_ += dt;
+    ++frames_;
+
+    RunStarts();
+    // Index loop: an Update may add behaviours (clones).
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started && b->enabled && !b->owner->IsDestroyed() && b->owner->ActiveInHierarchy())
+            b->Update();
+    }
+    StepRoutines();
+    StepTweens();
+    RunStarts();
+    audio_->Update();
+    RemoveDestroyed();
+
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        std::string error;
+        if (!LoadScene(name, error)) Log(LogLevel::Error, error);
+    }
+    input_.EndFrame();
+    if (Prefs().Dirty()) Prefs().Commit();
+}
+
+void Engine::CommitPrefs() {
+    if (Prefs().Dirty()) Prefs().Commit();
+    Prefs().WaitForDisk();
+}
+
+void Engine::RemoveDestroyed() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    auto dead = [](const GameObject* o) {
+        for (; o; o = o->Parent())
+            if (o->IsDestroyed()) return true;
+        return false;
+    };
+    std::erase_if(behaviours_, [&](Behaviour* b) { return dead(b->owner); });
+    std::erase_if(startQueue_, [&](Behaviour* b) { return dead(b->owner); });
+    std::erase_if(routines_, [&](const RunningRoutine& r) { return dead(r.owner->owner); });
+
+    std::function<void(GameObject&)> sweep = [&](GameObject& o) {
+        for (int i = o.ChildCount() - 1; i >= 0; --i) {
+            GameObject* child = o.Child(i);
+            if (child->IsDestroyed()) {
+                ForgetObjectTree(*child);
+                child->DetachFromParent();
+            } else {
+                sweep(*child);
+            }
+        }
+    };
+    for (auto it = roots_.begin(); it != roots_.end();) {
+        if ((*it)->IsDestroyed()) {
+            ForgetObjectTree(**it);
+            it = roots_.erase(it);
+        } else {
+            sweep(**it);
+            ++it;
+        }
+    }
+}
+
+// --- routines and tweens ----------------------------------------------------------------
+
+RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
+    std::uint64_t id = nextRoutineId_++;
+    routines_.push_back({id, &owner, std::move(routine)});
+    // A routine runs up to its first wait at once, as it would in the frame that started it.
+    RunningRoutine& r = routines_.back();
+    r.routine.Resume();
+    if (r.routine.Done()) routines_.pop_back();
+    return RoutineHandle{id};
+}
+
+void Engine::StopRoutine(const RoutineHandle& handle) {
+    std::erase_if(routines_, [&](const RunningRoutine& r) { return r.id == handle.id; });
+}
+
+void Engine::StepRoutines() {
+    // Routines started during this step wait for the next frame; stopping one removes it.
+    std::vector<std::uint64_t> due;
+    for (auto& r : routines_) {
+        auto& p = r.routine.Promise();
+        bool ready = p.waitsOnOperation ? p.operation.isDone() : time_ + 1e-9 >= p.wakeTime;
+        if (ready && r.owner->owner->ActiveInHierarchy()) due.push_back(r.id);
+    }
+    auto find = [this](std::uint64_t id) {
+        return std::find_if(routines_.begin(), routines_.end(),
+                            [id](const RunningRoutine& r) { return r.id == id; });
+    };
+    for (std::uint64_t id : due) {
+        auto it = find(id);
+        if (it == routines_.end()) continue;  // stopped by an earlier routine this frame
+        it->routine.Resume();
+        // Resume may have started or stopped others; look it up again.
+        it = find(id);
+        if (it != routines_.end() && it->routine.Done()) routines_.erase(it);
+    }
+}
+
+void Engine::TweenAlpha(CanvasGroup& group, float to, float seconds,
+                        std::function<void()> onComplete) {
+    std::erase_if(tweens_, [&group](const RunningTween& t) { return t.group == &group; });
+    tweens_.push_back(
+        {&group, group.alpha, to, time_, std::max(0.0f, seconds), std::move(onComplete)});
+}
+
+void Engine::StepTweens() {
+    std::vector<std::function<void()>> finished;
+    for (auto it = tweens_.begin(); it != tweens_.end();) {
+        double t = it->seconds <= 0.0 ? 1.0 : (time_ - it->start) / it->seconds;
+        if (t + 1e-9 >= 1.0) {
+            it->group->alpha = it->to;
+            if (it->onComplete) finished.push_back(std::move(it->onComplete));
+            it = tweens_.erase(it);
+        } else {
+            it->group->alpha = it->from + (it->to - it->from) * static_cast<float>(t);
+            ++it;
+        }
+    }
+    // Callbacks last: one may start the next tween or load a scene.
+    for (auto& f : finished) f();
+}
+
+// --- services ---------------------------------------------------------------------------
+
+void Engine::Log(LogLevel level, std::string_view text) const {
+    if (services_.log) services_.log(level, text);
+}
+
+int Engine::RandomRange(int lo, int hi) {
+    if (hi <= lo) return lo;
+    std::uniform_int_distribution<int> d(lo, hi - 1);
+    return d(random_);
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputState.h"
+#include "engine/runtime/LogSink.h"
+#include "platform/Audio.h"
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Routine.h"
+
+class AssetDatabase;
+struct BuiltScene;
+class CanvasGroup;
+struct TemplateAsset;
+
+// One running instance of the game: the loaded scene, the frame loop, routines and tweens,
+// and the services the platform facades reach (log, input, random, preferences, audio).
+// Exactly one is current at a time; a restart builds a new one.
+class Engine {
+  public:
+    struct Services {
+        PreferenceStore* prefs = nullptr;  // required
+        AudioBackend* audio = nullptr;     // null: silent
+        LogSink log;                       // empty: discard
+        AssetDatabase* assets = nullptr;   // required for scene files
+        std::uint32_t seed = 0;
+    };
+
+    explicit Engine(Services services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // --- scenes -------------------------------------------------------------------------
+    // Loads a scene file now, replacing the current scene. On error the current scene is kept
+    // untouched and the message names the file, object and field.
+    bool LoadScene(const std::string& nameOrPath, std::string& error);
+    // Replaces the current scene with objects already built (and checked) by the loader.
+    void StartScene(std::unique_ptr<BuiltScene> scene);
+    // The app's own scene changes happen at the end of the frame.
+    void RequestScene(const std::string& name) { pendingScene_ = name; }
+    const std::string& SceneName() const { return sceneName_; }
+    const std::string& ScenePath() const { return scenePath_; }
+
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+    GameObject* FindObject(const std::string& path) const;
+    GameObject& AddRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> TakeRoot(GameObject& object);
+    // Objects just built (a scene, a clone): runs every Awake, then queues their Starts.
+    void Awaken(const std::vector<Behaviour*>& behaviours);
+    const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
+    GameObject* Instantiate(const TemplateAsset& source);
+
+    // --- frames -------------------------------------------------------------------------
+    // Runs one frame: Starts due, every Update, routines and tweens, removal of destroyed
+    // objects, a requested scene change, and the store's commit if anything changed.
+    // dt may be 0 (a frame of its own for one script command).
+    void RunFrame(double dt);
+    // Part of a frame for hosts that interleave their own steps (taps come first).
+    void RunStarts();
+    double Now() const { return time_; }
+    float DeltaTime() const { return deltaTime_; }
+    std::uint64_t FrameCount() const { return frames_; }
+    InputState& Input() { return input_; }
+
+    // --- routines and tweens ------------------------------------------------------------
+    RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    std::size_t RunningRoutines() const { return routines_.size(); }
+    void TweenAlpha(CanvasGroup& group, float to, float seconds, std::function<void()> onComplete);
+
+    // --- services -----------------------------------------------------------------------
+    void Log(LogLevel level, std::string_view text) const;
+    int RandomRange(int lo, int hi);
+    PreferenceStore& Prefs() { return *services_.prefs; }
+    AudioBackend& Audio() { return *audio_; }
+    AssetDatabase& Assets() { return *services_.assets; }
+    // Commit now and wait until it is on disk (app background, quit).
+    void CommitPrefs();
+    // The host's screen capture (ScreenCapture::CaptureScreenshot). Unset: captures fail.
+    using ScreenCaptureFn = std::function<bool(const std::string& filePath, std::string& error)>;
+    void SetScreenCapture(ScreenCaptureFn capture) { screenCapture_ = std::move(capture); }
+    bool CaptureScreen(const std::string& filePath, std::string& error) {
+        if (screenCapture_) return screenCapture_(filePath, error);
+        error = "this build cannot capture the screen";
+        return false;
+    }
+
+  private:
+    struct RunningRoutine {
+        std::uint64_t id;
+        Behaviour* owner;
+        Routine routine;
+    };
+    struct RunningTween {
+        CanvasGroup* group;
+        float from, to;
+        double start, seconds;
+        std::function<void()> onComplete;
+    };
+
+    void StepRoutines();
+    void StepTweens();
+    void RemoveDestroyed();
+    void ClearScene(bool keepSurvivors);
+    void ForgetObjectTree(GameObject& object);
+    // Sources marked to play when their scene starts (the music), on active objects.
+    void PlayOnStart(GameObject& object);
+
+    Services services_;
+    std::unique_ptr<AudioBackend> silentAudio_;
+    AudioBackend* audio_;
+    std::mt19937 random_;
+
+    std::string sceneName_, scenePath_, pendingScene_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> startQueue_;
+    bool anyDestroyed_ = false;
+
+    std::vector<RunningRoutine> routines_;
+    std::uint64_t nextRoutineId_ = 1;
+    std::vector<RunningTween> tweens_;
+
+    double time_ = 0.0;
+    float deltaTime_ = 0.0f;
+    std::uint64_t frames_ = 0;
+    InputState input_;
+    ScreenCaptureFn screenCapture_;
+
+    Engine* previous_ = nullptr;
+    friend class GameObject;
+};

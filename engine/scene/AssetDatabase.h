@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+class JsonDocument;
+class JsonValue;
+struct TemplateAsset;
+
+// The assets folder: scene files, the picture and sound manifests, templates and data records.
+//   scenes/NAME.json       scene files
+//   pictures.json          {"pictures": {NAME: drawing, ...}}
+//   sounds.json            {"sounds": {NAME: recipe, ...}}
+//   templates/NAME.json    one object tree each
+//   data/NAME.json         records such as the item catalogue
+class AssetDatabase {
+  public:
+    explicit AssetDatabase(std::string directory);
+    ~AssetDatabase();
+
+    // Reads the manifests; false with a message naming the file when one is broken.
+    bool Load(std::string& error);
+
+    const std::string& Directory() const { return directory_; }
+    // A bare name means assets/scenes/NAME.json, else NAME.json in a folder added below;
+    // anything with a slash or ".json" is a path.
+    std::string ScenePath(const std::string& nameOrPath) const;
+    // Another folder of scenes found by bare name (the demo's), after assets/scenes/.
+    void AddSceneFolder(std::string folder) { sceneFolders_.push_back(std::move(folder)); }
+    std::string DataPath(const std::string& name) const;
+    // The record in data/NAME.json, read once and then kept. Null when there is no such file
+    // (error left empty) or when it does not parse (error says where).
+    const JsonValue* FindData(const std::string& name, std::string& error);
+
+    bool HasPicture(const std::string& name) const;
+    bool HasSound(const std::string& name) const;
+    // The drawing or recipe of one asset, as written in its manifest; null when unknown.
+    const nlohmann::ordered_json* PictureDescription(const std::string& name) const;
+    const nlohmann::ordered_json* SoundDescription(const std::string& name) const;
+    std::set<std::string> PictureNames() const;
+    std::set<std::string> SoundNames() const;
+
+    // Scene-local templates first, then templates/NAME.json (read once, then kept).
+    const TemplateAsset* FindTemplate(const std::string& name, std::string& error);
+    // Registers a template a scene file declares; kept for the life of the process, as clones
+    // and fields may refer to it.
+    const TemplateAsset* AddSceneTemplate(const std::string& scenePath,
+                                          std::unique_ptr<TemplateAsset> t);
+    void SetCurrentScene(const std::string& scenePath) { currentScene_ = scenePath; }
+    // The loader checks each template once; true the first time it asks for that template.
+    bool BeginTemplateCheck(const TemplateAsset* t) { return checkedTemplates_.insert(t).second; }
+    void ForgetTemplateCheck(const TemplateAsset* t) { checkedTemplates_.erase(t); }
+
+  private:
+    std::string directory_;
+    std::vector<std::string> sceneFolders_;
+    std::unique_ptr<nlohmann::ordered_json> pictures_;
+    std::unique_ptr<nlohmann::ordered_json> sounds_;
+    std::map<std::string, std::unique_ptr<TemplateAsset>> fileTemplates_;
+    std::map<std::string, std::map<std::string, std::unique_ptr<TemplateAsset>>> sceneTemplates_;
+    std::string currentScene_;
+    int retiredCount_ = 0;
+    std::set<const TemplateAsset*> checkedTemplates_;
+    std::map<std::string, std::unique_ptr<JsonDocument>> dataRecords_;
+};

@@ -1,0 +1,433 @@
+#include "engine/scene/JsonDocument.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/store/FileText.h"
+
+const JsonValue* JsonValue::Find(std::string_view key) const {
+    if (type_ != Type::Object) return nullptr;
+    for (std::size_t i = 0; i < count_; ++i)
+        if (children_[i].Key() == key) return &children_[i];
+    return nullptr;
+}
+
+const JsonValue& JsonValue::operator[](std::string_view key) const {
+    static const JsonValue null;
+    const JsonValue* v = Find(key);
+    return v ? *v : null;
+}
+
+const char* JsonValue::Describe() const {
+    switch (type_) {
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "a boolean";
+        case Type::Int:
+            return "a number";
+        case Type::Float:
+            return "a number with a fraction";
+        case Type::String:
+            return "a string";
+        case Type::Array:
+            return "an array";
+        case Type::Object:
+            return "an object";
+    }
+    return "a value";
+}
+
+JsonValue* JsonDocument::Allocate(std::size_t count) {
+    constexpr std::size_t kChunk = 4096;
+    if (chunks_.empty() || chunkUsed_ + count > chunkSize_) {
+        chunkSize_ = std::max(kChunk, count);
+        chunks_.push_back(std::make_unique<JsonValue[]>(chunkSize_));
+        chunkUsed_ = 0;
+    }
+    JsonValue* out = chunks_.back().get() + chunkUsed_;
+    chunkUsed_ += count;
+    return out;
+}
+
+// Reads one document; stops at the first fault.
+class JsonReader {
+  public:
+    JsonReader(JsonDocument& doc, const std::string& file) : doc_(doc), file_(file) {
+        p_ = doc.text_.data();
+        end_ = p_ + doc.text_.size();
+        lineStart_ = p_;
+    }
+
+    bool Read(std::string& error) {
+        SkipSpace();
+        if (!failed_) ReadValue(0);
+        if (!failed_) {
+            SkipSpace();
+            if (!failed_ && p_ != end_) Fail("unexpected text after the document");
+        }
+        if (failed_) {
+            error = error_;
+            return false;
+        }
+        JsonValue* root = doc_.Allocate(1);
+        *root = stack_.front();
+        doc_.root_ = root;
+        return true;
+    }
+
+  private:
+    static constexpr int kMaxDepth = 256;
+
+    void Fail(const std::string& what) {
+        if (failed_) return;
+        failed_ = true;
+        error_ = file_ + ":" + std::to_string(line_) + ":" + std::to_string(p_ - lineStart_ + 1) +
+                 ": syntax error: " + what;
+    }
+
+    void SkipSpace() {
+        while (p_ < end_) {
+            char c = *p_;
+            if (c > ' ' && c != '/') return;
+            if (c == '\n') {
+                ++p_;
+                ++line_;
+                lineStart_ = p_;
+            } else if (c == ' ' || c == '\t' || c == '\r') {
+                ++p_;
+            } else if (c == '/' && p_ + 1 < end_ && p_[1] == '/') {
+                while (p_ < end_ && *p_ != '\n') ++p_;
+            } else if (c == '/' && p_ + 1 < end_ && p_[1] == '*') {
+                p_ += 2;
+                while (p_ + 1 < end_ && !(p_[0] == '*' && p_[1] == '/')) {
+                    if (*p_ == '\n') {
+                        ++line_;
+                        lineStart_ = p_ + 1;
+                    }
+                    ++p_;
+                }
+                if (p_ + 1 >= end_) {
+                    p_ = end_;
+                    Fail("unterminated comment");
+                    return;
+                }
+                p_ += 2;
+            } else {
+                return;
+            }
+        }
+    }
+
+    JsonValue& Begin(JsonValue::Type type) {
+        JsonValue& v = stack_.emplace_back();
+        v.type_ = type;
+        v.line_ = static_cast<std::uint32_t>(line_);
+        const auto column = p_ - lineStart_ + 1;
+        v.column_ = static_cast<std::uint16_t>(column > 65535 ? 65535 : column);
+        return v;
+    }
+
+    void ReadValue(int depth) {
+        if (p_ >= end_) return Fail("unexpected end of input");
+        switch (*p_) {
+            case '{':
+                return ReadContainer(depth, true);
+            case '[':
+                return ReadContainer(depth, false);
+            case '"': {
+                std::size_t at = stack_.size();
+                Begin(JsonValue::Type::String);
+                std::string_view s;
+                if (ReadString(s)) {
+                    stack_[at].text_ = s.data();
+                    stack_[at].textLength_ = static_cast<std::uint32_t>(s.size());
+                }
+                return;
+            }
+            case 't':
+                return ReadWord("true", JsonValue::Type::Bool, true);
+            case 'f':
+                return ReadWord("false", JsonValue::Type::Bool, false);
+            case 'n':
+                return ReadWord("null", JsonValue::Type::Null, false);
+            default:
+                if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) return ReadNumber();
+                return Fail(std::string("unexpected character '") + *p_ + "'");
+        }
+    }
+
+    void ReadWord(const char* word, JsonValue::Type type, bool value) {
+        std::size_t n = std::strlen(word);
+        if (static_cast<std::size_t>(end_ - p_) < n || std::memcmp(p_, word, n) != 0)
+            return Fail("unexpected word");
+        Begin(type).boolValue_ = value;
+        p_ += n;
+    }
+
+    void ReadNumber() {
+        JsonValue& v = Begin(JsonValue::Type::Int);
+        const char* start = p_;
+        auto digits = [&] {
+            const char* d = p_;
+            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+            return p_ > d;
+        };
+        if (*p_ == '-') ++p_;
+        if (p_ < end_ && *p_ == '0') {
+            ++p_;
+        } else if (!digits()) {
+            return Fail("bad number");
+        }
+        bool fraction = false;
+        if (p_ < end_ && *p_ == '.') {
+            ++p_;
+            fraction = true;
+            if (!digits()) return Fail("bad number");
+        }
+        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            fraction = true;
+            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!digits()) return Fail("bad number");
+        }
+        // The text is NUL-terminated and validated above, so strtod/strtoll stop where we did.
+        if (!fraction && p_ - start <= 18) {  // fits in 64 bits without overflow checks
+            const char* d = start;
+            const bool negative = *d == '-';
+            if (negative) ++d;
+            std::int64_t n = 0;
+            for (; d < p_; ++d) n = n * 10 + (*d - '0');
+            v.intValue_ = negative ? -n : n;
+            return;
+        }
+        if (!fraction) {
+            errno = 0;
+            long long n = std::strtoll(start, nullptr, 10);
+            if (errno == 0) {
+                v.intValue_ = n;
+                return;
+            }
+        }
+        v.type_ = JsonValue::Type::Float;
+        v.floatValue_ = std::strtod(start, nullptr);
+    }
+
+    static void AppendUtf8(std::string& out, unsigned cp) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    bool ReadHex4(unsigned& out) {
+        if (end_ - p_ < 4) return false;
+        out = 0;
+        for (int i = 0; i < 4; ++i) {
+            char c = *p_++;
+            out <<= 4;
+            if (c >= '0' && c <= '9')
+                out |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                out |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                out |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
+        }
+        return true;
+    }
+
+    bool ReadString(std::string_view& out) {
+        ++p_;  // opening quote
+        const char* start = p_;
+        while (p_ < end_) {
+            const unsigned char c = static_cast<unsigned char>(*p_);
+            if (c == '"' || c == '\\') break;
+            if (c < 0x20) {
+                Fail("control character in a string");
+                return false;
+            }
+            ++p_;
+        }
+        if (p_ < end_ && *p_ == '"') {
+            out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+            ++p_;
+            return true;
+        }
+        std::string decoded(start, p_);
+        while (p_ < end_ && *p_ != '"') {
+            char c = *p_;
+            if (static_cast<unsigned char>(c) < 0x20) {
+                Fail("control character in a string");
+                return false;
+            }
+            if (c != '\\') {
+                decoded += c;
+                ++p_;
+                continue;
+            }
+            if (++p_ >= end_) break;
+            char e = *p_++;
+            switch (e) {
+                case '"':
+                    decoded += '"';
+                    break;
+                case '\\':
+                    decoded += '\\';
+                    break;
+                case '/':
+                    decoded += '/';
+                    break;
+                case 'b':
+                    decoded += '\b';
+                    break;
+                case 'f':
+                    decoded += '\f';
+                    break;
+                case 'n':
+                    decoded += '\n';
+                    break;
+                case 'r':
+                    decoded += '\r';
+                    break;
+                case 't':
+                    decoded += '\t';
+                    break;
+                case 'u': {
+                    unsigned cp = 0;
+                    if (!ReadHex4(cp)) {
+                        Fail("bad \\u escape");
+                        return false;
+                    }
+                    if (cp >= 0xD800 && cp < 0xDC00) {
+                        unsigned low = 0;
+                        if (end_ - p_ < 6 || p_[0] != '\\' || p_[1] != 'u' ||
+                            (p_ += 2, !ReadHex4(low)) || low < 0xDC00 || low >= 0xE000) {
+                            Fail("unpaired surrogate in a \\u escape");
+                            return false;
+                        }
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    } else if (cp >= 0xDC00 && cp < 0xE000) {
+                        Fail("unpaired surrogate in a \\u escape");
+                        return false;
+                    }
+                    AppendUtf8(decoded, cp);
+                    break;
+                }
+                default:
+                    Fail("bad escape in a string");
+                    return false;
+            }
+        }
+        if (p_ >= end_) {
+            Fail("unterminated string");
+            return false;
+        }
+        ++p_;
+        out = doc_.decoded_.emplace_back(std::move(decoded));
+        return true;
+    }
+
+    void ReadContainer(int depth, bool object) {
+        if (depth >= kMaxDepth) return Fail("nesting too deep");
+        std::size_t self = stack_.size();
+        Begin(object ? JsonValue::Type::Object : JsonValue::Type::Array);
+        ++p_;
+        std::size_t first = stack_.size();
+        SkipSpace();
+        const char close = object ? '}' : ']';
+        if (!failed_ && p_ < end_ && *p_ == close) {
+            ++p_;
+            return;
+        }
+        while (!failed_) {
+            std::string_view key;
+            if (object) {
+                if (p_ >= end_ || *p_ != '"') return Fail("expected a member name in quotes");
+                const char* keyStart = p_;
+                if (!ReadString(key)) return;
+                for (std::size_t i = first; i < stack_.size(); ++i) {
+                    const JsonValue& other = stack_[i];
+                    if (other.keyLength_ == key.size() &&
+                        (key.empty() || other.key_[0] == key[0]) &&
+                        std::memcmp(other.key_, key.data(), key.size()) == 0) {
+                        p_ = keyStart;  // point at the second one
+                        return Fail("duplicate member \"" + std::string(key) + "\"");
+                    }
+                }
+                SkipSpace();
+                if (failed_) return;
+                if (p_ >= end_ || *p_ != ':') return Fail("expected ':'");
+                ++p_;
+                SkipSpace();
+                if (failed_) return;
+            }
+            std::size_t at = stack_.size();
+            ReadValue(depth + 1);
+            if (failed_) return;
+            // A nested container left its own children on the stack; they moved to a block, so
+            // the value itself is the last entry again.
+            stack_[at].key_ = key.data();
+            stack_[at].keyLength_ = static_cast<std::uint32_t>(key.size());
+            SkipSpace();
+            if (failed_) return;
+            if (p_ < end_ && *p_ == ',') {
+                ++p_;
+                SkipSpace();
+                continue;
+            }
+            if (p_ < end_ && *p_ == close) {
+                ++p_;
+                break;
+            }
+            return Fail(object ? "expected ',' or '}'" : "expected ',' or ']'");
+        }
+        if (failed_) return;
+        const std::size_t count = stack_.size() - first;
+        JsonValue* block = doc_.Allocate(count);
+        std::copy(stack_.begin() + static_cast<std::ptrdiff_t>(first), stack_.end(), block);
+        stack_.resize(first);
+        stack_[self].children_ = block;
+        stack_[self].count_ = static_cast<std::uint32_t>(count);
+    }
+
+    JsonDocument& doc_;
+    const std::string& file_;
+    const char* p_;
+    const char* end_;
+    const char* lineStart_;
+    int line_ = 1;
+    bool failed_ = false;
+    std::string error_;
+    std::vector<JsonValue> stack_;
+};
+
+bool JsonDocument::Parse(std::string text, const std::string& file, std::string& error) {
+    text_ = std::move(text);
+    chunks_.clear();
+    chunkUsed_ = chunkSize_ = 0;
+    decoded_.clear();
+    root_ = nullptr;
+    JsonReader reader(*this, file);
+    return reader.Read(error);
+}
+
+bool JsonDocument::ParseFile(const std::string& path, std::string& error) {
+    std::string text;
+    if (!ReadFileText(path, text, error)) return false;
+    return Parse(std::move(text), path, error);
+}

@@ -1,0 +1,541 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/scene/AssetDatabase.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/JsonDocument.h"
+#include "engine/scene/TemplateAsset.h"
+#include "platform/Registry.h"
+
+namespace {
+
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Describe(const JsonValue& v) {
+    return v.Describe();
+}
+
+// Where in an object a value sits ("LoaderProbe.texts[1]"), spelled out only for an error.
+struct Where {
+    Where(const char* n) : name(n) {}
+    Where(std::string_view n) : name(n) {}
+    Where(const std::string& n) : name(n) {}
+    Where(const Where& p, std::string_view n) : parent(&p), name(n) {}
+    Where(const Where& p, std::size_t i) : parent(&p), index(static_cast<long>(i)) {}
+
+    std::string Str() const {
+        std::string s = parent ? parent->Str() : "";
+        if (index >= 0) return s + "[" + std::to_string(index) + "]";
+        if (s.empty()) return std::string(name);
+        return name.empty() ? s : s + "." + std::string(name);
+    }
+
+    const Where* parent = nullptr;
+    std::string_view name;
+    long index = -1;
+};
+
+class Builder {
+  public:
+    Builder(AssetDatabase& assets, std::string file, Engine* live, bool templateMode)
+        : assets_(assets), file_(std::move(file)), live_(live), templateMode_(templateMode) {}
+
+    std::unique_ptr<BuiltScene> Build(const std::vector<const JsonValue*>& objects) {
+        auto scene = std::make_unique<BuiltScene>();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            scene->roots.push_back(
+                BuildObject(*objects[i], "", "objects[" + std::to_string(i) + "]"));
+        }
+        if (templateMode_ && scene->roots.size() == 1) templateRoot_ = scene->roots.front().get();
+        for (auto& pending : pending_) SetFields(pending);
+        for (auto& pending : pending_)
+            if (auto* b = dynamic_cast<Behaviour*>(pending.component))
+                scene->behaviours.push_back(b);
+        return scene;
+    }
+
+  private:
+    struct Pending {
+        Component* component;
+        const ClassInfo* info;
+        const JsonValue* json;
+        std::string path;
+    };
+
+    [[noreturn]] void Fail(const std::string& where, const Where& field,
+                           const std::string& what) const {
+        std::string msg = file_ + ": " + (where.empty() ? "/" : where);
+        if (std::string f = field.Str(); !f.empty()) msg += ": " + f;
+        throw LoadError(msg + ": " + what);
+    }
+
+    glm::vec3 ReadVec3(const JsonValue& v, const std::string& where, const Where& field) const {
+        if (!v.IsArray() || v.Size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() ||
+            !v[2].IsNumber())
+            Fail(where, field, "expected [x, y, z], got " + Describe(v));
+        return {v[0].AsFloat(), v[1].AsFloat(), v[2].AsFloat()};
+    }
+
+    // parentPath, not the parent: the parent is not attached to its own parent yet.
+    std::unique_ptr<GameObject> BuildObject(const JsonValue& j, const std::string& parentPath,
+                                            const std::string& slot) {
+        if (!j.IsObject()) Fail(parentPath, slot, "expected an object, got " + Describe(j));
+        if (!j.Contains("name")) Fail(parentPath, slot, "missing required field \"name\"");
+        const auto& nameJson = j["name"];
+        if (!nameJson.IsString() || nameJson.AsString().empty() ||
+            nameJson.AsString().find('/') != std::string::npos)
+            Fail(parentPath, slot + ".name", "expected a non-empty name without '/'");
+        auto object = std::make_unique<GameObject>(nameJson.AsString());
+        std::string path = parentPath + "/" + object->name;
+        if (byPath_.count(path)) Fail(path, "name", "another object already has this path");
+        byPath_[path] = object.get();
+
+        for (std::size_t m = 0; m < j.Size(); ++m) {
+            const std::string_view key = j.KeyAt(m);
+            const JsonValue& v = j[m];
+            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "active" || key == "keepOnLoad") {
+                if (!v.IsBool())
+                    Fail(path, std::string(key), "expected true or false, got " + Describe(v));
+                if (key == "active")
+                    object->SetActive(v.AsBool());
+                else
+                    object->keepOnLoad = v.AsBool();
+            } else if (key == "position") {
+                object->transform().localPosition = ReadVec3(v, path, std::string(key));
+            } else if (key == "rotation") {
+                object->transform().SetLocalEulerAngles(ReadVec3(v, path, std::string(key)));
+            } else if (key == "scale") {
+                object->transform().localScale = ReadVec3(v, path, std::string(key));
+            } else {
+                Fail(path, std::string(key), "unknown field");
+            }
+        }
+
+        GameObject* raw = object.get();
+        if (j.Contains("components")) {
+            const auto& comps = j["components"];
+            if (!comps.IsArray())
+                Fail(path, "components", "expected an array, got " + Describe(comps));
+            for (std::size_t i = 0; i < comps.Size(); ++i) {
+                std::string field = "components[" + std::to_string(i) + "]";
+                const auto& c = comps[i];
+                if (!c.IsObject() || !c.Contains("class") || !c["class"].IsString())
+                    Fail(path, field, "expected an object with a \"class\" name");
+                const std::string_view className = c["class"].AsStringView();
+                const ClassInfo* info = Registry::Find(className);
+                if (!info || !info->create)
+                    Fail(path, field, "unknown class \"" + std::string(className) + "\"");
+                Component* component = raw->AddComponent(info->create());
+                component->classInfo = info;
+                pending_.push_back({component, info, &c, path});
+            }
+        }
+        if (j.Contains("children")) {
+            const auto& children = j["children"];
+            if (!children.IsArray())
+                Fail(path, "children", "expected an array, got " + Describe(children));
+            for (std::size_t i = 0; i < children.Size(); ++i)
+                raw->AddChild(
+                    BuildObject(children[i], path, "children[" + std::to_string(i) + "]"));
+        }
+        return object;
+    }
+
+    GameObject* ResolveObject(const JsonValue& v, const std::string& where,
+                              const Where& field) const {
+        if (!v.IsString()) Fail(where, field, "expected an object path, got " + Describe(v));
+        const std::string_view p = v.AsStringView();
+        if (templateMode_ && (p == "." || p.starts_with("./"))) {
+            if (!templateRoot_) Fail(where, field, "\".\" paths are only for templates");
+            std::string full = templateRoot_->Path() + std::string(p.substr(1));
+            if (auto it = byPath_.find(full); it != byPath_.end()) return it->second;
+            Fail(where, field, "no object at path \"" + std::string(p) + "\"");
+        }
+        if (!p.starts_with("/"))
+            Fail(where, field, "object paths start with '/': \"" + std::string(p) + "\"");
+        if (!templateMode_) {
+            if (auto it = byPath_.find(p); it != byPath_.end()) return it->second;
+        } else if (live_) {
+            if (GameObject* o = live_->FindObject(std::string(p))) return o;
+        } else {
+            // Checking a template on its own: the running scene is not there to ask.
+            return nullptr;
+        }
+        Fail(where, field, "no object at path \"" + std::string(p) + "\"");
+    }
+
+    Component* FindComponentOf(const GameObject& object, const ClassInfo& cls) const {
+        for (const auto& c : object.Components())
+            if (cls.isInstance && cls.isInstance(c.get())) return c.get();
+        return nullptr;
+    }
+
+    void SetElement(const FieldInfo& f, void* element, const JsonValue& v, const std::string& where,
+                    const Where& field) {
+        switch (f.kind) {
+            case FieldKind::Int:
+                if (!v.IsInt()) Fail(where, field, "expected an integer, got " + Describe(v));
+                *static_cast<int*>(element) = v.AsInt32();
+                break;
+            case FieldKind::Float:
+                if (!v.IsNumber()) Fail(where, field, "expected a number, got " + Describe(v));
+                *static_cast<float*>(element) = v.AsFloat();
+                break;
+            case FieldKind::Bool:
+                if (!v.IsBool()) Fail(where, field, "expected true or false, got " + Describe(v));
+                *static_cast<bool*>(element) = v.AsBool();
+                break;
+            case FieldKind::String:
+                if (!v.IsString()) Fail(where, field, "expected a string, got " + Describe(v));
+                *static_cast<std::string*>(element) = v.AsString();
+                break;
+            case FieldKind::Enum: {
+                if (!v.IsString())
+                    Fail(where, field, "expected a member name of " + f.enumInfo->name);
+                int value = f.enumInfo->ValueOf(v.AsString());
+                if (value < 0)
+                    Fail(where, field,
+                         "\"" + v.AsString() + "\" is not a member of " + f.enumInfo->name);
+                f.setEnum(element, value);
+                break;
+            }
+            case FieldKind::Vec2:
+                if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber())
+                    Fail(where, field, "expected [x, y], got " + Describe(v));
+                *static_cast<glm::vec2*>(element) = {v[0].AsFloat(), v[1].AsFloat()};
+                break;
+            case FieldKind::Vec3:
+                *static_cast<glm::vec3*>(element) = ReadVec3(v, where, field);
+                break;
+            case FieldKind::Color:
+                *static_cast<glm::vec4*>(element) = ReadColor(v, where, field);
+                break;
+            case FieldKind::Object:
+                *static_cast<GameObject**>(element) =
+                    v.IsNull() ? nullptr : ResolveObject(v, where, field);
+                break;
+            case FieldKind::Transform: {
+                GameObject* o = v.IsNull() ? nullptr : ResolveObject(v, where, field);
+                *static_cast<Transform**>(element) = o ? &o->transform() : nullptr;
+                break;
+            }
+            case FieldKind::Component: {
+                if (v.IsNull()) {
+                    f.setComponent(element, nullptr);
+                    break;
+                }
+                GameObject* o = ResolveObject(v, where, field);
+                if (!o) break;
+                Component* c = FindComponentOf(*o, *f.refClass);
+                if (!c)
+                    Fail(where, field,
+                         "the object \"" + v.AsString() + "\" has no " + f.refClass->name);
+                f.setComponent(element, c);
+                break;
+            }
+            case FieldKind::Sound:
+                if (!v.IsString()) Fail(where, field, "expected a sound name, got " + Describe(v));
+                if (!assets_.HasSound(v.AsString()))
+                    Fail(where, field, "unknown sound \"" + v.AsString() + "\"");
+                static_cast<SoundCue*>(element)->name = v.AsString();
+                break;
+            case FieldKind::Picture:
+                if (v.IsNull()) {
+                    static_cast<Picture*>(element)->name.clear();
+                    break;
+                }
+                if (!v.IsString())
+                    Fail(where, field, "expected a picture name, got " + Describe(v));
+                if (!assets_.HasPicture(v.AsString()))
+                    Fail(where, field, "unknown picture \"" + v.AsString() + "\"");
+                static_cast<Picture*>(element)->name = v.AsString();
+                break;
+            case FieldKind::Template: {
+                if (!v.IsString())
+                    Fail(where, field, "expected a template name, got " + Describe(v));
+                std::string error;
+                const TemplateAsset* t = assets_.FindTemplate(v.AsString(), error);
+                if (!t) Fail(where, field, error);
+                CheckTemplate(*t);
+                auto* out = static_cast<::Template*>(element);
+                out->asset = t;
+                out->name = t->name;
+                break;
+            }
+            case FieldKind::Events:
+                ReadEvents(*static_cast<EventList*>(element), v, where, field);
+                break;
+            case FieldKind::Record:
+                ReadRecord(*f.refClass, element, v, where, field);
+                break;
+        }
+    }
+
+    glm::vec4 ReadColor(const JsonValue& v, const std::string& where, const Where& field) const {
+        if (v.IsString()) {
+            std::string s = v.AsString();
+            bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+                       s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+            if (!hex)
+                Fail(where, field, "expected \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
+            auto channel = [&](std::size_t at) {
+                return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f;
+            };
+            return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
+        }
+        if (v.IsArray() && (v.Size() == 3 || v.Size() == 4)) {
+            glm::vec4 c(1.0f);
+            for (std::size_t i = 0; i < v.Size(); ++i) {
+                if (!v[i].IsNumber()) Fail(where, field, "colour channels are numbers");
+                c[static_cast<int>(i)] = v[i].AsFloat();
+            }
+            return c;
+        }
+        Fail(where, field, "expected a colour, got " + Describe(v));
+    }
+
+    void ReadRecord(const ClassInfo& cls, void* record, const JsonValue& v,
+                    const std::string& where, const Where& field) {
+        if (v.IsString()) {
+            // A record kept in its own data file: assets/data/NAME.json.
+            std::string name = v.AsString();
+            if (name.empty() || name.find('/') != std::string::npos ||
+                name.find("..") != std::string::npos)
+                Fail(where, field, "bad data asset name \"" + name + "\"");
+            std::string error;
+            const JsonValue* kept = assets_.FindData(name, error);
+            if (!kept && error.empty()) Fail(where, field, "unknown data asset \"" + name + "\"");
+            if (!kept) throw LoadError(error);
+            std::string label = field.Str() + " (" + assets_.DataPath(name) + ")";
+            ReadRecordFields(cls, record, *kept, where, Where(label));
+            return;
+        }
+        ReadRecordFields(cls, record, v, where, field);
+    }
+
+    void ReadRecordFields(const ClassInfo& cls, void* instance, const JsonValue& v,
+                          const std::string& where, const Where& prefix,
+                          bool skipClassKey = false) {
+        if (!v.IsObject()) Fail(where, prefix, "expected an object, got " + Describe(v));
+        for (std::size_t m = 0; m < v.Size(); ++m) {
+            const std::string_view key = v.KeyAt(m);
+            if (skipClassKey && key == "class") continue;
+            const FieldInfo* f = cls.FindField(key);
+            const Where field(prefix, key);
+            if (!f) Fail(where, field, "unknown field of " + cls.name);
+            SetField(*f, instance, v[m], where, field);
+        }
+        for (const auto& f : cls.fields)
+            if (f.required && !v.Contains(f.name))
+                Fail(where, Where(prefix, f.name), "missing required field of " + cls.name);
+    }
+
+    void SetField(const FieldInfo& f, void* instance, const JsonValue& v, const std::string& where,
+                  const Where& field) {
+        void* address = f.address(instance);
+        if (!f.isArray) {
+            SetElement(f, address, v, where, field);
+            return;
+        }
+        if (!v.IsArray()) Fail(where, field, "expected an array, got " + Describe(v));
+        f.arrayResize(address, v.Size());
+        for (std::size_t i = 0; i < v.Size(); ++i)
+            SetElement(f, f.arrayElement(address, i), v[i], where, Where(field, i));
+    }
+
+    void ReadEvents(EventList& list, const JsonValue& v, const std::string& where,
+                    const Where& field) {
+        if (!v.IsArray()) Fail(where, field, "expected an array of bindings, got " + Describe(v));
+        list.bindings.clear();
+        for (std::size_t i = 0; i < v.Size(); ++i) {
+            list.bindings.push_back(ReadBinding(v[i], where, Where(field, i)));
+        }
+    }
+
+    Binding ReadBinding(const JsonValue& b, const std::string& where, const Where& field) {
+        if (!b.IsObject())
+            Fail(where, field, "expected {\"target\", \"call\", \"arg\"}, got " + Describe(b));
+        for (std::size_t m = 0; m < b.Size(); ++m)
+            if (b.KeyAt(m) != "target" && b.KeyAt(m) != "call" && b.KeyAt(m) != "arg")
+                Fail(where, Where(field, b.KeyAt(m)), "unknown field of a binding");
+        if (!b.Contains("target")) Fail(where, field, "missing required field \"target\"");
+        if (!b.Contains("call") || !b["call"].IsString())
+            Fail(where, field, "missing required field \"call\" (\"Class.Operation\")");
+        std::string call = b["call"].AsString();
+        auto dot = call.find('.');
+        if (dot == std::string::npos)
+            Fail(where, Where(field, "call"), "expected \"Class.Operation\", got \"" + call + "\"");
+        std::string className = call.substr(0, dot), opName = call.substr(dot + 1);
+
+        Binding binding;
+        GameObject* target = ResolveObject(b["target"], where, Where(field, "target"));
+        const ClassInfo* cls =
+            className == "GameObject" ? &Registry::ObjectOperations() : Registry::Find(className);
+        if (!cls) Fail(where, Where(field, "call"), "unknown class \"" + className + "\"");
+        const OperationInfo* op = cls->FindOperation(opName);
+        if (!op)
+            Fail(where, Where(field, "call"), className + " has no operation \"" + opName + "\"");
+        if (target) {
+            if (cls->kind == ClassInfo::Kind::Object) {
+                binding.target = target;
+            } else {
+                Component* c = FindComponentOf(*target, *cls);
+                if (!c)
+                    Fail(where, Where(field, "target"),
+                         "the object \"" + target->Path() + "\" has no " + className);
+                binding.target = c;
+            }
+        }
+        binding.operation = op;
+        binding.arg =
+            ReadArg(*op, b.Contains("arg") ? &b["arg"] : nullptr, where, Where(field, "arg"));
+        return binding;
+    }
+
+    BindingArg ReadArg(const OperationInfo& op, const JsonValue* v, const std::string& where,
+                       const Where& field) const {
+        if (op.arg == ArgKind::None) {
+            if (v) Fail(where, field, op.name + " takes no argument");
+            return {};
+        }
+        if (!v) Fail(where, field, op.name + " needs an argument");
+        switch (op.arg) {
+            case ArgKind::Int:
+                if (!v->IsInt()) Fail(where, field, "expected an integer, got " + Describe(*v));
+                return BindingArg::Int(v->AsInt32());
+            case ArgKind::Float:
+                if (!v->IsNumber()) Fail(where, field, "expected a number, got " + Describe(*v));
+                return BindingArg::String(std::to_string(v->AsDouble()));
+            case ArgKind::Bool:
+                if (v->IsBool()) return BindingArg::Int(v->AsBool() ? 1 : 0);
+                if (v->IsInt() && (v->AsInt32() == 0 || v->AsInt32() == 1))
+                    return BindingArg::Int(v->AsInt32());
+                Fail(where, field, "expected true or false, got " + Describe(*v));
+            case ArgKind::String:
+                if (!v->IsString()) Fail(where, field, "expected a string, got " + Describe(*v));
+                return BindingArg::String(v->AsString());
+            case ArgKind::Enum: {
+                if (!v->IsString())
+                    Fail(where, field, "expected a member name of " + op.enumInfo->name);
+                int value = op.enumInfo->ValueOf(v->AsString());
+                if (value < 0)
+                    Fail(where, field,
+                         "\"" + v->AsString() + "\" is not a member of " + op.enumInfo->name);
+                return BindingArg::Int(value);
+            }
+            case ArgKind::None:
+                break;
+        }
+        return {};
+    }
+
+    void SetFields(const Pending& p) {
+        ReadRecordFields(*p.info, p.component, *p.json, p.path, Where(p.info->name),
+                         /*skipClassKey=*/true);
+    }
+
+    // A template is checked once, when a field first names it (also ends a template naming itself).
+    void CheckTemplate(const TemplateAsset& t) {
+        if (!assets_.BeginTemplateCheck(&t)) return;
+        try {
+            Builder inner(assets_, t.file, nullptr, true);
+            inner.Build(std::vector<const JsonValue*>{t.tree});
+        } catch (...) {
+            assets_.ForgetTemplateCheck(&t);
+            throw;
+        }
+    }
+
+    AssetDatabase& assets_;
+    std::string file_;
+    Engine* live_;
+    bool templateMode_;
+    GameObject* templateRoot_ = nullptr;
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, GameObject*, PathHash, std::equal_to<>> byPath_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace
+
+std::unique_ptr<BuiltScene> SceneLoader::LoadFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = path + ": no such scene file";
+        return nullptr;
+    }
+    auto doc = std::make_shared<JsonDocument>();
+    if (!doc->ParseFile(path, error)) return nullptr;
+    return LoadDocument(std::move(doc), path, error);
+}
+
+std::unique_ptr<BuiltScene> SceneLoader::LoadText(const std::string& text, const std::string& path,
+                                                  std::string& error) {
+    auto doc = std::make_shared<JsonDocument>();
+    if (!doc->Parse(text, path, error)) return nullptr;
+    return LoadDocument(std::move(doc), path, error);
+}
+
+std::unique_ptr<BuiltScene> SceneLoader::LoadDocument(std::shared_ptr<const JsonDocument> document,
+                                                      const std::string& path, std::string& error) {
+    const JsonValue& doc = document->Root();
+    try {
+        if (!doc.IsObject()) throw LoadError(path + ": /: expected an object with \"objects\"");
+        for (std::size_t m = 0; m < doc.Size(); ++m)
+            if (doc.KeyAt(m) != "objects" && doc.KeyAt(m) != "templates")
+                throw LoadError(path + ": /: " + std::string(doc.KeyAt(m)) + ": unknown field");
+        if (!doc.Contains("objects") || !doc["objects"].IsArray())
+            throw LoadError(path + ": /: objects: missing required field (an array of objects)");
+
+        assets_.SetCurrentScene(path);
+        if (doc.Contains("templates")) {
+            const auto& templates = doc["templates"];
+            if (!templates.IsObject())
+                throw LoadError(path + ": /: templates: expected an object of templates");
+            for (std::size_t m = 0; m < templates.Size(); ++m) {
+                auto t = std::make_unique<TemplateAsset>();
+                t->name = std::string(templates.KeyAt(m));
+                t->file = path + " (template " + t->name + ")";
+                t->document = document;
+                t->tree = &templates[m];
+                assets_.AddSceneTemplate(path, std::move(t));
+            }
+        }
+        const JsonValue& objects = doc["objects"];
+        std::vector<const JsonValue*> roots;
+        roots.reserve(objects.Size());
+        for (std::size_t i = 0; i < objects.Size(); ++i) roots.push_back(&objects[i]);
+        Builder builder(assets_, path, nullptr, false);
+        auto scene = builder.Build(roots);
+        scene->path = path;
+        scene->name = std::filesystem::path(path).stem().string();
+        return scene;
+    } catch (const LoadError& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+std::unique_ptr<BuiltScene> SceneLoader::BuildTemplate(const TemplateAsset& source, Engine* live,
+                                                       std::string& error) {
+    try {
+        Builder builder(assets_, source.file, live, true);
+        return builder.Build(std::vector<const JsonValue*>{source.tree});
+    } catch (const LoadError& e) {
+        error = e.what();
+        return nullptr;
+    }
+}

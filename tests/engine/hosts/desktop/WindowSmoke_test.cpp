@@ -1,0 +1,72 @@
+// The one test that opens a real window: under xvfb-run, the game plays the demo scene for a
+// fixed number of frames with scripted taps and a capture, then quits.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/render/PngFile.h"
+#include "support/ScriptRun.h"
+
+namespace {
+
+struct WindowRun {
+    int status = -1;
+    std::string out;
+};
+
+WindowRun RunUnderXvfb(const std::vector<std::string>& args, const std::string& dir) {
+    std::string out = dir + "/stdout";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen(out.c_str(), "wb", stdout) ||
+            !freopen((dir + "/stderr").c_str(), "wb", stderr))
+            _exit(127);
+        std::vector<std::string> all = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+                                        HEARTHSIDE_BINARY};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execvp("xvfb-run", argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    WindowRun r;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = ReadAll(out);
+    return r;
+}
+
+TEST(WindowSmoke, TheDemoPlaysInAWindowWithTapsAndACapture) {
+    std::string dir = MakeTempDir();
+    // The demo's "One" and "Two" buttons sit at the bottom left and middle of its panel.
+    std::ofstream(dir + "/taps") << "frame 5\ntap 88 776\nframe 3\ntap 195 776\nframe 3\ncapture "
+                                 << dir << "/window.png\nframe 2\n";
+    WindowRun r = RunUnderXvfb({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json", "--frames", "30",
+                                "--script", dir + "/taps", "--data", dir},
+                               dir);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("log: demo: pressed 1, total 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("log: demo: pressed 2, total 3"), std::string::npos) << r.out;
+
+    Bitmap shot;
+    std::string error;
+    ASSERT_TRUE(ReadPng(dir + "/window.png", shot, error)) << error;
+    EXPECT_EQ(shot.width, 390);
+    EXPECT_EQ(shot.height, 844);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < shot.height; y += 4)
+        for (int x = 0; x < shot.width; x += 4) {
+            const std::uint8_t* p = shot.At(x, y);
+            colours.insert(static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]));
+        }
+    EXPECT_GT(colours.size(), 4u) << "the capture is blank";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

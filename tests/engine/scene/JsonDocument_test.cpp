@@ -1,0 +1,71 @@
+#include "engine/scene/JsonDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(JsonDocument, ReadsValuesCommentsAndEscapes) {
+    JsonDocument doc;
+    std::string error;
+    ASSERT_TRUE(doc.Parse(R"(// leading comment
+{
+  "int": -42, "big": 12345678901234567, "float": 2.5e2, /* inline */ "yes": true, "no": false,
+  "none": null, "text": "a\"b\\c\n\u00e9\ud83d\ude00", "plain": "x", "list": [1, [2, []], {}],
+  "empty": ""
+})",
+                          "t.json", error))
+        << error;
+    const JsonValue& r = doc.Root();
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_EQ(r["int"].AsInt(), -42);
+    EXPECT_EQ(r["big"].AsInt(), 12345678901234567LL);
+    EXPECT_TRUE(r["float"].IsNumber());
+    EXPECT_FALSE(r["float"].IsInt());
+    EXPECT_DOUBLE_EQ(r["float"].AsDouble(), 250.0);
+    EXPECT_TRUE(r["yes"].AsBool());
+    EXPECT_FALSE(r["no"].AsBool());
+    EXPECT_TRUE(r["none"].IsNull());
+    EXPECT_EQ(r["text"].AsString(), "a\"b\\c\n\xc3\xa9\xf0\x9f\x98\x80");
+    EXPECT_EQ(r["plain"].AsString(), "x");
+    EXPECT_EQ(r["empty"].AsString(), "");
+    ASSERT_EQ(r["list"].Size(), 3u);
+    EXPECT_EQ(r["list"][1][0].AsInt(), 2);
+    EXPECT_EQ(r["list"][1][1].Size(), 0u);
+    EXPECT_TRUE(r["absent"].IsNull());
+    EXPECT_EQ(r.KeyAt(2), "float");
+    EXPECT_EQ(r["yes"].line(), 3);
+    EXPECT_EQ(r["yes"].column(), 77);
+}
+
+TEST(JsonDocument, RefusesMalformedTextWithLineAndColumn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"a\": 1,}", "t.json:1:9: syntax error: expected a member name in quotes"},
+        {"[1 2]", "t.json:1:4: syntax error: expected ',' or ']'"},
+        {"{\"a\": 1, \"a\": 2}", "t.json:1:10: syntax error: duplicate member \"a\""},
+        {"\n\n  [01]", "t.json:3:5: syntax error: expected ',' or ']'"},
+        {"[\"open", "t.json:1:7: syntax error: unterminated string"},
+        {"[\"tab\there\"]", "t.json:1:6: syntax error: control character in a string"},
+        {"[\"\\x\"]", "t.json:1:5: syntax error: bad escape in a string"},
+        {"[\"\\ud800\"]", "t.json:1:9: syntax error: unpaired surrogate in a \\u escape"},
+        {"[1.]", "t.json:1:4: syntax error: bad number"},
+        {"[tru]", "t.json:1:2: syntax error: unexpected word"},
+        {"{} {}", "t.json:1:4: syntax error: unexpected text after the document"},
+        {"/* never closed", "t.json:1:16: syntax error: unterminated comment"},
+        {"", "t.json:1:1: syntax error: unexpected end of input"},
+    };
+    for (const auto& [text, message] : cases) {
+        JsonDocument doc;
+        std::string error;
+        EXPECT_FALSE(doc.Parse(text, "t.json", error)) << text;
+        EXPECT_EQ(error, message) << text;
+    }
+}
+
+TEST(JsonDocument, DeepNestingIsRefusedRatherThanOverflowingTheStack) {
+    JsonDocument doc;
+    std::string error;
+    EXPECT_FALSE(doc.Parse(std::string(100000, '['), "t.json", error));
+    EXPECT_NE(error.find("nesting too deep"), std::string::npos) << error;
+}
+
+}  // namespace

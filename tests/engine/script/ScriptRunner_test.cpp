@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "support/ScriptRun.h"
+
+namespace {
+
+const std::string kDemo = "scene Demo\n";
+
+TEST(ScriptRunner, ErrorsExitWithStatusTwoAndNameTheLine) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown command", "# a comment\n\nfly away\n", "script:3: unknown command fly"},
+        {"unknown selector", kDemo + "tap /UI/Nowhere\n", "script:2: no object at /UI/Nowhere"},
+        {"unknown class", kDemo + "call Kettle Boil\n", "script:2: unknown class Kettle"},
+        {"ambiguous class", kDemo + "print Clickable\n",
+         "script:2: Clickable names 4 objects; use Clickable#N"},
+        {"index past the end", kDemo + "print Clickable#4\n",
+         "script:2: Clickable#4: there are only 4 of Clickable"},
+        {"unknown operation", kDemo + "call DemoPanel Fly\n",
+         "script:2: no operation Fly on DemoPanel"},
+        {"bad argument", kDemo + "call DemoPanel Press two\n", "script:2: Press takes an integer"},
+        {"missing argument", kDemo + "call DemoPanel Press\n", "script:2: Press takes an integer"},
+        {"argument where none is taken", kDemo + "call DemoPanel StartShow 1\n",
+         "script:2: StartShow takes no argument"},
+        {"bad frame count", "frame -1\n", "script:1: frame takes a count of frames, got -1"},
+        {"bad wait", "wait soon\n", "script:1: wait takes seconds, got soon"},
+        {"unknown scene", "scene Nowhere\n",
+         "script:1: " HEARTHSIDE_ASSETS_DIR "/scenes/Nowhere.json: no such scene file"},
+        {"unterminated quote", "call DemoPanel Press \"3\n", "script:1: unterminated quote"},
+        {"unknown key", "key enter\n", "script:1: unknown key enter (only space)"},
+        {"wrong count of words", "print\n", "script:1: print takes one argument"},
+    };
+    for (const auto& c : cases) {
+        ScriptResult r = RunScript(c.script + "print scene\n");
+        EXPECT_EQ(r.status, 2) << c.name;
+        EXPECT_EQ(r.err, c.message + "\n") << c.name;
+        EXPECT_TRUE(r.LinesStarting("= scene").empty())
+            << c.name << ": nothing after the error runs";
+    }
+}
+
+TEST(ScriptRunner, SelectorsNameObjectsByPathClassIndexAndField) {
+    ScriptResult r = RunScript(kDemo +
+                               "print /UI/Panel/Total\n"
+                               "print DemoPanel\n"
+                               "print Clickable#1\n"
+                               "print Camera[isMain=true]\n"
+                               "print MeshRenderer[color=x]\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(
+        r.LinesStarting("= "),
+        (std::vector<std::string>{"= /UI/Panel/Total active 1 collider - renderer 1 text \"0\"",
+                                  "= /UI/Panel active 1 collider - renderer 1 picture -",
+                                  "= /UI/Panel/One active 1 collider 1 renderer 1 picture -",
+                                  "= /Camera active 1 collider - renderer -"}));
+    EXPECT_EQ(r.err, "script:6: MeshRenderer[color=x] names nothing\n");
+}
+
+TEST(ScriptRunner, TapsReachOnlyActiveObjectsWithAnEnabledColliderOrButton) {
+    ScriptResult r = RunScript(kDemo +
+                               "tap /Floor\n"  // no collider
+                               "tap /Lamp\n"   // inactive
+                               "call /UI/Panel/One SetActive 0\n"
+                               "tap /UI/Panel/One\n"  // inactive now
+                               "tap /UI/Panel/Two\n"  // runs: +2
+                               "tap /Box\n"           // runs: +5
+                               "print /UI/Panel/Total\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(
+        r.LinesStarting("= "),
+        (std::vector<std::string>{"= not tappable: no collider", "= not tappable: inactive",
+                                  "= not tappable: inactive",
+                                  "= /UI/Panel/Total active 1 collider - renderer 1 text \"7\""}));
+}
+
+TEST(ScriptRunner, WaitsRunOnSimulatedTimeAndLogLinesKeepTheirOrder) {
+    ScriptResult r = RunScript(
+        kDemo + "call DemoPanel StartShow\nwait 0.49\nprint /Lamp\nframe\nprint /Lamp\nwait 8\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> lines = r.Lines();
+    auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    EXPECT_LT(at("= /Lamp active 0 collider - renderer 1"), at("log: demo: lamp on"));
+    EXPECT_LT(at("log: demo: lamp on"), at("log: demo: lamp first active"));
+    EXPECT_LT(at("log: demo: lamp first active"), at("= /Lamp active 1 collider - renderer 1"));
+    EXPECT_LT(at("log: demo: curtain fades"), at("log: demo: curtain gone"));
+    EXPECT_LT(at("log: demo: curtain gone"), static_cast<long>(lines.size()));
+}
+
+TEST(ScriptRunner, PrintsSceneSaveAndSounds) {
+    ScriptResult r = RunScript(
+        kDemo + "print scene\nprint save\nprint sounds\ntap /Box\nprint sounds\nprint sounds\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.LinesStarting("= "),
+              (std::vector<std::string>{"= scene Demo", "= none", "= sounds",
+                                        "= sounds /UI/Panel:click", "= sounds"}));
+}
+
+TEST(CommandLine, HelpListsEveryOptionAndBadOptionsAreRefused) {
+    ScriptResult help = RunBinary({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--headless", "--check", "--data", "--seed", "--ads", "--script",
+                               "--size", "--assets", "--scene", "--frames", "--help"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    EXPECT_EQ(RunBinary({"--ads", "sometimes"}).status, 2);
+    EXPECT_EQ(RunBinary({"--size", "390by844"}).status, 2);
+    EXPECT_EQ(RunBinary({"--bogus"}).err, "hearthside: unknown option --bogus (see --help)\n");
+}
+
+}  // namespace

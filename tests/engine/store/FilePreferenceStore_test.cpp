@@ -1,0 +1,407 @@
+#include "engine/store/FilePreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "Scripts/Save/SaveData.h"
+#include "engine/store/PosixFileLayer.h"
+#include "support/PowerLossFileLayer.h"
+#include "support/ScriptRun.h"
+
+namespace {
+
+const std::string kFolder = "/data";
+const std::string kPath = kFolder + "/preferences.store";
+const std::string kTemp = kPath + ".tmp";
+
+struct Opened {
+    std::shared_ptr<PowerLossFileLayer> disk;
+    std::vector<std::string> errors;
+    std::unique_ptr<FilePreferenceStore> store;
+};
+
+// A store opened over these files, logging into `errors`; failIf is in place before it opens.
+std::unique_ptr<Opened> OpenOver(const std::map<std::string, std::string>& files,
+                                 decltype(PowerLossFileLayer::failIf) failIf = {}) {
+    auto o = std::make_unique<Opened>();
+    o->disk = std::make_shared<PowerLossFileLayer>(files);
+    o->disk->failIf = std::move(failIf);
+    Opened* raw = o.get();
+    o->store = std::make_unique<FilePreferenceStore>(
+        kFolder, o->disk,
+        [raw](LogLevel, std::string_view text) { raw->errors.emplace_back(text); });
+    return o;
+}
+
+std::map<std::string, std::string> Files(const Opened& o) {
+    return o.disk->Files();
+}
+
+// Names beside the store file that start with the store's name and this kind.
+std::vector<std::string> KeptAside(const std::map<std::string, std::string>& files,
+                                   const std::string& kind) {
+    std::vector<std::string> out;
+    for (const auto& [name, data] : files)
+        if (name.rfind(kPath + "." + kind + "-", 0) == 0) out.push_back(name);
+    return out;
+}
+
+TEST(FilePreferenceStoreFormat, EncodeDecodeRoundTripsAnyBytes) {
+    const std::map<std::string, std::string> cases[] = {
+        {},
+        {{"SAVE_DATA", "{\"a\":[true]}"}},
+        {{"", ""},
+         {"line\nbreaks", "a\nb\n\n"},
+         {std::string("nul\0key", 7), std::string("\xff\xfe\0", 3)}},
+        {{"big", std::string(100000, 'x')}, {"k 2", "12 34\n"}},
+    };
+    for (const auto& values : cases) {
+        std::map<std::string, std::string> back;
+        std::string reason;
+        ASSERT_TRUE(FilePreferenceStore::Decode(FilePreferenceStore::Encode(values), back, reason))
+            << reason;
+        EXPECT_EQ(back, values);
+    }
+}
+
+TEST(FilePreferenceStore, SetAndDeleteChangeMemoryAtOnceAndCommitWritesTheWholeStore) {
+    auto o = OpenOver({});
+    EXPECT_FALSE(o->store->Dirty());
+    o->store->Set("a", "1");
+    o->store->Set("b", "2");
+    EXPECT_EQ(o->store->Get("a"), "1");
+    EXPECT_TRUE(o->store->Dirty());
+    EXPECT_EQ(o->disk->Steps(), 0) << "nothing touches the disk before the commit";
+    o->store->Delete("a");
+    EXPECT_FALSE(o->store->Has("a"));
+    o->store->Commit();
+    o->store->WaitForDisk();
+    EXPECT_FALSE(o->store->Dirty());
+    EXPECT_EQ(o->store->DiskCommits(), 1);
+    auto reopened = OpenOver(o->disk->AfterPowerLoss(PowerLossFileLayer::Unflushed::Lost, false));
+    EXPECT_EQ(reopened->store->Values(), (std::map<std::string, std::string>{{"b", "2"}}));
+    EXPECT_TRUE(reopened->errors.empty());
+    EXPECT_EQ(Files(*o).count(kTemp), 0u);
+}
+
+TEST(FilePreferenceStore, CommitGoesTempFileFlushRenameFlushFolder) {
+    auto o = OpenOver({});
+    std::vector<std::string> ops;
+    o->disk->failIf = [&ops](const std::string& op, const std::string& path) {
+        ops.push_back(op + (path.empty() ? "" : " " + path));
+        return false;
+    };
+    o->store->Set("k", "v");
+    o->store->Commit();
+    o->store->WaitForDisk();
+    EXPECT_EQ(ops, (std::vector<std::string>{"create " + kTemp, "write", "sync", "close",
+                                             "rename " + kTemp, "syncfolder " + kFolder}));
+}
+
+TEST(FilePreferenceStore, TheDiskWorkIsNeverOnTheCommittingThread) {
+    auto o = OpenOver({});
+    std::vector<std::thread::id> threads;
+    o->disk->failIf = [&threads](const std::string&, const std::string&) {
+        threads.push_back(std::this_thread::get_id());
+        return false;
+    };
+    o->store->Set("k", "v");
+    o->store->Commit();
+    o->store->WaitForDisk();
+    ASSERT_FALSE(threads.empty());
+    for (auto id : threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST(FilePreferenceStore, ABurstOfCommitsWhileTheDiskIsBusyCostsOneMoreWrite) {
+    auto o = OpenOver({});
+    std::mutex gate;
+    std::unique_lock<std::mutex> held(gate);
+    std::atomic<bool> busy{false};
+    o->disk->failIf = [&](const std::string& op, const std::string&) {
+        if (op == "create" && !busy) {
+            busy = true;
+            std::lock_guard<std::mutex> wait(gate);  // the disk is slow this time
+        }
+        return false;
+    };
+    o->store->Set("n", "0");
+    o->store->Commit();
+    while (!busy) std::this_thread::yield();
+    for (int i = 1; i <= 50; ++i) {
+        o->store->Set("n", std::to_string(i));
+        o->store->Commit();
+    }
+    held.unlock();
+    o->store->WaitForDisk();
+    EXPECT_EQ(o->store->DiskCommits(), 2);
+    auto reopened = OpenOver(o->disk->AfterPowerLoss(PowerLossFileLayer::Unflushed::Lost, false));
+    EXPECT_EQ(reopened->store->Get("n"), "50");
+}
+
+// Power lost before each step of one commit, with every way the unflushed state may land.
+TEST(FilePreferenceStorePowerLoss, OnlyTheOldOrTheNewStoreEverLoads) {
+    SaveData oldRecord, newRecord;
+    oldRecord.getItemFlag[0] = oldRecord.flags[1] = true;
+    newRecord = oldRecord;
+    newRecord.hintflags[0] = true;
+    const std::map<std::string, std::string> oldValues{{"SAVE_DATA", oldRecord.ToJson()}};
+    const std::map<std::string, std::string> newValues{{"SAVE_DATA", newRecord.ToJson()},
+                                                       {"other", "x"}};
+    const std::map<std::string, std::string> before{
+        {kPath, FilePreferenceStore::Encode(oldValues)}};
+
+    // How many steps one commit takes.
+    int steps = 0;
+    {
+        auto o = OpenOver(before);
+        o->store->Set("SAVE_DATA", newRecord.ToJson());
+        o->store->Set("other", "x");
+        o->store->Commit();
+        o->store->WaitForDisk();
+        steps = o->disk->Steps();
+        ASSERT_GE(steps, 4);
+    }
+    using U = PowerLossFileLayer::Unflushed;
+    for (int crash = 0; crash <= steps; ++crash) {
+        auto o = OpenOver(before);
+        o->store->Set("SAVE_DATA", newRecord.ToJson());
+        o->store->Set("other", "x");
+        o->disk->CrashBeforeStep(crash);
+        o->store->Commit();
+        o->store->WaitForDisk();
+        EXPECT_EQ(o->disk->Crashed(), crash < steps);
+        for (U data : {U::Lost, U::Torn, U::Kept}) {
+            for (bool namesKept : {false, true}) {
+                SCOPED_TRACE("crash before step " + std::to_string(crash) + ", unflushed data " +
+                             std::to_string(static_cast<int>(data)) + ", names kept " +
+                             std::to_string(namesKept));
+                auto after = OpenOver(o->disk->AfterPowerLoss(data, namesKept));
+                const auto& loaded = after->store->Values();
+                EXPECT_TRUE(loaded == oldValues || loaded == newValues)
+                    << "loaded " << loaded.size() << " values";
+                EXPECT_TRUE(loaded.count("SAVE_DATA") &&
+                            SaveData::FromJson(loaded.at("SAVE_DATA")));
+                if (crash == steps) {
+                    EXPECT_EQ(loaded, newValues) << "a finished commit is durable";
+                }
+                EXPECT_TRUE(KeptAside(after->disk->Files(), "bad").empty())
+                    << "the store file itself is never damaged";
+                EXPECT_LE(after->errors.size(), 1u);
+            }
+        }
+    }
+}
+
+TEST(FilePreferenceStoreErrors, AFailedCommitIsLoggedOnceKeepsEverythingAndRetries) {
+    auto o = OpenOver({});
+    bool readOnly = true;
+    o->disk->failIf = [&readOnly](const std::string& op, const std::string&) {
+        return readOnly && op == "create";
+    };
+    o->store->Set("SAVE_DATA", "1");
+    o->store->Commit();
+    o->store->WaitForDisk();
+    o->store->Set("SAVE_DATA", "2");
+    o->store->Commit();
+    o->store->WaitForDisk();
+    o->store->Commit();
+    o->store->WaitForDisk();
+    EXPECT_EQ(o->errors.size(), 1u);
+    EXPECT_NE(o->errors[0].find("will retry"), std::string::npos) << o->errors[0];
+    EXPECT_TRUE(o->store->Dirty());
+    EXPECT_EQ(o->store->Get("SAVE_DATA"), "2");
+    EXPECT_EQ(o->store->DiskCommits(), 0);
+
+    readOnly = false;
+    o->store->Commit();
+    o->store->WaitForDisk();
+    EXPECT_FALSE(o->store->Dirty());
+    auto reopened = OpenOver(o->disk->AfterPowerLoss(PowerLossFileLayer::Unflushed::Lost, false));
+    EXPECT_EQ(reopened->store->Get("SAVE_DATA"), "2");
+
+    // Once it works again, a new failure is news again.
+    readOnly = true;
+    o->store->Set("SAVE_DATA", "3");
+    o->store->Commit();
+    o->store->WaitForDisk();
+    EXPECT_EQ(o->errors.size(), 2u);
+}
+
+TEST(FilePreferenceStoreErrors, AFailureAtAnyStepLeavesTheOldFileAndIsRetried) {
+    for (const char* failing : {"create", "write", "sync", "close", "rename", "syncfolder"}) {
+        SCOPED_TRACE(failing);
+        auto o = OpenOver({{kPath, FilePreferenceStore::Encode({{"k", "old"}})}});
+        bool fail = true;
+        o->disk->failIf = [&](const std::string& op, const std::string&) {
+            return fail && op == failing;
+        };
+        o->store->Set("k", "new");
+        o->store->Commit();
+        o->store->WaitForDisk();
+        EXPECT_TRUE(o->store->Dirty());
+        EXPECT_EQ(o->errors.size(), 1u);
+        fail = false;
+        o->store->Commit();
+        o->store->WaitForDisk();
+        EXPECT_FALSE(o->store->Dirty());
+        auto reopened =
+            OpenOver(o->disk->AfterPowerLoss(PowerLossFileLayer::Unflushed::Lost, false));
+        EXPECT_EQ(reopened->store->Get("k"), "new");
+    }
+}
+
+struct BadFile {
+    std::string name;
+    std::string bytes;
+};
+
+// Every bad store file: an empty store, one error line, the file kept byte for byte.
+void ExpectBadFileKept(const BadFile& c) {
+    SCOPED_TRACE(c.name);
+    auto o = OpenOver({{kPath, c.bytes}});
+    EXPECT_TRUE(o->store->Values().empty());
+    ASSERT_EQ(o->errors.size(), 1u);
+    EXPECT_NE(o->errors[0].find("unreadable"), std::string::npos) << o->errors[0];
+    auto files = Files(*o);
+    auto kept = KeptAside(files, "bad");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(files[kept[0]], c.bytes);
+    EXPECT_EQ(files.count(kPath), 0u);
+    EXPECT_NE(o->errors[0].find(kept[0]), std::string::npos) << "the line names the kept file";
+
+    // The game goes on with an empty store and saves normally, leaving the kept file alone.
+    o->store->Set("SAVE_DATA", "fresh");
+    o->store->Commit();
+    o->store->WaitForDisk();
+    files = Files(*o);
+    EXPECT_EQ(files[kept[0]], c.bytes);
+    std::map<std::string, std::string> saved;
+    std::string reason;
+    EXPECT_TRUE(FilePreferenceStore::Decode(files[kPath], saved, reason)) << reason;
+    EXPECT_EQ(o->errors.size(), 1u);
+}
+
+TEST(FilePreferenceStoreBadFiles, EveryKindOfDamageIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string real = FilePreferenceStore::Encode(
+        {{"SAVE_DATA", "{\"getItemFlag\":[true,false]}"}, {"SAVE_DATA.bad-1", "x\ny"}});
+    const BadFile cases[] = {
+        {"empty", ""},
+        {"some other file", "{\"SAVE_DATA\":\"{}\"}"},
+        {"binary noise", std::string("\x7f"
+                                     "ELF\0\0\x01",
+                                     7)},
+        {"huge", std::string(FilePreferenceStore::kMaxFileBytes + 1, 'a')},
+        {"good file with bytes after it", real + "x"},
+        {"two files in one", real + real},
+        {"a length changed", FilePreferenceStore::Encode({{"k", "v"}}).replace(28, 1, "2")},
+    };
+    for (const auto& c : cases) ExpectBadFileKept(c);
+}
+
+TEST(FilePreferenceStoreBadFiles, EveryTruncationIsKeptAside) {
+    const std::string real =
+        FilePreferenceStore::Encode({{"SAVE_DATA", "{\"flags\":[false,true]}"}});
+    for (std::size_t n = 0; n < real.size(); ++n)
+        ExpectBadFileKept({"cut at " + std::to_string(n), real.substr(0, n)});
+}
+
+TEST(FilePreferenceStoreBadFiles, EverySingleBitFlipIsKeptAside) {
+    const std::string real =
+        FilePreferenceStore::Encode({{"SAVE_DATA", "{\"flags\":[false,true]}"}});
+    for (std::size_t i = 0; i < real.size(); ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = real;
+            flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
+            ExpectBadFileKept(
+                {"byte " + std::to_string(i) + " bit " + std::to_string(bit), flipped});
+        }
+    }
+}
+
+TEST(FilePreferenceStoreBadFiles, AStaleTemporaryFileIsKeptAsideAndTheGoodStoreLoads) {
+    const std::string good = FilePreferenceStore::Encode({{"SAVE_DATA", "committed"}});
+    const std::string stale = FilePreferenceStore::Encode({{"SAVE_DATA", "never committed"}});
+    for (const std::string& temp : {stale, stale.substr(0, 10), std::string()}) {
+        auto o = OpenOver({{kPath, good}, {kTemp, temp}});
+        EXPECT_EQ(o->store->Get("SAVE_DATA"), "committed");
+        ASSERT_EQ(o->errors.size(), 1u);
+        auto files = Files(*o);
+        auto kept = KeptAside(files, "tmp.interrupted");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(files[kept[0]], temp);
+        EXPECT_EQ(files[kPath], good);
+        EXPECT_EQ(files.count(kTemp), 0u);
+    }
+}
+
+TEST(FilePreferenceStoreBadFiles, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    bool stuck = true;
+    auto o = OpenOver({{kPath, "junk"}}, [&stuck](const std::string& op, const std::string&) {
+        return stuck && op == "rename";
+    });
+    EXPECT_TRUE(o->store->Values().empty());
+    o->store->Set("SAVE_DATA", "fresh");
+    o->store->Commit();
+    o->store->WaitForDisk();
+    o->store->Commit();
+    o->store->WaitForDisk();
+    EXPECT_EQ(Files(*o)[kPath], "junk");
+    EXPECT_EQ(o->errors.size(), 1u);
+    stuck = false;
+    o->store->Commit();
+    o->store->WaitForDisk();
+    auto files = Files(*o);
+    auto kept = KeptAside(files, "bad");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(files[kept[0]], "junk");
+    EXPECT_FALSE(o->store->Dirty());
+}
+
+// The same store on the real disk.
+TEST(FilePreferenceStoreOnDisk, CommitsAnOwnerOnlyFileAndKeepsBadFilesAside) {
+    const std::string dir = MakeTempDir();
+    std::vector<std::string> errors;
+    auto log = [&errors](LogLevel, std::string_view t) { errors.emplace_back(t); };
+    {
+        FilePreferenceStore store(dir, std::make_shared<PosixFileLayer>(), log);
+        store.Set("SAVE_DATA", "on disk");
+        store.Commit();
+        store.WaitForDisk();
+        EXPECT_EQ(store.DiskCommits(), 1);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat((dir + "/preferences.store").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    {
+        FilePreferenceStore store(dir, std::make_shared<PosixFileLayer>(), log);
+        EXPECT_EQ(store.Get("SAVE_DATA"), "on disk");
+    }
+    EXPECT_TRUE(errors.empty());
+
+    std::ofstream(dir + "/preferences.store", std::ios::binary | std::ios::trunc) << "torn";
+    {
+        FilePreferenceStore store(dir, std::make_shared<PosixFileLayer>(), log);
+        EXPECT_FALSE(store.Has("SAVE_DATA"));
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    int kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        if (e.path().filename().string().rfind("preferences.store.bad-", 0) != 0) continue;
+        EXPECT_EQ(ReadAll(e.path().string()), "torn");
+        ++kept;
+    }
+    EXPECT_EQ(kept, 1);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
