@@ -15,4 +15,7 @@ class Image : public Component {
     bool enabled = true;
     Picture sprite;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    // Takes the taps that land on it (an overlay, a panel's backdrop), so nothing behind it
+    // gets them; false for a picture that only decorates.
+    bool raycastTarget = true;
 };

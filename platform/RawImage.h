@@ -15,4 +15,7 @@ class RawImage : public Component {
     bool enabled = true;
     Picture texture;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    // Takes the taps that land on it (an overlay, a panel's backdrop), so nothing behind it
+    // gets them; false for a picture that only decorates.
+    bool raycastTarget = true;
 };

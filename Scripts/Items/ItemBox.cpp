@@ -1,6 +1,7 @@
 #include "Scripts/Items/ItemBox.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "Scripts/Items/ItemDatabase.h"
@@ -12,7 +13,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
-#include "platform/StateViews.h"
+#include "platform/ScriptLanguage.h"
 
 ItemBox* ItemBox::instance = nullptr;
 
@@ -85,6 +86,48 @@ void ItemBox::Describe(ClassBuilder<ItemBox>& c) {
 }
 REGISTER_CLASS(ItemBox)
 
+// The item box in scripts: `print slots`, and `slot N`, a player's tap on slot N.
+namespace {
+std::optional<std::string> DescribeSlots(ScriptContext&) {
+    const ItemBox* box = ItemBox::instance;
+    if (!box) return std::nullopt;
+    std::string text = "slots";
+    for (const Slot* slot : box->slots) {
+        const Item* item = slot ? slot->GetItem() : nullptr;
+        text += ' ';
+        text += item ? DescribeEnum(item->type).NameOf(static_cast<int>(item->type))
+                     : std::string("-");
+    }
+    text += " selected " + PositionText(box->PositionOf(box->selectSlot));
+    text += " shown " + PositionText(box->PositionOf(box->showSlot));
+    return text;
+}
+
+void TapSlot(ScriptContext& script, const std::vector<std::string>& args) {
+    const std::string& position = args[0];
+    const ItemBox* box = ItemBox::instance;
+    if (!box) throw ScriptError{"slot needs an ItemBox in the scene"};
+    std::size_t n = 0;
+    auto [end, ec] = std::from_chars(position.data(), position.data() + position.size(), n);
+    if (ec != std::errc() || end != position.data() + position.size())
+        throw ScriptError{"slot takes a slot position, got " + position};
+    if (n >= box->slots.size())
+        throw ScriptError{"the item box has " + std::to_string(box->slots.size()) + " slots"};
+    Slot* slot = box->slots[n];
+    if (!slot) throw ScriptError{"slot " + position + " is not set"};
+    script.TapAsPlayer(slot->gameObject());
+}
+
+[[maybe_unused]] const bool scriptRegistered =
+    ScriptLanguage::AddPrintView(
+        {"slots",
+         "= slots T0 T1 ... selected S shown W: the item in each slot (- when empty), the "
+         "selected and the shown slot (none when there is none)",
+         DescribeSlots}) &&
+    ScriptLanguage::AddCommand({"slot", "N", "a player's tap on slot N of the item box, from 0",
+                                1, 1, TapSlot});
+}  // namespace
+
 ItemBox::ItemBox() : SelectSlotnumber(kNoSlot) {}
 
 ItemBox::~ItemBox() {
@@ -95,20 +138,6 @@ void ItemBox::Awake() {
     instance = this;
     if (slots.size() > static_cast<std::size_t>(kNoSlot))
         Debug::LogError("ItemBox: only the first 10 slots can be used");
-    StateViews::Register("slots", []() -> std::optional<std::string> {
-        const ItemBox* box = instance;
-        if (!box) return std::nullopt;
-        std::string text = "slots";
-        for (const Slot* slot : box->slots) {
-            const Item* item = slot ? slot->GetItem() : nullptr;
-            text += ' ';
-            text += item ? DescribeEnum(item->type).NameOf(static_cast<int>(item->type))
-                         : std::string("-");
-        }
-        text += " selected " + PositionText(box->PositionOf(box->selectSlot));
-        text += " shown " + PositionText(box->PositionOf(box->showSlot));
-        return text;
-    });
 }
 
 void ItemBox::Start() {

@@ -7,7 +7,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
-#include "platform/StateViews.h"
+#include "platform/ScriptLanguage.h"
 
 const EnumInfo& DescribeEnum(Hint::HintFlag) {
     static const EnumInfo info{"Hint.HintFlag",
@@ -73,20 +73,26 @@ void Hint::Describe(ClassBuilder<Hint>& c) {
 }
 REGISTER_CLASS(Hint)
 
+// `print hint` in scripts: the hint message on show.
+namespace {
+std::optional<std::string> DescribeHint(ScriptContext&) {
+    const Hint* tracker = Hint::instance;
+    if (!tracker) return std::nullopt;
+    for (std::size_t k = 0; k < tracker->hints.size(); ++k)
+        if (tracker->hints[k] && tracker->hints[k]->ActiveSelf()) return "hint " + std::to_string(k);
+    return std::nullopt;
+}
+
+[[maybe_unused]] const bool scriptRegistered = ScriptLanguage::AddPrintView(
+    {"hint", "= hint K, the index of the hint message shown, or = hint none", DescribeHint});
+}  // namespace
+
 Hint::~Hint() {
     if (instance == this) instance = nullptr;
 }
 
 void Hint::Awake() {
     instance = this;
-    StateViews::Register("hint", []() -> std::optional<std::string> {
-        const Hint* tracker = instance;
-        if (!tracker) return std::nullopt;
-        for (std::size_t k = 0; k < tracker->hints.size(); ++k)
-            if (tracker->hints[k] && tracker->hints[k]->ActiveSelf())
-                return "hint " + std::to_string(k);
-        return std::nullopt;
-    });
 }
 
 void Hint::Checkpoint(int hintnumber) {

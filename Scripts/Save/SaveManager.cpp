@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Registry.h"
+#include "platform/ScriptLanguage.h"
 
 namespace {
 
@@ -134,6 +135,16 @@ void SaveManager::Describe(ClassBuilder<SaveManager>& c) {
     c.Operation("Load", &SaveManager::Load);
 }
 REGISTER_CLASS(SaveManager)
+
+// `print save` in scripts: the progress record exactly as stored, or none.
+namespace {
+[[maybe_unused]] const bool scriptRegistered = ScriptLanguage::AddPrintView(
+    {"save", "= none, or = followed by the text stored under \"SAVE_DATA\", exactly",
+     [](ScriptContext&) -> std::optional<std::string> {
+         if (!PlayerPrefs::HasKey(SaveManager::SAVE_KEY)) return "none";
+         return PlayerPrefs::GetString(SaveManager::SAVE_KEY);
+     }});
+}  // namespace
 
 const EnumInfo& DescribeEnum(SaveManager::Flag) {
     static const EnumInfo info = [] {

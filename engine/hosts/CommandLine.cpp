@@ -14,6 +14,7 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
 std::string CommandLine::Help() {
     return "usage: hearthside [OPTIONS]\n"
            "       hearthside --headless [--data DIR] [--seed N] [--ads MODE] [--script FILE] [--size WxH]\n"
+           "                         [--scene NAME]\n"
            "       hearthside --check FILE...\n"
            "\n"
            "  (no mode)        open the game window\n"
@@ -25,12 +26,13 @@ std::string CommandLine::Help() {
            "  --seed N         seed of the random source (default 0)\n"
            "  --ads MODE       none (no advertisement loads), fill (each loads after 0.5 s),\n"
            "                   fail (each load fails); default none\n"
-           "  --script FILE    headless script (default standard input); with a window, scripted\n"
-           "                   taps (frame N, tap X Y, drag DX DY, key space, capture FILE)\n"
+           "  --script FILE    script to play (below): headless, FILE or else standard input;\n"
+           "                   with a window, the window plays FILE and quits at its end\n"
            "  --size WxH       size of the window and of captures in dp (default 390x844)\n"
            "  --assets DIR     assets folder (default: the one the build was made from)\n"
-           "  --scene NAME     first scene of a window run (default Title, else the demo)\n"
-           "  --frames N       window: quit after N frames (for smoke tests)\n"
+           "  --scene NAME     first scene (a name in assets/scenes/ or a file); a window opens\n"
+           "                   Title, else the demo, and a headless run none until told\n"
+           "  --frames N       window only: quit after N frames (for smoke tests)\n"
            "  --help           this text\n";
 }
 // clang-format on

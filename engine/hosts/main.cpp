@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -6,7 +7,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
+#include "engine/script/ScriptHelp.h"
 #include "engine/script/ScriptRunner.h"
+#include "platform/ScriptLanguage.h"
 #include "engine/render/OffscreenCapture.h"
 
 namespace {
@@ -33,7 +36,13 @@ int CheckFiles(const CommandLine& options) {
 }
 
 int RunHeadless(const CommandLine& options) {
-    std::ios::sync_with_stdio(false);
+    if (options.frames >= 0) {
+        std::cerr << "hearthside: --frames is for a window; a headless script lets time pass "
+                     "with frame N and wait SECONDS\n";
+        return 2;
+    }
+    // Line by line, so that whoever reads the answers as they come (a pipe) sees each at once.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     OffscreenCapture offscreen;
     HeadlessHost host(options, std::cout);
     host.capture = [&offscreen](Engine& engine, const std::string& file, int width, int height,
@@ -44,6 +53,13 @@ int RunHeadless(const CommandLine& options) {
     if (!host.Start(error)) {
         std::cerr << error << '\n';
         return 1;
+    }
+    if (!options.scene.empty()) {
+        if (!host.engine().LoadScene(options.scene, error)) {
+            std::cerr << error << '\n';
+            return 1;
+        }
+        host.RunFrame(0.0);
     }
     ScriptRunner runner(host, std::cout, std::cerr);
     int status = 0;
@@ -71,9 +87,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.sceneFolders.push_back(HEARTHSIDE_DEMO_DIR);
+    if (!ScriptLanguage::Conflicts().empty()) {
+        for (const auto& conflict : ScriptLanguage::Conflicts())
+            std::cerr << "hearthside: " << conflict << '\n';
+        return 1;
+    }
     switch (options.mode) {
         case CommandLine::Mode::Help:
-            std::cout << CommandLine::Help();
+            std::cout << CommandLine::Help() << ScriptHelp();
             return 0;
         case CommandLine::Mode::Check:
             return CheckFiles(options);

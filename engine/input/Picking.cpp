@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/runtime/Engine.h"
+#include "engine/input/PointerFeed.h"
 #include "engine/input/Taps.h"
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
@@ -83,10 +84,11 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
             // Scene objects under a canvas (no RectTransform) are not UI; the ray finds them.
             if (!it->object->GetComponent<RectTransform>()) continue;
             const bool button = it->object->GetComponent<Clickable>() != nullptr;
-            const bool picture =
-                dynamic_cast<Image*>(it->graphic) || dynamic_cast<RawImage*>(it->graphic);
+            const auto* image = dynamic_cast<Image*>(it->graphic);
+            const auto* raw = dynamic_cast<RawImage*>(it->graphic);
+            const bool picture = (image && image->raycastTarget) || (raw && raw->raycastTarget);
             if (!button && !picture) continue;
-            out = {ButtonAbove(it->object), true};
+            out = {ButtonAbove(it->object), true, it->object};
             return true;
         }
         return false;
@@ -113,11 +115,11 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
         for (const UiElement& e : ui)
             if (e.cameraSpace && e.object->GetComponent<Canvas>())
                 ForEachObjectUnder(*e.object, test);
-    if (nearest) return {nearest, false};
+    if (nearest) return {nearest, false, nearest};
     if (hitUi(true, result)) return result;
     if (!camera) return {};
     ForEachWorldObject(engine, test);
-    return {nearest, false};
+    return {nearest, false, nearest};
 }
 
 void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
@@ -125,11 +127,18 @@ void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
     if (hit.object) TapObject(*hit.object);
 }
 
+void RunFrameWithPointer(Engine& engine, PointerFeed& pointer, glm::vec2 screenDp, double dt) {
+    for (glm::vec2 tap : pointer.BeginFrame(engine.Input())) TapAt(engine, tap, screenDp);
+    engine.RunFrame(dt);
+}
+
 std::vector<std::string> SmallTapTargets(const Engine& engine, glm::vec2 screenDp) {
     std::vector<std::string> out;
     auto warn = [&](const GameObject& o, glm::vec2 size) {
         char text[64];
-        std::snprintf(text, sizeof text, " is %.0fx%.0f dp on screen", size.x, size.y);
+        // Rounded down, so that a side just under the limit never reads as the limit itself.
+        std::snprintf(text, sizeof text, " is %.0fx%.0f dp on screen", std::floor(size.x),
+                      std::floor(size.y));
         out.push_back("tap target " + o.Path() + text + " (under 48 dp)");
     };
     for (const UiElement& e : LayoutUi(engine, screenDp)) {

@@ -10,6 +10,11 @@ void PointerFeed::Button(bool down) {
     held_ = down;
 }
 
+void PointerFeed::Drag(glm::vec2 deltaDp) {
+    held_ = true;
+    Move(position_ + deltaDp);
+}
+
 void PointerFeed::SpaceKey(bool down) {
     if (down && !spaceHeld_) spacePressed_ = true;
     spaceHeld_ = down;
@@ -18,7 +23,7 @@ void PointerFeed::SpaceKey(bool down) {
 std::vector<glm::vec2> PointerFeed::BeginFrame(InputState& input) {
     input.pointerHeld = held_;
     input.pointerDp = position_;
-    input.axesMove = glm::vec2(travel_.x, -travel_.y) * 0.1f;
+    input.axesMove = glm::vec2(travel_.x, -travel_.y) / kDpPerAxisUnit;
     input.spaceDown = spacePressed_;
     travel_ = glm::vec2(0.0f);
     spacePressed_ = false;

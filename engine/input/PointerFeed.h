@@ -5,14 +5,20 @@
 
 #include "engine/input/InputState.h"
 
-// Turns a window's pointer and key events into the per-frame input the game reads. Mouse and
-// touch are one pointer. A press is a tap at that point; movement while held drives the axes
-// "Mouse X" and "Mouse Y" (10 dp per unit, right and up positive). Key repeats of a held space
-// key are not new presses.
+// Turns pointer and key events (a window's, a page's, or a script's) into the per-frame input
+// the game reads. Mouse and touch are one pointer. A press is a tap at that point; movement
+// while held drives the axes "Mouse X" and "Mouse Y", right and up positive. Key repeats of a
+// held space key are not new presses.
 class PointerFeed {
   public:
+    // Pointer travel per unit of the axes. The zoom view turns its item 30 degrees per unit,
+    // so a drag across its 360 dp panel turns the item once around.
+    static constexpr float kDpPerAxisUnit = 30.0f;
+
     void Move(glm::vec2 pointDp);
     void Button(bool down);
+    // Holds the pointer down where it is, without a new press (so no tap), and moves it.
+    void Drag(glm::vec2 deltaDp);
     void SpaceKey(bool down);
 
     // Fills the coming frame's input and returns the taps since the last frame, in order.

@@ -69,6 +69,7 @@ void Image::Describe(ClassBuilder<Image>& c) {
     c.Field("enabled", &Image::enabled);
     c.Field("sprite", &Image::sprite);
     c.Field("color", &Image::color);
+    c.Field("raycastTarget", &Image::raycastTarget);
 }
 REGISTER_CLASS(Image)
 
@@ -76,6 +77,7 @@ void RawImage::Describe(ClassBuilder<RawImage>& c) {
     c.Field("enabled", &RawImage::enabled);
     c.Field("texture", &RawImage::texture);
     c.Field("color", &RawImage::color);
+    c.Field("raycastTarget", &RawImage::raycastTarget);
 }
 REGISTER_CLASS(RawImage)
 

@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
-class HeadlessHost;
+#include "platform/ScriptLanguage.h"
 
-// Runs headless script commands, one per line ('#' starts a comment). A script error prints
-// "script:LINE: message" to the error stream; Run then answers 2. Otherwise 0.
-class ScriptRunner {
+class Engine;
+class ScriptHost;
+
+// Runs script commands, one per line ('#' starts a comment), through the one command table
+// that every host shares. A script error prints "script:LINE: message" to the error stream;
+// Run then answers 2. Otherwise 0.
+class ScriptRunner final : public ScriptContext {
   public:
-    ScriptRunner(HeadlessHost& host, std::ostream& out, std::ostream& err)
+    ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err)
         : host_(host), out_(out), err_(err) {}
 
     int Run(std::istream& script);
@@ -19,20 +23,20 @@ class ScriptRunner {
     static bool Tokenize(const std::string& line, std::vector<std::string>& words,
                          std::string& error);
 
+    void Answer(const std::string& text) override;
+    GameObject& Select(const std::string& selector) override;
+    void TapAsPlayer(GameObject& object) override;
+
+    // For the engine's own commands.
+    ScriptHost& host() { return host_; }
+    Engine& engine();
+    // A frame that lets no time pass: the one every command but frame and wait runs in.
+    void CommandFrame();
+
   private:
-    struct ScriptError {
-        std::string message;
-    };
-
     void Execute(const std::vector<std::string>& words);
-    void Print(const std::vector<std::string>& words);
-    void Call(const std::vector<std::string>& words);
-    void Tap(const std::string& selector);
-    void TapSlot(const std::string& position);
-    void Frames(long long count);
-    void EndCommandFrame();
 
-    HeadlessHost& host_;
+    ScriptHost& host_;
     std::ostream& out_;
     std::ostream& err_;
 };

@@ -8,7 +8,10 @@ std::string ItemsFixturePath() {
 }
 
 ScriptResult RunItemsScript(const std::string& script, const ScriptOptions& options) {
-    return RunScript("scene " + ItemsFixturePath() + "\n" + script, options);
+    // A fresh data folder is a first run, which opens on the how-to overlay; a player closes it
+    // with a tap before anything else can be reached.
+    const std::string closeHowTo = options.dataDir.empty() ? "tap /UI/HowTo\n" : "";
+    return RunScript("scene " + ItemsFixturePath() + "\n" + closeHowTo + script, options);
 }
 
 std::vector<std::string> PlayItems(const std::string& script) {

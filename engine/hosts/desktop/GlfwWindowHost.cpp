@@ -20,7 +20,9 @@
 #include "engine/input/PointerFeed.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/audio/DesktopAudio.h"
-#include "engine/hosts/desktop/WindowScript.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/script/ScriptHost.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/render/FramebufferRead.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
@@ -89,21 +91,96 @@ GLFWwindow* OpenWindow(const CommandLine& options) {
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     return glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
 }
+
+// The game in its window: each frame reads the pointer, runs the engine and draws. A script
+// plays it through the same table of commands as a headless run, frame by frame.
+class WindowGame final : public ScriptHost {
+  public:
+    WindowGame(GLFWwindow* window, WindowInput& input, Engine& engine, GlRenderer& renderer,
+               RecordingAudio& audio, const LogSink& log)
+        : window_(window), input_(input), engine_(engine), renderer_(renderer), audio_(audio),
+          log_(log) {}
+
+    Engine& engine() override { return engine_; }
+    glm::vec2 ScreenDp() const override {
+        int w = 0, h = 0;
+        glfwGetWindowSize(window_, &w, &h);
+        return glm::vec2(std::max(1, w), std::max(1, h)) / input_.contentScale;
+    }
+    PointerFeed& Pointer() override { return input_.feed; }
+
+    void RunFrame(double dt) override {
+        if (scripted_) {
+            glfwPollEvents();
+            if (glfwWindowShouldClose(window_)) throw ScriptError{"the window was closed"};
+        }
+        const glm::vec2 screenDp = ScreenDp();
+        if (engine_.ScenePath() != checkedScene_) {
+            checkedScene_ = engine_.ScenePath();
+            for (const auto& warning : SmallTapTargets(engine_, screenDp))
+                std::cerr << "warning: " << warning << '\n';
+        }
+        RunFrameWithPointer(engine_, input_.feed, screenDp, dt);
+        Draw();
+        for (const auto& path : pendingCaptures) {
+            std::string error;
+            if (!WritePng(path, ReadFramebuffer(FramebufferSize()), error))
+                log_(LogLevel::Error, "screen capture failed: " + error);
+        }
+        pendingCaptures.clear();
+        glfwSwapBuffers(window_);
+        ++framesDrawn;
+        if (framesDrawn == 1 && std::getenv("HEARTHSIDE_REPORT_STARTUP"))
+            std::cerr << "first frame after "
+                      << std::chrono::duration<double, std::milli>(Clock::now() - g_processStart)
+                             .count()
+                      << " ms\n";
+    }
+
+    bool Restart(std::string& error) override {
+        error = "restart runs headless only: a window's app is not killed and started again";
+        return false;
+    }
+
+    // Draws the view as it stands into the back buffer and writes that.
+    bool Capture(const std::string& file, std::string& error) override {
+        Draw();
+        return WritePng(file, ReadFramebuffer(FramebufferSize()), error);
+    }
+
+    std::vector<std::string> TakePlayedSounds() override { return audio_.TakePlayed(); }
+
+    void SetScripted() { scripted_ = true; }
+
+    // The game's own captures (the screenshot key), written once their frame is drawn.
+    std::vector<std::string> pendingCaptures;
+    long long framesDrawn = 0;
+
+  private:
+    glm::ivec2 FramebufferSize() const {
+        int w = 0, h = 0;
+        glfwGetFramebufferSize(window_, &w, &h);
+        return {w, h};
+    }
+    void Draw() { renderer_.Render(engine_, FramebufferSize(), ScreenDp()); }
+
+    GLFWwindow* window_;
+    WindowInput& input_;
+    Engine& engine_;
+    GlRenderer& renderer_;
+    RecordingAudio& audio_;
+    const LogSink& log_;
+    std::string checkedScene_;
+    bool scripted_ = false;
+};
 }  // namespace
 
-int RunWindow(const CommandLine& commandLine) {
-    const CommandLine& options = commandLine;
-
-    WindowScript script;
+int RunWindow(const CommandLine& options) {
+    std::ifstream script;
     if (!options.script.empty()) {
-        std::ifstream in(options.script);
-        std::string error;
-        if (!in) {
+        script.open(options.script);
+        if (!script) {
             std::cerr << "cannot read script " << options.script << '\n';
-            return 2;
-        }
-        if (!script.Read(in, error)) {
-            std::cerr << error << '\n';
             return 2;
         }
     }
@@ -141,23 +218,24 @@ int RunWindow(const CommandLine& commandLine) {
         }
         const LogSink& log = services.Log();
         AssetDatabase& assets = services.Assets();
-        std::unique_ptr<AudioBackend> audio = OpenDesktopAudio(assets, log);
-        std::unique_ptr<Engine> running = services.MakeEngine(audio.get());
+        std::unique_ptr<AudioBackend> speakers = OpenDesktopAudio(assets, log);
+        RecordingAudio audio(*speakers);
+        std::unique_ptr<Engine> running = services.MakeEngine(&audio);
         Engine& engine = *running;
+        GlRenderer renderer(assets);
+        WindowGame game(window, input, engine, renderer, audio, log);
 
-        std::vector<std::string> pendingCaptures;
         engine.SetScreenCapture([&](const std::string& filePath, std::string& captureError) {
             std::string path = CapturePath(filePath, options.dataDir);
             if (path.empty()) {
                 captureError = "no data folder for " + filePath;
                 return false;
             }
-            pendingCaptures.push_back(path);  // written once this frame is drawn
+            game.pendingCaptures.push_back(path);  // written once this frame is drawn
             return true;
         });
 
-        GlRenderer renderer(assets);
-        if (status == 0 && !renderer.Ready(error)) {
+        if (!renderer.Ready(error)) {
             std::cerr << "hearthside: the renderer did not start: " << error << '\n';
             status = 1;
         }
@@ -167,12 +245,17 @@ int RunWindow(const CommandLine& commandLine) {
             status = 1;
         }
 
-        std::string checkedScene;
+        if (status == 0 && script.is_open()) {
+            game.SetScripted();
+            ScriptRunner runner(game, std::cout, std::cerr);
+            status = runner.Run(script);
+        }
+        // A script's window quits at the script's end, or plays on to --frames frames.
+        const bool keepPlaying = !script.is_open() || options.frames >= 0;
+        const bool fixedStep = script.is_open() || options.frames >= 0;
         Clock::time_point last = Clock::now();
-        const bool scripted = !options.script.empty() || options.frames >= 0;
-        bool firstFrame = true;
-        for (int frame = 0; status == 0 && !glfwWindowShouldClose(window); ++frame) {
-            if (options.frames >= 0 && frame >= options.frames) break;
+        while (status == 0 && keepPlaying && !glfwWindowShouldClose(window)) {
+            if (options.frames >= 0 && game.framesDrawn >= options.frames) break;
             if (glfwGetWindowAttrib(window, GLFW_ICONIFIED)) {
                 engine.CommitPrefs();
                 glfwWaitEvents();
@@ -181,81 +264,23 @@ int RunWindow(const CommandLine& commandLine) {
             }
             // A still screen (no input for a while, no routine running) is redrawn five times a
             // second instead of sixty, so an idle game leaves the processor alone.
-            bool idle = !scripted && engine.RunningRoutines() == 0 &&
+            bool idle = !fixedStep && engine.RunningRoutines() == 0 &&
                         Clock::now() - input.lastEvent > std::chrono::seconds(2);
             if (idle) {
                 glfwWaitEventsTimeout(0.2);
             } else {
                 glfwPollEvents();
             }
-            for (const auto& step : script.NextFrame()) {
-                using Kind = WindowScript::Step::Kind;
-                switch (step.kind) {
-                    case Kind::Move:
-                        input.feed.Move(step.point);
-                        break;
-                    case Kind::Press:
-                        input.feed.Move(step.point), input.feed.Button(true);
-                        break;
-                    case Kind::Release:
-                        input.feed.Move(step.point), input.feed.Button(false);
-                        break;
-                    case Kind::SpaceDown:
-                        input.feed.SpaceKey(true);
-                        break;
-                    case Kind::SpaceUp:
-                        input.feed.SpaceKey(false);
-                        break;
-                    case Kind::Capture:
-                        pendingCaptures.push_back(step.file);
-                        break;
-                    case Kind::Wait:
-                        break;
-                }
-            }
-
-            int winW = 0, winH = 0, fbW = 0, fbH = 0;
-            glfwGetWindowSize(window, &winW, &winH);
-            glfwGetFramebufferSize(window, &fbW, &fbH);
-            glm::vec2 screenDp =
-                glm::vec2(std::max(1, winW), std::max(1, winH)) / input.contentScale;
-
-            if (engine.ScenePath() != checkedScene) {
-                checkedScene = engine.ScenePath();
-                for (const auto& warning : SmallTapTargets(engine, screenDp))
-                    std::cerr << "warning: " << warning << '\n';
-            }
-
             Clock::time_point now = Clock::now();
             double dt =
-                scripted ? 1.0 / 60.0
-                         : std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
+                fixedStep ? 1.0 / 60.0
+                          : std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
             last = now;
-            for (glm::vec2 tap : input.feed.BeginFrame(engine.Input()))
-                TapAt(engine, tap, screenDp);
-            engine.RunFrame(dt);
-
-            renderer.Render(engine, {fbW, fbH}, screenDp);
-            for (const auto& path : pendingCaptures) {
-                std::string writeError;
-                if (!WritePng(path, ReadFramebuffer({fbW, fbH}), writeError))
-                    log(LogLevel::Error, "screen capture failed: " + writeError);
-            }
-            pendingCaptures.clear();
-            glfwSwapBuffers(window);
-            if (firstFrame) {
-                firstFrame = false;
-                if (std::getenv("HEARTHSIDE_REPORT_STARTUP"))
-                    std::cerr << "first frame after "
-                              << std::chrono::duration<double, std::milli>(Clock::now() -
-                                                                           g_processStart)
-                                     .count()
-                              << " ms\n";
-            }
+            game.RunFrame(dt);
             // Where the driver does not wait for the display, keep to about 60 frames a second
             // rather than spinning.
             auto budget = std::chrono::microseconds(16'000) - (Clock::now() - now);
-            if (!scripted && budget > std::chrono::microseconds(1000))
+            if (!fixedStep && budget > std::chrono::microseconds(1000))
                 std::this_thread::sleep_for(budget);
         }
         engine.CommitPrefs();

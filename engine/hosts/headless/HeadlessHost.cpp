@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/input/Picking.h"
 #include "engine/store/CapturePath.h"
 
 HeadlessHost::HeadlessHost(CommandLine options, std::ostream& out)
@@ -36,8 +37,31 @@ void HeadlessHost::CreateEngine() {
     });
 }
 
+glm::vec2 HeadlessHost::ScreenDp() const {
+    return {static_cast<float>(options().width), static_cast<float>(options().height)};
+}
+
+void HeadlessHost::RunFrame(double dt) {
+    RunFrameWithPointer(*engine_, pointer_, ScreenDp(), dt);
+}
+
+bool HeadlessHost::Capture(const std::string& file, std::string& error) {
+    if (!capture) {
+        error = "this build has no renderer";
+        return false;
+    }
+    return capture(*engine_, file, options().width, options().height, error);
+}
+
+std::vector<std::string> HeadlessHost::TakePlayedSounds() {
+    std::vector<std::string> out;
+    for (const auto& p : audio_->TakePlayed()) out.push_back(p.objectPath + ":" + p.cue);
+    return out;
+}
+
 bool HeadlessHost::Restart(std::string& error) {
     std::string scenePath = engine_->ScenePath();
+    pointer_ = PointerFeed();
     // Killed: no commit, nothing of the old app survives but what its store wrote to disk.
     engine_.reset();
     services_.CloseStore();  // closed before the fresh app opens the file again

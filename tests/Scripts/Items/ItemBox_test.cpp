@@ -228,7 +228,9 @@ TEST(ItemBoxRestore, PutsTheCombinedItemsBackInItsOwnOrder) {
         // The made items fill positions 0 to k-1, so the halves land in k and k+1.
         const std::string first = std::to_string(k), second = std::to_string(k + 1);
         script += std::string("tap /Room/") + halves[k][0] + "\ntap /Room/" + halves[k][1] + "\n";
-        script += "slot " + first + "\nslot " + first + "\nslot " + second + "\ntap ZoomObj\n";
+        // The zoom view stays open on what was made; it is closed to reach the room again.
+        script += "slot " + first + "\nslot " + first + "\nslot " + second +
+                  "\ntap ZoomObj\ntap /Zoom/Panel/Close\n";
     }
     script += "print slots\nrestart\nprint slots\n";
     Answers a = PlayItems(script);

@@ -9,6 +9,9 @@
 #include "Scripts/Items/ItemBox.h"
 #include "Scripts/Items/PickupObj.h"
 #include "Scripts/Items/ZoomPanel.h"
+#include "engine/input/Picking.h"
+#include "engine/input/PointerFeed.h"
+#include "platform/RectTransform.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "support/ItemsFixture.h"
@@ -72,6 +75,23 @@ TEST(ItemRotationDrag, TheFacingSideFollowsThePointer) {
         const glm::vec3 local = glm::inverse(canvas.Rotation()) * zoom.Facing();
         EXPECT_TRUE(Near(local, k.expected))
             << k.name << ": " << local.x << " " << local.y << " " << local.z;
+    }
+}
+
+// The pointer's scale is the engine's: a player's drag across the zoom panel's width turns the
+// item once around, a quarter of the width a quarter turn.
+TEST(ItemRotationDrag, ADragAcrossThePanelTurnsTheItemOnceAround) {
+    ZoomOpen zoom;
+    const float width =
+        zoom.live.engine().FindObject("/Zoom/Panel")->GetComponent<RectTransform>()->size.x;
+    PointerFeed finger;
+    finger.Move({200, 400});
+    const glm::vec3 quarterTurns[] = {{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}};
+    for (const glm::vec3& expected : quarterTurns) {
+        finger.Drag({width / 4, 0});
+        RunFrameWithPointer(zoom.live.engine(), finger, {390, 844}, 1.0 / 60);
+        const glm::vec3 facing = zoom.Facing();
+        EXPECT_TRUE(Near(facing, expected)) << facing.x << " " << facing.y << " " << facing.z;
     }
 }
 

@@ -16,6 +16,20 @@ struct TakeCase {
     int hidden;
 };
 
+// A first run opens on the how-to overlay: the room behind it cannot be reached until the
+// player closes it, as in the window.
+TEST(PickupObjTake, TheFirstRunOverlayCoversTheRoomUntilClosed) {
+    ScriptResult r = RunScript("scene " + ItemsFixturePath() +
+                               "\ntap /Room/Key\nprint slots\ntap /UI/HowTo\ntap /Room/Key\n"
+                               "print slots\nprint /UI/HowTo\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.LinesStarting("= "),
+              (Answers{"= not tappable: covered by /UI/HowTo",
+                       "= slots - - - - - - selected none shown none",
+                       "= slots Key - - - - - selected none shown none",
+                       "= /UI/HowTo active 0 collider 1 renderer 1 picture -"}));
+}
+
 TEST(PickupObjTake, HidesItselfAndTheFirstKChildrenPlaysItsSoundAndCannotBeTakenTwice) {
     const TakeCase cases[] = {
         {"Knife", "OnClickObj", 1, 0},

@@ -21,19 +21,32 @@ TEST(PointerFeed, APressIsATapAtThePointer) {
     EXPECT_FALSE(in.pointerHeld);
 }
 
-TEST(PointerFeed, DraggingFeedsTheAxesInTensOfDpWithUpPositive) {
+TEST(PointerFeed, DraggingFeedsTheAxesInThirtiesOfDpWithUpPositive) {
     PointerFeed feed;
     InputState in;
     feed.Move({100, 100});
     feed.Move({150, 100});  // not held: no travel
     feed.Button(true);
     feed.Move({170, 90});
-    feed.Move({180, 70});
+    feed.Move({240, 40});
     feed.BeginFrame(in);
     EXPECT_FLOAT_EQ(in.axesMove.x, 3.0f);
-    EXPECT_FLOAT_EQ(in.axesMove.y, 3.0f);
+    EXPECT_FLOAT_EQ(in.axesMove.y, 2.0f);
     feed.BeginFrame(in);
     EXPECT_EQ(in.axesMove, glm::vec2(0.0f));
+}
+
+// A script's drag continues a hold: the pointer moves held down, with no press and so no tap.
+TEST(PointerFeed, AScriptedDragHoldsWithoutATap) {
+    PointerFeed feed;
+    InputState in;
+    feed.Move({200, 300});
+    feed.Drag({-60, 90});
+    EXPECT_TRUE(feed.BeginFrame(in).empty());
+    EXPECT_TRUE(in.pointerHeld);
+    EXPECT_EQ(in.pointerDp, glm::vec2(140, 390));
+    EXPECT_FLOAT_EQ(in.axesMove.x, -2.0f);
+    EXPECT_FLOAT_EQ(in.axesMove.y, -3.0f);
 }
 
 TEST(PointerFeed, AHeldSpaceKeyGoesDownOnce) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
+#include "platform/ScriptLanguage.h"
 #include "support/ScriptRun.h"
 
 namespace {
@@ -32,7 +35,8 @@ TEST(ScriptRunner, ErrorsExitWithStatusTwoAndNameTheLine) {
          "script:1: " HEARTHSIDE_ASSETS_DIR "/scenes/Nowhere.json: no such scene file"},
         {"unterminated quote", "call DemoPanel Press \"3\n", "script:1: unterminated quote"},
         {"unknown key", "key enter\n", "script:1: unknown key enter (only space)"},
-        {"wrong count of words", "print\n", "script:1: print takes one argument"},
+        {"wrong count of words", "print\n",
+         "script:1: print takes one argument (print NAME | SELECTOR)"},
     };
     for (const auto& c : cases) {
         ScriptResult r = RunScript(c.script + "print scene\n");
@@ -111,6 +115,41 @@ TEST(CommandLine, HelpListsEveryOptionAndBadOptionsAreRefused) {
     EXPECT_EQ(RunBinary({"--ads", "sometimes"}).status, 2);
     EXPECT_EQ(RunBinary({"--size", "390by844"}).status, 2);
     EXPECT_EQ(RunBinary({"--bogus"}).err, "hearthside: unknown option --bogus (see --help)\n");
+}
+
+// The help is made from the command table; walking the table (the game's additions among
+// it) finds each command and print answer in what --help prints.
+TEST(CommandLine, HelpTeachesEveryCommandAndPrintAnswerOfTheTable) {
+    ScriptResult help = RunBinary({"--help"});
+    ASSERT_EQ(help.status, 0);
+    ASSERT_FALSE(ScriptLanguage::Commands().empty());
+    // Lines wrap where they will, so words are compared with runs of blanks made one space.
+    std::string flat;
+    for (char ch : help.out)
+        if (!(std::isspace(static_cast<unsigned char>(ch)) && !flat.empty() && flat.back() == ' '))
+            flat += std::isspace(static_cast<unsigned char>(ch)) ? ' ' : ch;
+    for (const ScriptCommand& c : ScriptLanguage::Commands()) {
+        const std::string usage = c.name + (c.arguments.empty() ? "" : " " + c.arguments);
+        EXPECT_NE(flat.find(" " + usage + " " + c.help), std::string::npos) << usage;
+    }
+    for (const PrintView& v : ScriptLanguage::PrintViews())
+        EXPECT_NE(flat.find(" print " + v.name + " " + v.answer), std::string::npos) << v.name;
+    for (const char* game : {"slot N", "print slots", "print save", "print hint"})
+        EXPECT_NE(help.out.find(std::string("\n  ") + game + " "), std::string::npos) << game;
+    for (const char* form : {"Class#N", "Class[field=value]", "not in view", "covered by PATH"})
+        EXPECT_NE(flat.find(form), std::string::npos) << form;
+}
+
+TEST(ScriptLanguage, ANameAddedTwiceIsAConflictAndTheFirstStays) {
+    const ScriptCommand* first = ScriptLanguage::FindCommand("frame");
+    ASSERT_NE(first, nullptr);
+    const std::string help = first->help;
+    ScriptLanguage::AddCommand({"frame", "", "another frame", 0, 0, nullptr});
+    ScriptLanguage::AddPrintView({"scene", "= another", nullptr});
+    EXPECT_EQ(ScriptLanguage::FindCommand("frame")->help, help);
+    EXPECT_EQ(ScriptLanguage::Conflicts(),
+              (std::vector<std::string>{"script command frame is added twice",
+                                        "print view scene is added twice"}));
 }
 
 }  // namespace

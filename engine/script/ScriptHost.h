@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+class Engine;
+class PointerFeed;
+
+// What a host lends the script runner: its engine, its screen, its pointer and its frames.
+// The headless host and the window both play the same script through this, so a tap or a
+// drag goes through the same pointer and picking in either.
+class ScriptHost {
+  public:
+    virtual ~ScriptHost() = default;
+
+    virtual Engine& engine() = 0;
+    virtual glm::vec2 ScreenDp() const = 0;
+    virtual PointerFeed& Pointer() = 0;
+
+    // One frame of dt seconds: the pointer's taps, the frame, and, with a window, its drawing.
+    virtual void RunFrame(double dt) = 0;
+    // Ends the app as if killed after its last commit and starts it again on the same scene.
+    virtual bool Restart(std::string& error) = 0;
+    // Renders the current view to a PNG file.
+    virtual bool Capture(const std::string& file, std::string& error) = 0;
+    // The sound cues played since the last call, as "PATH:CUE".
+    virtual std::vector<std::string> TakePlayedSounds() = 0;
+
+    // The viewer's answer to the advertisement on screen ("watch" or "close") and the app's
+    // lifecycle ("background", "foreground"); unset until the ad network is linked in.
+    std::function<void(const std::string&)> adViewer;
+    std::function<void(const std::string&)> appEvent;
+};
