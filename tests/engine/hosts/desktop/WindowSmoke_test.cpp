@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/render/PngFile.h"
 #include "support/ScriptRun.h"
@@ -66,6 +67,30 @@ TEST(WindowSmoke, TheDemoPlaysInAWindowWithTapsAndACapture) {
             colours.insert(static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]));
         }
     EXPECT_GT(colours.size(), 4u) << "the capture is blank";
+    std::filesystem::remove_all(dir);
+}
+
+// The window plays the same script language as a headless run, through the same pointer and
+// picking: both hosts give the same answers for taps that land and taps that do not.
+TEST(WindowSmoke, TheWindowAndAHeadlessRunAnswerTheSameScriptAlike) {
+    std::string dir = MakeTempDir();
+    const std::string scene = TestsDir() + "/engine/input/TapReach.json";
+    const std::string script =
+        "tap /Far\nprint /Far\ntap /Open\nprint /Open\ntap /Low\ntap /UI/Button\n"
+        "tap 195 347\nprint /Near\nprint scene\n";
+    std::ofstream(dir + "/script") << script;
+    WindowRun window =
+        RunUnderXvfb({"--scene", scene, "--script", dir + "/script", "--data", dir + "/w"}, dir);
+    ASSERT_EQ(window.status, 0) << window.out;
+    ScriptResult headless = RunScript("scene " + scene + "\n" + script);
+    ASSERT_EQ(headless.status, 0) << headless.err;
+
+    std::vector<std::string> answers;
+    std::istringstream lines(window.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("= ", 0) == 0) answers.push_back(line);
+    EXPECT_EQ(answers, headless.LinesStarting("= "));
+    EXPECT_EQ(answers.at(0), "= not tappable: covered by /Near");
     std::filesystem::remove_all(dir);
 }
 
