@@ -6,6 +6,7 @@
 #include "engine/store/FilePreferenceStore.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PosixFileLayer.h"
+#include "platform/ScriptLanguage.h"
 
 HostServices::HostServices(CommandLine options, LogSink log)
     : openStore(&HostServices::OpenFileStore), options_(std::move(options)), log_(std::move(log)) {
@@ -15,6 +16,13 @@ HostServices::HostServices(CommandLine options, LogSink log)
 HostServices::~HostServices() = default;
 
 bool HostServices::Open(std::string& error) {
+    // Two registrations under one name would leave a script meaning one of them by chance.
+    if (!ScriptLanguage::Conflicts().empty()) {
+        error.clear();
+        for (const auto& conflict : ScriptLanguage::Conflicts())
+            error += (error.empty() ? "" : "\n") + std::string("hearthside: ") + conflict;
+        return false;
+    }
     assets_ = std::make_unique<AssetDatabase>(options_.assetsDir);
     for (const auto& folder : options_.sceneFolders) assets_->AddSceneFolder(folder);
     if (!assets_->Load(error)) return false;

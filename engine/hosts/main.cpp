@@ -9,7 +9,6 @@
 #include "engine/hosts/headless/HeadlessHost.h"
 #include "engine/script/ScriptHelp.h"
 #include "engine/script/ScriptRunner.h"
-#include "platform/ScriptLanguage.h"
 #include "engine/render/OffscreenCapture.h"
 
 namespace {
@@ -87,11 +86,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.sceneFolders.push_back(HEARTHSIDE_DEMO_DIR);
-    if (!ScriptLanguage::Conflicts().empty()) {
-        for (const auto& conflict : ScriptLanguage::Conflicts())
-            std::cerr << "hearthside: " << conflict << '\n';
-        return 1;
-    }
     switch (options.mode) {
         case CommandLine::Mode::Help:
             std::cout << CommandLine::Help() << ScriptHelp();

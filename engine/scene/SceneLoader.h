@@ -28,7 +28,7 @@ struct BuiltScene {
 //             "components": [{"class": "MeshRenderer", FIELD: VALUE, ...}, ...],
 //             "children": [object, ...] }
 // References are object paths ("/Lodge/Sofa") or asset names; bindings are
-//   {"target": "/UI/Slot0", "call": "ItemBox.OnSlotClick", "arg": 0}.
+//   {"target": "/UI/Panel", "call": "DemoPanel.Press", "arg": 1}.
 // Every reference and binding is resolved here. Any fault gives an error naming the file,
 // the object path and the field, and nothing is returned.
 class SceneLoader {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/hosts/HostServices.h"
 #include "platform/ScriptLanguage.h"
 #include "support/ScriptRun.h"
 
@@ -150,6 +151,13 @@ TEST(ScriptLanguage, ANameAddedTwiceIsAConflictAndTheFirstStays) {
     EXPECT_EQ(ScriptLanguage::Conflicts(),
               (std::vector<std::string>{"script command frame is added twice",
                                         "print view scene is added twice"}));
+    // No host starts on a table like that.
+    HostServices services(CommandLine{}, {});
+    std::string error;
+    EXPECT_FALSE(services.Open(error));
+    EXPECT_EQ(error,
+              "hearthside: script command frame is added twice\n"
+              "hearthside: print view scene is added twice");
 }
 
 }  // namespace
