@@ -1,6 +1,9 @@
 #include "engine/hosts/headless/HeadlessHost.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -67,6 +70,62 @@ TEST_F(HeadlessHostStore, AnUnreadableStoreIsReportedOnStandardOutput) {
     EXPECT_FALSE(host->prefs().Has("SAVE_DATA"));
     EXPECT_EQ(out.str().rfind("error: preferences: ", 0), 0u) << out.str();
     EXPECT_EQ(out.str().find('\n'), out.str().size() - 1) << "one line";
+}
+
+}  // namespace
+
+namespace {
+
+// Options that only a window can use are refused headless rather than ignored; --scene loads
+// before the script runs.
+TEST(HeadlessOptions, SceneLoadsFirstAndFramesIsRefused) {
+    ScriptResult scene = RunBinary({"--headless", "--scene", "Demo", "--data", MakeTempDir()},
+                                   "print scene\n");
+    EXPECT_EQ(scene.status, 0) << scene.err;
+    EXPECT_EQ(scene.LinesStarting("= "), std::vector<std::string>{"= scene Demo"});
+
+    ScriptResult frames = RunBinary({"--headless", "--frames", "3"}, "print scene\n");
+    EXPECT_EQ(frames.status, 2);
+    EXPECT_EQ(frames.err,
+              "hearthside: --frames is for a window; a headless script lets time pass with "
+              "frame N and wait SECONDS\n");
+    EXPECT_EQ(frames.out, "");
+}
+
+// Whoever drives the game through a pipe gets each answer as its line ends, while the game
+// still waits for the next command.
+TEST(HeadlessOptions, AnswersReachAPipeLineByLine) {
+    int toGame[2], fromGame[2];
+    ASSERT_EQ(pipe(toGame), 0);
+    ASSERT_EQ(pipe(fromGame), 0);
+    const std::string data = MakeTempDir();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(toGame[0], 0);
+        dup2(fromGame[1], 1);
+        close(toGame[1]);
+        close(fromGame[0]);
+        // A script file (here the pipe under another name): reading it flushes nothing.
+        execl(HEARTHSIDE_BINARY, HEARTHSIDE_BINARY, "--headless", "--data", data.c_str(),
+              "--script", "/dev/stdin", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toGame[0]);
+    close(fromGame[1]);
+    const std::string command = "print scene\n";
+    ASSERT_EQ(write(toGame[1], command.data(), command.size()),
+              static_cast<ssize_t>(command.size()));
+    // Standard input stays open: a game that buffered its output would say nothing yet.
+    pollfd ready{fromGame[0], POLLIN, 0};
+    const int polled = poll(&ready, 1, 20'000);
+    std::string got(64, '\0');
+    ssize_t n = polled == 1 ? read(fromGame[0], got.data(), got.size()) : 0;
+    close(toGame[1]);
+    waitpid(pid, nullptr, 0);
+    close(fromGame[0]);
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(polled, 1) << "no answer while the script was still open";
+    EXPECT_EQ(got.substr(0, static_cast<std::size_t>(n)), "= scene \n");
 }
 
 }  // namespace
