@@ -31,7 +31,8 @@ std::string CommandLine::Help() {
            "  --assets DIR     assets folder (default: the one the build was made from)\n"
            "  --scene NAME     first scene of a window run (default Title, else the demo)\n"
            "  --frames N       window: quit after N frames (for smoke tests)\n"
-           "  --help           this text\n";
+           "  --help           this text\n"
+           "exit status: 1 start or check failed, 2 usage or script error, 3 last save not written\n";
 }
 // clang-format on
 

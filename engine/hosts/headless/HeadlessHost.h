@@ -25,6 +25,10 @@ class HeadlessHost {
     const CommandLine& options() const { return services_.Options(); }
     HostServices& services() { return services_; }
 
+    // Quits as the app does: commits what is left and waits for the disk. False when the last
+    // commit could not be written, which the store has said in one error line.
+    bool SaveAtQuit() { return services_.Prefs().CommitAtQuit(); }
+
     // Ends the app as if killed after its last commit and starts a fresh one from disk,
     // loading the scene that was current.
     bool Restart(std::string& error);
