@@ -20,4 +20,12 @@ class PreferenceStore {
     // background so that no frame waits for the disk). For quitting, going to the background
     // and scripted runs that must know what is on disk.
     virtual void WaitForDisk() {}
+    // At quit: commits what is left and waits for the disk. False when the last commit could
+    // not be written (the player's latest changes are lost), which the store has then said in
+    // one error line.
+    virtual bool CommitAtQuit() {
+        if (Dirty()) Commit();
+        WaitForDisk();
+        return true;
+    }
 };

@@ -33,7 +33,8 @@ std::string CommandLine::Help() {
            "  --scene NAME     first scene (a name in assets/scenes/ or a file); a window opens\n"
            "                   Title, else the demo, and a headless run none until told\n"
            "  --frames N       window only: quit after N frames (for smoke tests)\n"
-           "  --help           this text\n";
+           "  --help           this text\n"
+           "exit status: 1 start or check failed, 2 usage or script error, 3 last save not written\n";
 }
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "engine/hosts/HostServices.h"
 
+#include <csignal>
 #include <ostream>
 
 #include "engine/store/DataFolder.h"
@@ -11,6 +12,9 @@
 HostServices::HostServices(CommandLine options, LogSink log)
     : openStore(&HostServices::OpenFileStore), options_(std::move(options)), log_(std::move(log)) {
     if (options_.assetsDir.empty()) options_.assetsDir = HEARTHSIDE_ASSETS_DIR;
+    // Under a file-size limit (ulimit -f) a write past it would kill the game with no word;
+    // ignored, the write fails with EFBIG and the store reports it as the failed commit it is.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 HostServices::~HostServices() = default;

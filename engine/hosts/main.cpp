@@ -72,6 +72,8 @@ int RunHeadless(const CommandLine& options) {
         }
         status = runner.Run(script);
     }
+    // The player's last changes never reached the disk: a run that otherwise went well fails.
+    if (!host.SaveAtQuit() && status == 0) status = 3;
     std::cout.flush();
     return status;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/EglOffscreen.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/store/CapturePath.h"
 
 OffscreenCapture::OffscreenCapture() = default;
 
@@ -39,6 +40,8 @@ bool OffscreenCapture::Render(const Engine& engine, AssetDatabase& assets, int w
 
 bool OffscreenCapture::Capture(const Engine& engine, AssetDatabase& assets, const std::string& file,
                                int width, int height, std::string& error) {
+    // Refused before anything is drawn; WritePng checks again when it writes.
+    if (!CheckCaptureTarget(file, error)) return false;
     Bitmap bitmap;
     return Render(engine, assets, width, height, bitmap, error) && WritePng(file, bitmap, error);
 }

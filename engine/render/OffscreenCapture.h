@@ -11,7 +11,8 @@ class Engine;
 class GlRenderer;
 
 // Renders the current view of a scene offscreen at a size in dp (one pixel per dp) and writes
-// it as a PNG. The context is made on the first capture and kept for the next ones.
+// it as a PNG (refusing, before drawing, a target that CheckCaptureTarget refuses). The context
+// is made on the first capture and kept for the next ones.
 class OffscreenCapture {
   public:
     OffscreenCapture();

@@ -3,54 +3,37 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
+
+#include "engine/store/CapturePath.h"
+#include "engine/store/FileReplacer.h"
+#include "engine/store/PosixFileLayer.h"
 
 namespace {
-struct Sink {
-    std::FILE* file;
-    bool failed = false;
-};
-
-void WriteToFile(void* context, void* data, int size) {
-    auto* sink = static_cast<Sink*>(context);
-    if (std::fwrite(data, 1, static_cast<std::size_t>(size), sink->file) !=
-        static_cast<std::size_t>(size))
-        sink->failed = true;
+void Append(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
 }
 }  // namespace
 
-bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error) {
+bool WritePng(const std::string& path, const Bitmap& bitmap, FileLayer& files, std::string& error) {
+    if (!CheckCaptureTarget(path, files, error)) return false;
     if (bitmap.width <= 0 || bitmap.height <= 0) {
         error = "nothing to write";
         return false;
     }
-    std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
+    std::string png;
+    if (!stbi_write_png_to_func(Append, &png, bitmap.width, bitmap.height, 4, bitmap.rgba.data(),
+                                bitmap.width * 4)) {
+        error = "cannot encode " + path + " as PNG";
         return false;
     }
-    Sink sink{f};
-    int ok = stbi_write_png_to_func(WriteToFile, &sink, bitmap.width, bitmap.height, 4,
-                                    bitmap.rgba.data(), bitmap.width * 4);
-    bool written = ok && !sink.failed && !std::ferror(f) && std::fflush(f) == 0;
-    written = (std::fclose(f) == 0) && written;
-    if (!written) {
-        std::remove(temp.c_str());
-        error = "cannot write " + path;
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        error = "cannot write " + path + ": " + ec.message();
-        return false;
-    }
-    return true;
+    return FileReplacer(files).Replace(path, png, error);
+}
+
+bool WritePng(const std::string& path, const Bitmap& bitmap, std::string& error) {
+    PosixFileLayer disk;
+    return WritePng(path, bitmap, disk, error);
 }
 
 bool ReadPng(const std::string& path, Bitmap& out, std::string& error) {

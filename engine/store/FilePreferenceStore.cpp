@@ -147,14 +147,13 @@ std::string FilePreferenceStore::MoveAside(const std::string& path, const std::s
 
 void FilePreferenceStore::Open() {
     std::string error;
-    // A temporary file left by an interrupted commit holds nothing the store file lacks: the
-    // commit it belonged to never finished.
+    // A temporary file left by an interrupted commit was never the saved state: the commit it
+    // belonged to never finished, and the store file holds the last one that did.
     if (files_->Exists(tempPath_)) {
-        std::string aside = MoveAside(tempPath_, "interrupted", error);
-        Log(aside.empty()
-                ? "preferences: an interrupted save left " + tempPath_ +
-                      " and it cannot be moved aside (" + error + ")"
-                : "preferences: an interrupted save left " + tempPath_ + "; kept as " + aside);
+        Log(files_->Remove(tempPath_, error)
+                ? "preferences: an interrupted save left " + tempPath_ + "; removed it"
+                : "preferences: an interrupted save left " + tempPath_ +
+                      " and it cannot be removed (" + error + ")");
     }
 
     std::string text, reason;
@@ -190,12 +189,14 @@ bool FilePreferenceStore::WriteAll(const std::string& text, std::string& error) 
     int file = files_->Create(tempPath_, error);
     if (file < 0) return false;
     std::string ignored;
-    if (!files_->Write(file, text, error) || !files_->Sync(file, error)) {
-        files_->Close(file, ignored);
+    bool ok = files_->Write(file, text, error) && files_->Sync(file, error);
+    ok = files_->Close(file, ok ? error : ignored) && ok;
+    if (!ok || !files_->Rename(tempPath_, path_, error)) {
+        // Removed, so that the next start does not take it for an interrupted save.
+        files_->Remove(tempPath_, ignored);
         return false;
     }
-    return files_->Close(file, error) && files_->Rename(tempPath_, path_, error) &&
-           files_->SyncFolder(folder_, error);
+    return files_->SyncFolder(folder_, error);
 }
 
 void FilePreferenceStore::WriterLoop() {
@@ -258,6 +259,21 @@ void FilePreferenceStore::WaitForDisk() {
         idle_.wait(lock, [this] { return !pending_ && !writing_; });
     }
     ReportWriteFailure();
+}
+
+bool FilePreferenceStore::CommitAtQuit() {
+    if (Dirty()) Commit();  // a failed write is tried once more
+    std::string message;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return !pending_ && !writing_; });
+        if (writeError_.empty()) return true;
+        failureReported_ = true;  // this line says it all
+        message = "preferences: quitting without the last changes: cannot save to " + path_ + " (" +
+                  writeError_ + ")";
+    }
+    Log(message);
+    return false;
 }
 
 int FilePreferenceStore::DiskCommits() const {

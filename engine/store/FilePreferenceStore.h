@@ -17,7 +17,8 @@
 // The preference store on disk: one file in the player's data folder, replaced whole on every
 // commit (temporary file, flush, rename over the old one, flush the folder), so that a crash or
 // power loss at any moment leaves either the old or the new store. A file that cannot be read
-// is moved aside, never overwritten; a failed commit keeps everything in memory and retries.
+// is moved aside, never overwritten; a failed commit keeps everything in memory, removes its
+// temporary file and retries, and one still failing at quit is said in one error line.
 //
 // Commit only takes a snapshot: a writer thread of the store's own does the disk work, so a
 // frame never waits for the disk. Snapshots not yet written are replaced by newer ones, so a
@@ -38,6 +39,7 @@ class FilePreferenceStore : public MemoryPreferenceStore {
     bool Dirty() const override;
     void Commit() override;
     void WaitForDisk() override;
+    bool CommitAtQuit() override;
 
     // Commits that reached the disk.
     int DiskCommits() const;

@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "support/ScriptRun.h"
+#include "support/SpecialFiles.h"
 
 namespace {
 
@@ -60,6 +63,32 @@ TEST_F(ScreenShotKey, ASecondPressReplacesTheFirstCapture) {
     EXPECT_FALSE(first.empty());
     EXPECT_NE(first, second);
     EXPECT_FALSE(std::filesystem::exists(Shot() + ".tmp"));
+}
+
+// Whatever is in place of ScreenShot.png that is not a regular file, or a name the game was
+// given that is not a PNG name, is refused with one error line and left exactly as it was.
+TEST_F(ScreenShotKey, OnlyARegularPngFileIsWrittenAndAnythingElseIsLeftAsItIs) {
+    const std::string failed = "error: screen capture to ";
+    for (const auto& c : SpecialFileCases()) {
+        SCOPED_TRACE(c.name);
+        if (!MakeSpecialFile(c.kind, Shot())) continue;  // a device node needs root
+        const std::string before = Fingerprint(data_);
+        ScriptResult r = Run("key space\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.LinesStarting("error: "),
+                  std::vector<std::string>{failed + "ScreenShot.png failed: " + Shot() + " is " +
+                                           c.described + ", not a regular file; left as it is"});
+        EXPECT_EQ(Fingerprint(data_), before);
+        std::filesystem::remove_all(Shot());
+        std::filesystem::remove_all(Shot() + ".target");
+    }
+    ScriptResult r = Run("call /Camera CaptureScreenShot shot.jpg\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.LinesStarting("error: "),
+              std::vector<std::string>{failed + "shot.jpg failed: " + data_ +
+                                       "/shot.jpg does not end in .png; a capture is written as "
+                                       "PNG only"});
+    EXPECT_FALSE(std::filesystem::exists(data_ + "/shot.jpg"));
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ FileLayer::ReadResult PowerLossFileLayer::ReadFile(const std::string& path, std:
     return ReadResult::Ok;
 }
 
-bool PowerLossFileLayer::Exists(const std::string& path) {
-    return names_.count(path) != 0;
+FileLayer::Kind PowerLossFileLayer::KindOf(const std::string& path) {
+    return names_.count(path) != 0 ? Kind::Regular : Kind::Missing;
 }
 
 int PowerLossFileLayer::Create(const std::string& path, std::string& error) {
@@ -48,6 +48,14 @@ int PowerLossFileLayer::Create(const std::string& path, std::string& error) {
     }
     open_[nextHandle_] = inode;
     return nextHandle_++;
+}
+
+int PowerLossFileLayer::CreateNew(const std::string& path, std::string& error) {
+    if (names_.count(path) != 0) {
+        error = "create " + path + ": the name is taken";
+        return -1;
+    }
+    return Create(path, error);
 }
 
 bool PowerLossFileLayer::Write(int file, std::string_view data, std::string& error) {
@@ -79,6 +87,15 @@ bool PowerLossFileLayer::Rename(const std::string& from, const std::string& to,
     }
     names_[to] = it->second;
     names_.erase(from);
+    return true;
+}
+
+bool PowerLossFileLayer::Remove(const std::string& path, std::string& error) {
+    if (!Step("remove", path, error)) return false;
+    if (names_.erase(path) == 0) {
+        error = path + " does not exist";
+        return false;
+    }
     return true;
 }
 

@@ -21,12 +21,14 @@ class PowerLossFileLayer : public FileLayer {
 
     ReadResult ReadFile(const std::string& path, std::size_t maxBytes, std::string& out,
                         std::string& error) override;
-    bool Exists(const std::string& path) override;
+    Kind KindOf(const std::string& path) override;  // only regular files are modelled
     int Create(const std::string& path, std::string& error) override;
+    int CreateNew(const std::string& path, std::string& error) override;
     bool Write(int file, std::string_view data, std::string& error) override;
     bool Sync(int file, std::string& error) override;
     bool Close(int file, std::string& error) override;
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
+    bool Remove(const std::string& path, std::string& error) override;
     bool SyncFolder(const std::string& folder, std::string& error) override;
 
     // The power goes before step `step` (0 = the next step from now); that step and every
@@ -35,7 +37,8 @@ class PowerLossFileLayer : public FileLayer {
     bool Crashed() const { return crashed_; }
     int Steps() const { return steps_; }
     // An I/O error (a full disk, a read-only folder) for the calls this answers true to,
-    // named by operation ("create", "write", "sync", "close", "rename", "syncfolder").
+    // named by operation ("create", "write", "sync", "close", "rename", "remove",
+    // "syncfolder").
     std::function<bool(const std::string& op, const std::string& path)> failIf;
 
     // The files as the program sees them now.

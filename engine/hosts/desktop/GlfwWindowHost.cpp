@@ -283,7 +283,7 @@ int RunWindow(const CommandLine& options) {
             if (!fixedStep && budget > std::chrono::microseconds(1000))
                 std::this_thread::sleep_for(budget);
         }
-        engine.CommitPrefs();
+        services.Prefs().CommitAtQuit();
         if (std::getenv("HEARTHSIDE_REPORT_STARTUP")) {
             std::ifstream proc("/proc/self/status");
             for (std::string line; std::getline(proc, line);)

@@ -27,6 +27,10 @@ class HeadlessHost : public ScriptHost {
     const CommandLine& options() const { return services_.Options(); }
     HostServices& services() { return services_; }
 
+    // Quits as the app does: commits what is left and waits for the disk. False when the last
+    // commit could not be written, which the store has said in one error line.
+    bool SaveAtQuit() { return services_.Prefs().CommitAtQuit(); }
+
     // What a script plays through: the screen is --size, frames run on simulated time.
     glm::vec2 ScreenDp() const override;
     PointerFeed& Pointer() override { return pointer_; }

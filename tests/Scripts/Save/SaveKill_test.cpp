@@ -127,6 +127,30 @@ int Trials() {
     return 50;
 }
 
+// The seed of the kill moments: fixed, so that a run can be repeated, unless
+// HEARTHSIDE_KILL_SEED asks for another (a number) or for a fresh one each run ("random").
+unsigned KillSeed() {
+    constexpr unsigned kFixed = 20261224;
+    const char* env = std::getenv("HEARTHSIDE_KILL_SEED");
+    if (!env || !*env) return kFixed;
+    if (std::string(env) == "random") return std::random_device()();
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(env, &end, 10);
+    if (*end != '\0' || n > 0xFFFFFFFFull) {
+        ADD_FAILURE() << "HEARTHSIDE_KILL_SEED takes a number or \"random\", got " << env;
+        return kFixed;
+    }
+    return static_cast<unsigned>(n);
+}
+
+// Every file in the data folder but the store itself.
+std::vector<std::string> Leftovers(const std::string& dataDir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dataDir))
+        if (e.path().filename() != "preferences.store") out.push_back(e.path().filename());
+    return out;
+}
+
 TEST(SaveKill, EveryRestartAfterAKillFindsTheLastReportedRecordOrANewerOne) {
     const std::string work = MakeTempDir();
     const std::string script = work + "/play.script";
@@ -144,23 +168,22 @@ TEST(SaveKill, EveryRestartAfterAKillFindsTheLastReportedRecordOrANewerOne) {
         ASSERT_EQ(LastReportedOrFail(full.out), static_cast<int>(Changes().size()));
     }
 
-    std::random_device device;
-    const unsigned seed =
-        std::getenv("HEARTHSIDE_KILL_SEED")
-            ? static_cast<unsigned>(std::atoll(std::getenv("HEARTHSIDE_KILL_SEED")))
-            : device();
+    const unsigned seed = KillSeed();
     std::mt19937 random(seed);
     // The machine may be busier or quieter than when the game was timed: the window follows
     // what the trials see, so that most kills land while the game is playing.
     double window = static_cast<double>(fullRun.count());
     SCOPED_TRACE("HEARTHSIDE_KILL_SEED=" + std::to_string(seed));
 
+    // One data folder for all trials, as a player's game is killed again and again: each trial
+    // plays a new game in it, and whatever the kills leave behind would pile up.
+    const std::string data = work + "/data";
+    fs::create_directory(data);
     int killedMidway = 0;
     const int trials = Trials();
     for (int trial = 0; trial < trials; ++trial) {
-        const std::string data = work + "/data" + std::to_string(trial);
         const std::string out = work + "/out" + std::to_string(trial);
-        fs::create_directory(data);
+        fs::remove(data + "/preferences.store");
         const auto wait =
             static_cast<long long>(std::uniform_real_distribution<double>(0.0, window)(random));
         SCOPED_TRACE("trial " + std::to_string(trial) + ", killed after " + std::to_string(wait) +
@@ -197,6 +220,9 @@ TEST(SaveKill, EveryRestartAfterAKillFindsTheLastReportedRecordOrANewerOne) {
             EXPECT_EQ(e.path().filename().string().find(".bad-"), std::string::npos)
                 << "the store file was damaged: " << e.path();
     }
+    const auto left = Leftovers(data);
+    EXPECT_LE(left.size(), 1u) << trials << " kills left " << left.size() << " files, first "
+                               << (left.empty() ? "" : left[0]);
     EXPECT_GE(killedMidway, trials / 4) << "too few kills landed while the game was playing";
     fs::remove_all(work);
 }

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Scripts/Save/SaveData.h"
 #include "engine/store/FilePreferenceStore.h"
 #include "support/RecordText.h"
 #include "support/ScriptRun.h"
+#include "support/SpecialFiles.h"
 
 namespace {
 
@@ -33,10 +36,12 @@ const std::string kStart =
 
 struct StoreCase {
     const char* name;
-    std::string store;  // bytes of preferences.store ("" with noStore: none)
+    std::string store;  // bytes of preferences.store
     std::string temp;   // bytes of a leftover preferences.store.tmp, when set
     bool hasTemp = false;
     bool goodStoreStays = false;
+    // preferences.store is not a file but this (its bytes then unused)
+    std::optional<SpecialFile> special = std::nullopt;
 };
 
 TEST(SaveStoreBadFiles, DamagedStoreFilesAreKeptAsideAndTheGameStartsFresh) {
@@ -49,16 +54,26 @@ TEST(SaveStoreBadFiles, DamagedStoreFilesAreKeptAsideAndTheGameStartsFresh) {
         {"one bit flipped", flipped},
         {"huge", std::string(FilePreferenceStore::kMaxFileBytes + 4096, '\0')},
         {"stale temporary file beside a good store", real, real.substr(0, 40), true, true},
+        // Opening a FIFO to read would wait for a writer forever.
+        {"a FIFO", "", "", false, false, SpecialFile::Fifo},
+        {"a folder", "", "", false, false, SpecialFile::Folder},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string dir = MakeTempDir();
-        Write(fs::path(dir) / "preferences.store", c.store);
+        const std::string store = dir + "/preferences.store";
+        if (c.special) {
+            ASSERT_TRUE(MakeSpecialFile(*c.special, store));
+        } else {
+            Write(store, c.store);
+        }
+        const std::string made = Fingerprint(store);
         if (c.hasTemp) Write(fs::path(dir) / "preferences.store.tmp", c.temp);
 
         ScriptResult r = RunScript(kStart, {dir});
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.LinesStarting("error: ").size(), 1u) << r.out;
+        auto errors = r.LinesStarting("error: ");
+        ASSERT_EQ(errors.size(), 1u) << r.out;
         auto prints = r.LinesStarting("= ");
         ASSERT_EQ(prints.size(), 2u) << r.out;
         if (c.goodStoreStays) {
@@ -68,16 +83,25 @@ TEST(SaveStoreBadFiles, DamagedStoreFilesAreKeptAsideAndTheGameStartsFresh) {
             EXPECT_EQ(prints[0], "= none");
             EXPECT_EQ(prints[1], "= /HowToCanvas active 1 collider - renderer -");
         }
-        int kept = 0;
+        // A bad store is kept aside as it was; a stale temporary file was never the saved
+        // state and is removed.
+        std::vector<std::string> left;
         for (const auto& e : fs::directory_iterator(dir)) {
             const std::string name = e.path().filename().string();
-            if (name.rfind("preferences.store.bad-", 0) == 0 ||
-                name.rfind("preferences.store.tmp.interrupted-", 0) == 0) {
-                EXPECT_EQ(ReadAll(e.path().string()), c.hasTemp ? c.temp : c.store) << name;
-                ++kept;
+            if (name == "preferences.store") continue;
+            left.push_back(name);
+            if (name.rfind("preferences.store.bad-", 0) == 0) {
+                EXPECT_EQ(Fingerprint(e.path().string()), made) << name;
+                EXPECT_NE(errors[0].find(name), std::string::npos) << errors[0];
             }
         }
-        EXPECT_EQ(kept, 1);
+        if (c.hasTemp) {
+            EXPECT_TRUE(left.empty()) << left[0];
+            EXPECT_NE(errors[0].find("interrupted save"), std::string::npos) << errors[0];
+        } else {
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_EQ(left[0].rfind("preferences.store.bad-", 0), 0u) << left[0];
+        }
         fs::remove_all(dir);
     }
 }

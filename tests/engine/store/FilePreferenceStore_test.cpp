@@ -250,6 +250,8 @@ TEST(FilePreferenceStoreErrors, AFailureAtAnyStepLeavesTheOldFileAndIsRetried) {
         o->store->WaitForDisk();
         EXPECT_TRUE(o->store->Dirty());
         EXPECT_EQ(o->errors.size(), 1u);
+        EXPECT_EQ(Files(*o).count(kTemp), 0u) << "a failed write removes its temporary file";
+        EXPECT_TRUE(OpenOver(Files(*o))->errors.empty()) << "nothing for a next start to report";
         fail = false;
         o->store->Commit();
         o->store->WaitForDisk();
@@ -257,6 +259,50 @@ TEST(FilePreferenceStoreErrors, AFailureAtAnyStepLeavesTheOldFileAndIsRetried) {
         auto reopened =
             OpenOver(o->disk->AfterPowerLoss(PowerLossFileLayer::Unflushed::Lost, false));
         EXPECT_EQ(reopened->store->Get("k"), "new");
+    }
+}
+
+TEST(FilePreferenceStoreErrors, ACommitStillFailingAtQuitIsSaidInOneLine) {
+    struct QuitCase {
+        const char* name;
+        bool failsBefore;  // the commits of the game failed
+        bool failsAtQuit;  // the last try, at quit, fails
+    };
+    const QuitCase cases[] = {
+        {"the disk was full and still is", true, true},
+        {"the disk was full and has room again", true, false},
+        {"the disk fills at the last commit", false, true},
+        {"nothing went wrong", false, false},
+    };
+    for (const char* failing : {"create", "write", "sync", "close", "rename"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", failing at " + failing);
+            auto o = OpenOver({{kPath, FilePreferenceStore::Encode({{"k", "old"}})}});
+            bool fail = c.failsBefore;
+            o->disk->failIf = [&](const std::string& op, const std::string&) {
+                return fail && op == failing;
+            };
+            o->store->Set("k", "new");
+            o->store->Commit();
+            o->store->WaitForDisk();
+            const std::size_t before = o->errors.size();
+            EXPECT_EQ(before, c.failsBefore ? 1u : 0u);
+
+            fail = c.failsAtQuit;
+            if (c.failsAtQuit && !c.failsBefore) o->store->Set("k", "newer");
+            EXPECT_EQ(o->store->CommitAtQuit(), !c.failsAtQuit);
+            ASSERT_EQ(o->errors.size(), before + (c.failsAtQuit ? 1u : 0u));
+            if (c.failsAtQuit) {
+                const std::string& line = o->errors.back();
+                const std::string start = "preferences: quitting without the last changes: ";
+                EXPECT_EQ(line.rfind(start + "cannot save to " + kPath + " (", 0), 0u) << line;
+                EXPECT_NE(line.find("input/output error"), std::string::npos) << line;
+            }
+            EXPECT_EQ(Files(*o).count(kTemp), 0u);
+            auto reopened = OpenOver(Files(*o));
+            EXPECT_EQ(reopened->store->Get("k"), c.failsAtQuit && c.failsBefore ? "old" : "new");
+            EXPECT_TRUE(reopened->errors.empty());
+        }
     }
 }
 
@@ -328,20 +374,35 @@ TEST(FilePreferenceStoreBadFiles, EverySingleBitFlipIsKeptAside) {
     }
 }
 
-TEST(FilePreferenceStoreBadFiles, AStaleTemporaryFileIsKeptAsideAndTheGoodStoreLoads) {
+TEST(FilePreferenceStoreBadFiles, AStaleTemporaryFileIsRemovedWithOneLineAndTheGoodStoreLoads) {
     const std::string good = FilePreferenceStore::Encode({{"SAVE_DATA", "committed"}});
     const std::string stale = FilePreferenceStore::Encode({{"SAVE_DATA", "never committed"}});
     for (const std::string& temp : {stale, stale.substr(0, 10), std::string()}) {
         auto o = OpenOver({{kPath, good}, {kTemp, temp}});
         EXPECT_EQ(o->store->Get("SAVE_DATA"), "committed");
         ASSERT_EQ(o->errors.size(), 1u);
-        auto files = Files(*o);
-        auto kept = KeptAside(files, "tmp.interrupted");
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(files[kept[0]], temp);
-        EXPECT_EQ(files[kPath], good);
-        EXPECT_EQ(files.count(kTemp), 0u);
+        EXPECT_NE(o->errors[0].find("interrupted save left " + kTemp + "; removed it"),
+                  std::string::npos)
+            << o->errors[0];
+        // Nothing is kept of it: a crash after every save must not leave a file each time.
+        EXPECT_EQ(Files(*o), (std::map<std::string, std::string>{{kPath, good}}));
     }
+}
+
+TEST(FilePreferenceStoreBadFiles, AStaleTemporaryFileThatCannotBeRemovedIsSaidAndWrittenOver) {
+    bool stuck = true;
+    auto o = OpenOver({{kTemp, "stale"}}, [&stuck](const std::string& op, const std::string&) {
+        return stuck && op == "remove";
+    });
+    ASSERT_EQ(o->errors.size(), 1u);
+    EXPECT_NE(o->errors[0].find("cannot be removed"), std::string::npos) << o->errors[0];
+    stuck = false;
+    o->store->Set("SAVE_DATA", "fresh");
+    o->store->Commit();
+    o->store->WaitForDisk();
+    EXPECT_EQ(o->store->DiskCommits(), 1);
+    EXPECT_EQ(Files(*o).count(kTemp), 0u);
+    EXPECT_EQ(o->errors.size(), 1u);
 }
 
 TEST(FilePreferenceStoreBadFiles, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {

@@ -1,0 +1,60 @@
+#include "engine/store/PosixFileLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/ScriptRun.h"
+#include "support/SpecialFiles.h"
+
+namespace {
+
+// The store's file and its temporary file may be anything a player (or a prank) put there.
+// Reading never waits on a FIFO, creating never follows a link or writes into a device, and
+// whatever stands there is left as it is.
+TEST(PosixFileLayer, NamesThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre) {
+    PosixFileLayer disk;
+    for (const auto& c : SpecialFileCases()) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = MakeTempDir();
+        const std::string path = dir + "/preferences.store";
+        if (!MakeSpecialFile(c.kind, path)) {
+            std::filesystem::remove_all(dir);
+            continue;  // a device node needs root
+        }
+        const std::string before = Fingerprint(path);
+        std::string out, error;
+        if (c.kind != SpecialFile::SymbolicLink) {  // a link to a good store file is read
+            EXPECT_EQ(disk.ReadFile(path, 1024, out, error), FileLayer::ReadResult::Failed);
+            EXPECT_EQ(error, path + " is " + c.described + ", not a regular file");
+        }
+        EXPECT_EQ(disk.Create(path, error), -1);
+        EXPECT_NE(error.find(c.described), std::string::npos) << error;
+        EXPECT_EQ(disk.CreateNew(path, error), -1);
+        EXPECT_EQ(Fingerprint(path), before);
+        std::filesystem::remove_all(dir);
+    }
+}
+
+TEST(PosixFileLayer, CreateEmptiesARegularFileAndCreateNewRefusesIt) {
+    PosixFileLayer disk;
+    const std::string dir = MakeTempDir();
+    const std::string path = dir + "/f";
+    std::ofstream(path) << "old";
+    std::string error;
+    EXPECT_EQ(disk.CreateNew(path, error), -1);
+    EXPECT_EQ(ReadAll(path), "old");
+    int file = disk.Create(path, error);
+    ASSERT_GE(file, 0) << error;
+    ASSERT_TRUE(disk.Write(file, "new", error)) << error;
+    ASSERT_TRUE(disk.Close(file, error)) << error;
+    EXPECT_EQ(ReadAll(path), "new");
+    ASSERT_TRUE(disk.Remove(path, error)) << error;
+    EXPECT_EQ(disk.KindOf(path), FileLayer::Kind::Missing);
+    EXPECT_FALSE(disk.Remove(path, error));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
