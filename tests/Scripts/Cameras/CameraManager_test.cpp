@@ -122,6 +122,26 @@ TEST(CameraManagerTable, TurnsOpensAndGoesBackAsThePlayerSeesIt) {
          "tap /UI/Right\nprint sounds\ncall CameraManager OnBack\nstate\nprint sounds\n"
          "print /Camera\ntap /Room/Mark1\nprint /Room/Mark1/Seen\n",
          Join({{"= sounds /UI:click"}, State(0, 1, true, false), {"= sounds", kMainOn, Seen(1)}})},
+        {"a puzzle solved inside a close-up returns the player to the level below it",
+         "CameraFixture",
+         "tap /UI/Right\ntap /Room/Cabinet\ntap /Room/Cabinet/Drawer\nstate\nprint sounds\n"
+         "tap /Room/Cabinet/Drawer/CloseUp/Buttons/Right\n"
+         "tap /Room/Cabinet/Drawer/CloseUp/Buttons/Center\n"
+         "tap /Room/Cabinet/Drawer/CloseUp/Buttons/Left\n"
+         "tap /Room/Cabinet/Drawer/CloseUp/Buttons/Left\n"
+         "tap /Room/Cabinet/Drawer/CloseUp/Buttons/Right\n"
+         "tap /Room/Cabinet/Drawer/CloseUp/Buttons/Center\n"
+         "state\nprint /Room/Cabinet/CloseUp\nprint /Room/Cabinet/Drawer/CloseUp\nprint sounds\n"
+         "tap /Room/Cabinet/Drawer/Inside\nprint /Room/Cabinet/Drawer/Inside\n",
+         Join({State(2, 1, false, true),
+               {"= sounds /UI:click"},
+               State(1, 1, false, true),
+               {kCabinetViewOn, "= /Room/Cabinet/Drawer/CloseUp active 0 collider - renderer -",
+                "= sounds /Room/Cabinet/Drawer:click /Room/Cabinet/Drawer:click "
+                "/Room/Cabinet/Drawer:click /Room/Cabinet/Drawer:click "
+                "/Room/Cabinet/Drawer:click /Room/Cabinet/Drawer:click /UI:click "
+                "/Room/Cabinet/Drawer:success",
+                "= /Room/Cabinet/Drawer/Inside active 0 collider 1 renderer 1"}})},
         {"a ninth close-up is refused and the stack stays as it was",
          "CameraFixture",
          "tap /UI/Right\ntap /Room/Cabinet\n"

@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Writes LodgePuzzles.json, the fixture scene that holds every input puzzle of the lodge.
+
+Each wall of the room is one viewpoint of the camera ring: the sequence panels on the first,
+the symbol dials on the second, the combination locks on the third. A panel is a box on its
+wall; a tap on it opens its close-up, whose camera draws the panel's buttons (a canvas of its
+own, so they can be reached only from there). A solved panel's ClearedAction shows its "Open"
+marker; its prize sits in front of it, below its middle. Buttons and wheels are listed in the
+order of the panel's arrays. Run it after a change: python3 MakeLodgePuzzles.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Sequence panels: values in order, the prize (kind, name) and the extra object.
+#   kind "pickup": a PickupObj of that item, revealed by its collider (and renderer);
+#   "shelf": a shown container holding the item's pickup; "show": a shown reward object;
+#   "door": an object made clickable; None: no prize.
+SEQUENCE = [
+    ("BathLodgePanel", ["Six", "Eight", "Ten"], ("pickup", "TalismanCircleRight"), "water"),
+    ("BoardLodgePanel", ["Small", "Normal", "Big"], ("pickup", "iPhone"), None),
+    ("ClosetLodgePanel", ["Left", "Center", "Right"], ("shelf", "VacuumCleaner"), None),
+    ("ControllerPanel", ["A", "B", "X", "Y"], ("show", "Reward"), None),
+    ("DoorBathLodgePanel", ["One", "Two", "Three"], ("door", "Doorway"), None),
+    ("DoorCampPanel", ["White", "Pink", "Brown"], ("door", "Doorway"), None),
+    ("GuitarPanel", ["String1", "String2", "String3", "String4", "String5", "String6"],
+     ("pickup", "TalismanSquareRight"), "strings"),
+    ("HutDoorPanel", ["Yellow", "Black", "Green"], ("door", "Doorway"), None),
+    ("KitchenBoardPanel", ["LeftTop", "LeftCenter", "LeftBottom", "RightTop", "RightCenter",
+                           "RightBottom"], None, None),
+    ("LodgeDoorPanel", ["Left", "Center", "Right"], ("door", "Doorway"), None),
+    ("RefriLodgePanel", ["One", "Two", "Three", "Four", "Five"], None, None),
+    ("SideboardLodgePanel", ["Short", "Middle", "Long"], ("pickup", "Knife"), None),
+    ("SideboardSofaPanel", ["Long", "Middle", "Short"], ("pickup", "TVRemoteLodge"), None),
+]
+WITH_HINT = {"ControllerPanel", "DoorBathLodgePanel", "DoorCampPanel", "HutDoorPanel",
+             "KitchenBoardPanel", "LodgeDoorPanel", "RefriLodgePanel"}
+
+VIEW_DISTANCE = 8.0
+WALLS = [0.0, 40.0, 80.0]  # x of each viewpoint's wall
+COLUMNS = [-0.95, 0.0, 0.95]
+ROWS = [4.6, 3.4, 2.2, 1.0, -0.2]
+PANEL = 0.6
+CLOSE_UP = 1.8  # how far in front of its panel a close-up camera stands
+
+
+def comp(cls, **fields):
+    return {"class": cls, **fields}
+
+
+def obj(name, position=None, components=None, children=None, active=True, rotation=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = [round(v, 3) for v in position]
+    if rotation is not None:
+        o["rotation"] = rotation
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def bind(target, call, arg=None):
+    b = {"target": target, "call": call}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def ui_rect(anchor, pivot, offset, size):
+    return comp("RectTransform", anchor=anchor, pivot=pivot, offset=offset, size=size)
+
+
+def pickup(path, item, position, size=0.25):
+    return obj(item, position, [
+        comp("MeshRenderer", size=[size] * 3, picture=item),
+        comp("BoxCollider", size=[size] * 3),
+        comp("AudioSource"),
+        comp("PickupObj", type=item, pushButton="click"),
+        comp("Clickable", onClick=[bind(path, "PickupObj.OnClickObj")]),
+    ])
+
+
+def prize_below(panel_path, prize):
+    """The prize object and the path the panel's item field names."""
+    if prize is None:
+        return None, None
+    kind, name = prize
+    at = [0, -0.38, -0.45]
+    path = f"{panel_path}/{name}"
+    if kind == "pickup":
+        return pickup(path, name, at), path
+    if kind == "shelf":
+        shelf = f"{panel_path}/Shelf"
+        return obj("Shelf", at, [comp("MeshRenderer", size=[0.4, 0.05, 0.3], color="#6b4a2b")],
+                   [pickup(f"{shelf}/{name}", name, [0, 0.15, 0])]), shelf
+    if kind == "show":
+        return obj(name, at, [
+            comp("MeshRenderer", size=[0.25, 0.25, 0.25], color="#e0b03a"),
+            comp("BoxCollider", size=[0.25, 0.25, 0.25]),
+            comp("Clickable", onClick=[bind(path, "GameObject.SetActive", False)]),
+        ]), path
+    if kind == "door":
+        return obj(name, at, [
+            comp("MeshRenderer", size=[0.3, 0.25, 0.05], color="#2a2a2a"),
+            comp("BoxCollider", size=[0.3, 0.25, 0.05]),
+            comp("Clickable", onClick=[bind(path, "GameObject.SetActive", False)]),
+        ]), path
+    raise ValueError(kind)
+
+
+def button_grid(count, index, width=104, height=64):
+    """Offsets of button `index` of `count`, three to a row from the bottom up."""
+    per_row = 3
+    row, col = divmod(index, per_row)
+    in_row = min(per_row, count - row * per_row)
+    x = (col - (in_row - 1) / 2) * (width + 12)
+    rows = (count + per_row - 1) // per_row
+    y = 120 + (rows - 1 - row) * (height + 12)
+    return [x, y]
+
+
+def label(text, size=18, color="#ffffff"):
+    return obj("Label", components=[comp("RectTransform", stretch=True),
+                                    comp("Text", text=text, fontSize=size, color=color)])
+
+
+def panel_object(wall, slot, name, cls_fields, children, closeup_children, color):
+    """A panel on its wall with its close-up camera and that camera's canvas."""
+    col, row = slot % len(COLUMNS), slot // len(COLUMNS)
+    path = f"/{wall}/{name}"
+    closeup = f"{path}/CloseUp"
+    canvas = obj("Buttons", components=[comp("Canvas", renderCamera=closeup)],
+                 children=closeup_children)
+    camera = obj("CloseUp", [0, 0, -CLOSE_UP],
+                 [comp("Camera", fieldOfView=50, depth=1)], [canvas])
+    opened = obj("Open", [0, 0.22, -0.32],
+                 [comp("MeshRenderer", size=[0.5, 0.1, 0.02], color="#3fbf5f")], active=False)
+    x = WALLS[["Seq", "Dial", "Lock"].index(wall)] + COLUMNS[col]
+    return obj(name, [x, ROWS[row], 0], [
+        comp("MeshRenderer", size=[PANEL] * 3, color=color),
+        comp("BoxCollider", size=[PANEL] * 3),
+        comp("AudioSource"),
+        comp(name, **cls_fields),
+        comp("ZoomCameraSetter", zoomCamera=closeup),
+        comp("Clickable", onClick=[bind(path, "ZoomCameraSetter.OnClickObj")]),
+    ], [opened] + [c for c in children if c] + [camera])
+
+
+def sequence_panel(slot, name, values, prize, extra):
+    path = f"/Seq/{name}"
+    buttons_path = f"{path}/CloseUp/Buttons"
+    fields = {}
+    if name != "GuitarPanel":
+        fields["pushButton"] = "click"
+    fields["openBox"] = "success"
+    children = []
+    if extra == "water":
+        fields["water"] = f"{path}/Water"
+        children.append(obj("Water", [0, -0.1, -0.31],
+                            [comp("MeshRenderer", size=[0.5, 0.2, 0.02], color="#3a7bd5")]))
+    if extra == "strings":
+        fields["strings"] = f"{path}/Strings"
+        children.append(obj("Strings", [0, 0.05, -0.31],
+                            [comp("MeshRenderer", size=[0.4, 0.3, 0.02], color="#d8d8d8")]))
+    prize_obj, prize_path = prize_below(path, prize)
+    if prize_path:
+        fields["item"] = prize_path
+    if name in WITH_HINT:
+        fields["hint"] = "/Managers"
+    fields["ClearedAction"] = [bind(f"{path}/Open", "GameObject.SetActive", True)]
+    children.append(prize_obj)
+    buttons = []
+    for v, value in enumerate(values):
+        here = f"{buttons_path}/{value}"
+        taps = [bind(path, f"{name}.OnContinuosInputButton", v)]
+        parts = [ui_rect([0.5, 0], [0.5, 0], button_grid(len(values), v), [104, 64]),
+                 comp("Image", sprite="Button")]
+        if name == "GuitarPanel":
+            # A string sounds its note, then counts as a press.
+            taps.insert(0, bind(here, "GuitarSound.playGuitar"))
+            parts += [comp("AudioSource"),
+                      comp("GuitarSound", guitar="guitarString" if v < 3 else "guitarStringHigh")]
+        parts.append(comp("Clickable", onClick=taps))
+        buttons.append(obj(value, components=parts, children=[label(value)]))
+    return panel_object("Seq", slot, name, fields, children, buttons, "#8b5a2b")
+
+
+def slot_object(i):
+    return obj(f"Slot{i}", components=[
+        ui_rect([0, 0.5], [0, 0.5], [8 + 62 * i, 0], [56, 56]),
+        comp("AudioSource"),
+        comp("Slot", backPanel=f"/UI/ItemBox/Slot{i}/Back", image=f"/UI/ItemBox/Slot{i}/Icon",
+             pushButton="click"),
+        comp("Clickable", onClick=[bind("/UI/ItemBox", "ItemBox.OnSlotClick", i)]),
+    ], children=[
+        obj("Back", components=[ui_rect([0.5, 0.5], [0.5, 0.5], [0, 0], [56, 56]),
+                                comp("Image", color="#ffd34d")]),
+        obj("Icon", components=[ui_rect([0.5, 0.5], [0.5, 0.5], [0, 0], [48, 48]),
+                                comp("Image", color="#ffffff")]),
+    ])
+
+
+def ui():
+    def arrow(name, anchor, offset, sprite, call):
+        return obj(name, components=[ui_rect(anchor, anchor, offset, [56, 56]),
+                                     comp("Image", sprite=sprite),
+                                     comp("Clickable", onClick=[bind("/UI", call)])])
+    box = obj("ItemBox", components=[
+        ui_rect([0.5, 0], [0.5, 0], [0, 16], [380, 64]),
+        comp("Image", color="#3b2f2f"),
+        comp("AudioSource"),
+        comp("ItemBox", slots=[f"/UI/ItemBox/Slot{i}" for i in range(6)], zoom="/Zoom",
+             hint="/Managers", pushButton="click"),
+    ], children=[slot_object(i) for i in range(6)])
+    return obj("UI", components=[
+        comp("Canvas"),
+        comp("AudioSource"),
+        comp("CameraManager", backButton="/UI/Back", leftButton="/UI/Left",
+             rightButton="/UI/Right",
+             cameraPositions=[f"/Room/View{i}" for i in range(len(WALLS))], pushButton="click"),
+    ], children=[
+        arrow("Left", [0, 0.5], [8, 0], "TurnLeft", "CameraManager.TurnLeft"),
+        arrow("Right", [1, 0.5], [-8, 0], "TurnRight", "CameraManager.TurnRight"),
+        arrow("Back", [0, 1], [8, -8], "Back", "CameraManager.OnBack"),
+        box,
+    ])
+
+
+def zoom():
+    return obj("Zoom", components=[
+        comp("Canvas", renderCamera="/Camera", sortOrder=1),
+        comp("ZoomPanel", zoomPanel="/Zoom/Panel", zoomObjParent="/Zoom/Panel/Stage/Parent"),
+    ], children=[obj("Panel", components=[
+        ui_rect([0.5, 0.5], [0.5, 0.5], [0, 60], [360, 480]), comp("Image", color="#f2e8d5"),
+    ], children=[
+        obj("Close", components=[ui_rect([1, 1], [1, 1], [-8, -8], [48, 48]),
+                                 comp("Image", sprite="Close"),
+                                 comp("Clickable", onClick=[bind("/Zoom", "ZoomPanel.HideZoomPanel")])]),
+        obj("Stage", [0, 1.5, -1], [comp("ItemRotation", zoomObjParent="/Zoom/Panel/Stage/Parent",
+                                          canvas="/Zoom")], [obj("Parent")]),
+    ])])
+
+
+def scene():
+    seq = [sequence_panel(i, *p) for i, p in enumerate(SEQUENCE)]
+    views = [obj(f"View{i}", [x, 2, -VIEW_DISTANCE]) for i, x in enumerate(WALLS)]
+    return {"objects": [
+        obj("Camera", [0, 2, -VIEW_DISTANCE],
+            [comp("Camera", isMain=True, fieldOfView=50)]),
+        obj("Managers", components=[
+            comp("SaveManager"),
+            comp("ItemDatabase", ItemDatabaseEntity="ItemDatabaseEntity"),
+            comp("Hint", hints=[]),
+        ]),
+        obj("Room", children=views),
+        obj("Seq", children=seq),
+        ui(),
+        zoom(),
+    ]}
+
+
+def write(o, indent=0):
+    """JSON with one object per line block, small arrays and components on one line."""
+    pad = "  " * indent
+    if isinstance(o, dict) and "class" in o:
+        return json.dumps(o, ensure_ascii=False)
+    if isinstance(o, dict):
+        if all(not isinstance(v, (dict, list)) or (isinstance(v, list) and all(
+                not isinstance(e, (dict, list)) for e in v)) for v in o.values()):
+            return json.dumps(o, ensure_ascii=False)
+        items = [f'{pad}  {json.dumps(k)}: {write(v, indent + 1)}' for k, v in o.items()]
+        return "{\n" + ",\n".join(items) + f"\n{pad}}}"
+    if isinstance(o, list):
+        if all(not isinstance(e, (dict, list)) for e in o):
+            return json.dumps(o, ensure_ascii=False)
+        items = [f"{pad}  {write(e, indent + 1)}" for e in o]
+        return "[\n" + ",\n".join(items) + f"\n{pad}]"
+    return json.dumps(o, ensure_ascii=False)
+
+
+if __name__ == "__main__":
+    text = ("// Written by MakeLodgePuzzles.py; change that and run it again.\n"
+            "// Every input puzzle of the lodge on three walls of one room (one viewpoint each),\n"
+            "// each with its close-up, buttons or wheels, prize and an \"Open\" marker that its\n"
+            "// ClearedAction shows.\n" + write(scene()) + "\n")
+    with open(os.path.join(HERE, "LodgePuzzles.json"), "w", encoding="utf-8") as f:
+        f.write(text)
