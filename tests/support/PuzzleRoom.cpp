@@ -18,7 +18,8 @@ class PuzzleRoom::TraceAudio : public AudioBackend {
         room_.sounds_.push_back(who + ":" + cue);
         if (room_.watched_ && &source.gameObject() == &room_.watched_->gameObject())
             who = "panel";
-        else if (CameraManager::instance && &source.gameObject() == &CameraManager::instance->gameObject())
+        else if (CameraManager::instance &&
+                 &source.gameObject() == &CameraManager::instance->gameObject())
             who = "camera";
         room_.Event(who + ":" + cue);
     }
@@ -34,7 +35,8 @@ std::string PuzzleRoom::FixturePath() {
     return std::string(HEARTHSIDE_TESTS_DIR) + "/Scripts/Gimmick/Lodge/LodgePuzzles.json";
 }
 
-PuzzleRoom::PuzzleRoom() : assets_(HEARTHSIDE_ASSETS_DIR), audio_(std::make_unique<TraceAudio>(*this)) {
+PuzzleRoom::PuzzleRoom()
+    : assets_(HEARTHSIDE_ASSETS_DIR), audio_(std::make_unique<TraceAudio>(*this)) {
     std::string error;
     if (!assets_.Load(error)) throw std::runtime_error(error);
     probe_.name = "Probe";
@@ -67,7 +69,8 @@ void PuzzleRoom::Start() {
             NoteChanges();
             changed(lastRecord_.getItemFlag, now.getItemFlag, &DescribeEnum(Item::Type{}), "item");
             changed(lastRecord_.useItemFlag, now.useItemFlag, &DescribeEnum(Item::Type{}), "used");
-            changed(lastRecord_.openflags, now.openflags, &DescribeEnum(SaveManager::Flag{}), "flag");
+            changed(lastRecord_.openflags, now.openflags, &DescribeEnum(SaveManager::Flag{}),
+                    "flag");
             changed(lastRecord_.hintflags, now.hintflags, nullptr, "hint");
             lastRecord_ = now;
             return;
