@@ -35,6 +35,10 @@ void PuzzlePanel::PlayPress() {
     if (audioSource) audioSource->PlayOneShot(pushButton);
 }
 
+void PuzzlePanel::PlaySuccess() {
+    if (audioSource) audioSource->PlayOneShot(openBox);
+}
+
 GameObject* PuzzlePanel::ObjectOf(PuzzleObject object) const {
     switch (object) {
         case PuzzleObject::Own:
@@ -65,7 +69,7 @@ void PuzzlePanel::Run(const PuzzleStep& step) {
             CloseInput();
             return;
         case Act::PlaySuccess:
-            if (audioSource) audioSource->PlayOneShot(openBox);
+            PlaySuccess();
             return;
         case Act::Checkpoint:
             hint->Checkpoint(step.value);

@@ -50,6 +50,7 @@ class PuzzlePanel : public Behaviour {
     void Solve() { RunSteps(rules_.solve); }
     void RunSteps(std::span<const PuzzleStep> steps);
     void PlayPress();
+    void PlaySuccess();
 
     // The objects behind Extra0 and Extra1, for the panels that have them.
     virtual GameObject* Extra(int which) const {

@@ -34,6 +34,22 @@ SEQUENCE = [
     ("SideboardLodgePanel", ["Short", "Middle", "Long"], ("pickup", "Knife"), None),
     ("SideboardSofaPanel", ["Long", "Middle", "Short"], ("pickup", "TVRemoteLodge"), None),
 ]
+# Symbol dials: the pictures of their Mark members in order (Nothing's first), the number of
+# buttons and the prize item.
+LENGTHS = ["LengthShort", "LengthMedium", "LengthLong"]
+DIALS = [
+    ("ChestBedRoomPanel", ["ColourBlue", "ColourGreen", "ColourRed"], 6, "BitLodge"),
+    ("ChestLodgePanel", ["Digit1", "Digit2", "Digit3"], 5, "SSD"),
+    ("ClogBoxLodgePanel", ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"], 5, "Ball"),
+    ("CoolerLodgePanel", LENGTHS, 5, "SmartPhoneCharger"),
+    ("DuraluminLodgePanel", ["ArrowLeft", "ArrowRight"], 6, "GasBurner"),
+    ("PostLodgePanel", ["ColourOrange", "ColourRed", "ColourYellow", "ColourPurple"], 5,
+     "TalismanSquareLeft"),
+    ("TentPanel", LENGTHS, 6, "SplittingAxe"),
+    ("WoodBoxLodgePanel", ["ColourBlue", "ColourPink", "ColourBluePink"], 5, "SpanaLodge"),
+]
+BLANK = "MarkBlank"
+
 WITH_HINT = {"ControllerPanel", "DoorBathLodgePanel", "DoorCampPanel", "HutDoorPanel",
              "KitchenBoardPanel", "LodgeDoorPanel", "RefriLodgePanel"}
 
@@ -190,6 +206,41 @@ def sequence_panel(slot, name, values, prize, extra):
     return panel_object("Seq", slot, name, fields, children, buttons, "#8b5a2b")
 
 
+def dial_panel(slot, name, marks, count, prize):
+    path = f"/Dial/{name}"
+    buttons_path = f"{path}/CloseUp/Buttons"
+    prize_obj, prize_path = prize_below(path, ("pickup", prize))
+    fields = {
+        "buttons": [f"{buttons_path}/Button{i}" for i in range(count)],
+        "markSources": [BLANK] + marks,
+        "item": prize_path,
+        "pushButton": "click",
+        "openBox": "success",
+    }
+    children = [prize_obj]
+    if name == "TentPanel":
+        fields["tentDoor"] = f"{path}/Door"
+        fields["tongCollision"] = f"{path}/Tongs"
+        children.append(obj("Door", [0, 0.05, -0.31],
+                            [comp("MeshRenderer", size=[0.3, 0.4, 0.02], color="#5d7a3a")]))
+        children.append(obj("Tongs", [0.3, 0.2, -0.45], [
+            comp("MeshRenderer", size=[0.15, 0.15, 0.15], color="#9a9a9a"),
+            comp("BoxCollider", size=[0.15, 0.15, 0.15]),
+            comp("Clickable", onClick=[bind(f"{path}/Tongs", "GameObject.SetActive", False)]),
+        ]))
+    fields["ClearedAction"] = [bind(f"{path}/Open", "GameObject.SetActive", True)]
+    size, gap = 56, 6
+    buttons = []
+    for i in range(count):
+        x = (i - (count - 1) / 2) * (size + gap)
+        buttons.append(obj(f"Button{i}", components=[
+            ui_rect([0.5, 0], [0.5, 0], [x, 140], [size, size]),
+            comp("Image", sprite=BLANK),
+            comp("Clickable", onClick=[bind(path, f"{name}.OnClickButton", i)]),
+        ]))
+    return panel_object("Dial", slot, name, fields, children, buttons, "#5b6b7b")
+
+
 def slot_object(i):
     return obj(f"Slot{i}", components=[
         ui_rect([0, 0.5], [0, 0.5], [8 + 62 * i, 0], [56, 56]),
@@ -248,6 +299,7 @@ def zoom():
 
 def scene():
     seq = [sequence_panel(i, *p) for i, p in enumerate(SEQUENCE)]
+    dials = [dial_panel(i, *d) for i, d in enumerate(DIALS)]
     views = [obj(f"View{i}", [x, 2, -VIEW_DISTANCE]) for i, x in enumerate(WALLS)]
     return {"objects": [
         obj("Camera", [0, 2, -VIEW_DISTANCE],
@@ -259,6 +311,7 @@ def scene():
         ]),
         obj("Room", children=views),
         obj("Seq", children=seq),
+        obj("Dial", children=dials),
         ui(),
         zoom(),
     ]}
