@@ -50,6 +50,18 @@ DIALS = [
 ]
 BLANK = "MarkBlank"
 
+# Combination locks: the wheel class, the number of wheels, the prize (as for the sequence
+# panels) and whether the lock records a hint.
+LOCKS = [
+    ("CupboardLeftLogePanel", "CupboardLeftNumber", 3, ("pickup", "DriverLodge"), False),
+    ("DoorLodgePanel", "DoorLodgeNumber", 6, ("door", "Doorway"), True),
+    ("FireplacePanel", "FireplaceNumber", 4, ("door", "Grate"), True),
+    # The letter wheels' labels show the answer before any tap, which does not open the lock.
+    ("DoorBedLodgePanel", "DoorBedLodgeStrings", 4, ("door", "Doorway"), True),
+    ("BoxLodgePanel", "BoxButtonRotate", 5, ("content", "GasCan"), False),
+    ("SmallBoxLodgePanel", "SmallBoxRotate", 5, ("pickup", "NipperLodge"), False),
+]
+
 WITH_HINT = {"ControllerPanel", "DoorBathLodgePanel", "DoorCampPanel", "HutDoorPanel",
              "KitchenBoardPanel", "LodgeDoorPanel", "RefriLodgePanel"}
 
@@ -114,6 +126,10 @@ def prize_below(panel_path, prize):
         shelf = f"{panel_path}/Shelf"
         return obj("Shelf", at, [comp("MeshRenderer", size=[0.4, 0.05, 0.3], color="#6b4a2b")],
                    [pickup(f"{shelf}/{name}", name, [0, 0.15, 0])]), shelf
+    if kind == "content":
+        content = f"{panel_path}/Content"
+        return obj("Content", at, [comp("MeshRenderer", size=[0.4, 0.05, 0.3], color="#a08060")],
+                   [pickup(f"{content}/{name}", name, [0, 0.15, 0])]), content
     if kind == "show":
         return obj(name, at, [
             comp("MeshRenderer", size=[0.25, 0.25, 0.25], color="#e0b03a"),
@@ -241,6 +257,58 @@ def dial_panel(slot, name, marks, count, prize):
     return panel_object("Dial", slot, name, fields, children, buttons, "#5b6b7b")
 
 
+def lock_panel(slot, name, wheel, count, prize, with_hint):
+    path = f"/Lock/{name}"
+    buttons_path = f"{path}/CloseUp/Buttons"
+    prize_obj, prize_path = prize_below(path, prize)
+    wheels = [f"{buttons_path}/Wheel{i}" for i in range(count)]
+    fields = {"openBox": "success"}
+    if wheel.endswith("Number"):
+        fields["BoxPalauNiumner"] = wheels
+    elif wheel == "DoorBedLodgeStrings":
+        fields["texts"] = wheels
+    else:
+        fields["shampoos"] = wheels
+        if name == "BoxLodgePanel":
+            fields.update({f"shampoo{i + 1}": w for i, w in enumerate(wheels)})
+    fields["item"] = prize_path
+    if with_hint:
+        fields["hint"] = "/Managers"
+    fields["ClearedAction"] = [bind(f"{path}/Open", "GameObject.SetActive", True)]
+    test = bind(path, f"{name}.OnClickButton")
+    parts = []
+    for i, here in enumerate(wheels):
+        if wheel.endswith("Rotate"):
+            # A knob in front of the close-up camera, its up axis towards the viewer, so a turn
+            # about it spins its arrow in the view.
+            parts.append(obj(f"Wheel{i}", [(i - 2) * 0.11, -0.2, 1.4], [
+                comp("MeshRenderer", size=[0.08, 0.08, 0.08], color="#d9c9a3", picture="ArrowUp",
+                     pictureOnAllFaces=True),
+                comp("BoxCollider", size=[0.08, 0.08, 0.08]),
+                comp("AudioSource"),
+                comp(wheel, shampoos=here, pushButton="click"),
+                comp("Clickable", onClick=[bind(here, f"{wheel}.OnClickThis"), test]),
+            ], rotation=[-90, 0, 0]))
+            continue
+        x = (i - (count - 1) / 2) * 62
+        if wheel == "DoorBedLodgeStrings":
+            behaviour = comp(wheel, alphabetText=f"{here}/Label", pushButton="click")
+            turn = bind(here, f"{wheel}.ChangeText", i)
+            shown = "PURE"[i]
+        else:
+            behaviour = comp(wheel, numberText=f"{here}/Label", pushButton="click")
+            turn = bind(here, f"{wheel}.OnClick")
+            shown = "0"
+        parts.append(obj(f"Wheel{i}", components=[
+            ui_rect([0.5, 0], [0.5, 0], [x, 140], [56, 72]),
+            comp("Image", sprite="Button"),
+            comp("AudioSource"),
+            behaviour,
+            comp("Clickable", onClick=[turn, test]),
+        ], children=[label(shown, 32)]))
+    return panel_object("Lock", slot, name, fields, [prize_obj], parts, "#6b5b4b")
+
+
 def slot_object(i):
     return obj(f"Slot{i}", components=[
         ui_rect([0, 0.5], [0, 0.5], [8 + 62 * i, 0], [56, 56]),
@@ -300,6 +368,7 @@ def zoom():
 def scene():
     seq = [sequence_panel(i, *p) for i, p in enumerate(SEQUENCE)]
     dials = [dial_panel(i, *d) for i, d in enumerate(DIALS)]
+    locks = [lock_panel(i, *k) for i, k in enumerate(LOCKS)]
     views = [obj(f"View{i}", [x, 2, -VIEW_DISTANCE]) for i, x in enumerate(WALLS)]
     return {"objects": [
         obj("Camera", [0, 2, -VIEW_DISTANCE],
@@ -312,6 +381,7 @@ def scene():
         obj("Room", children=views),
         obj("Seq", children=seq),
         obj("Dial", children=dials),
+        obj("Lock", children=locks),
         ui(),
         zoom(),
     ]}

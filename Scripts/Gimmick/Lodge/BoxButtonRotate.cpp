@@ -1,0 +1,6 @@
+#include "Scripts/Gimmick/Lodge/BoxButtonRotate.h"
+
+void BoxButtonRotate::Describe(ClassBuilder<BoxButtonRotate>& c) {
+    DescribeButton(c);
+}
+REGISTER_CLASS(BoxButtonRotate)

@@ -1,0 +1,5 @@
+#include "Scripts/Gimmick/Lodge/CombinationLockPanel.h"
+
+void CombinationLockPanel::OnClickButton() {
+    if (CheckClear()) Solve();
+}
