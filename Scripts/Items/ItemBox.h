@@ -48,7 +48,11 @@ class ItemBox : public Behaviour {
     // At scene start: back into the box if obtained and not used up. Its obtained flag is set,
     // so no hint is recorded.
     void RestoreIfHeld(Item::Type type);
+    // Whether a slot is free for one more item.
+    bool HasEmptySlot() const;
     bool CheckSelectItem(Item::Type useItemType) const;
+    // Empties the selected slot; when that slot was also the shown one, nothing is shown
+    // any more, so an item that lands there later is not taken for one already inspected.
     void UseSelectItem();
     bool CheckShowtItem(Item::Type useItemType) const;
     void UseShowItem();

@@ -41,6 +41,12 @@ void PickupObj::OnClickWineKoto() {
 }
 
 void PickupObj::Take(int hiddenChildren) {
+    // With every slot full the item stays where it is: nothing is taken, so nothing may be
+    // marked obtained, or it would be lost until the next start.
+    if (!ItemBox::instance->HasEmptySlot()) {
+        if (audioSource) audioSource->PlayOneShot(pushButton);
+        return;
+    }
     ItemBox::instance->SetItem(ItemDatabase::instance->Spawn(type));
     if (auto* collider = gameObject().GetComponent<BoxCollider>()) collider->enabled = false;
     if (auto* renderer = gameObject().GetComponent<Renderer>()) renderer->enabled = false;

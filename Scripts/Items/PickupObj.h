@@ -10,7 +10,7 @@ template <class T>
 class ClassBuilder;
 
 // A takeable object in the room. Taken once; at every scene start it is gone again and its
-// item is back in the box unless it was used up.
+// item is back in the box unless it was used up. While the box is full it cannot be taken.
 class PickupObj : public Behaviour {
   public:
     static const char* ClassName() { return "PickupObj"; }

@@ -99,13 +99,32 @@ TEST(ItemBoxSlotTaps, AfterTheSelectedItemIsUsedTheZoomViewNeedsTwoTapsAgain) {
         "print /Zoom/Panel\n"
         "print slots\n");
     ASSERT_EQ(a.size(), 6u);
-    // The shown slot still names the emptied slot; it never matches anything.
-    EXPECT_EQ(a[0], "= slots Knife - - - - - selected none shown 1");
+    // The emptied slot was also the shown one, so nothing is shown any more.
+    EXPECT_EQ(a[0], "= slots Knife - - - - - selected none shown none");
     EXPECT_TRUE(StartsWith(a[1], "= /UI/ItemBox/Slot1/Back active 0 co"));
     EXPECT_TRUE(StartsWith(a[2], "= /Zoom/Panel active 0 c"));
-    EXPECT_EQ(a[3], "= slots Knife - - - - - selected 0 shown 1");
+    EXPECT_EQ(a[3], "= slots Knife - - - - - selected 0 shown none");
     EXPECT_TRUE(StartsWith(a[4], "= /Zoom/Panel active 1 c"));
     EXPECT_EQ(a[5], "= slots Knife - - - - - selected 0 shown 0");
+}
+
+TEST(ItemBoxSlotTaps, AnItemLandingWhereAUsedItemWasShownIsNotShownUntilOpened) {
+    Answers a = PlayItems(
+        "tap /Room/Knife\n"
+        "tap /Room/Cutter\n"
+        "slot 1\n"
+        "slot 1\n"
+        "tap /Zoom/Panel/Close\n"
+        "call ItemBox UseSelectItem\n"
+        "tap /Room/Ball\n"
+        "print slots\n"
+        "slot 1\n"
+        "print slots\n"
+        "print /Zoom/Panel\n");
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0], "= slots Knife Ball - - - - selected none shown none");
+    EXPECT_EQ(a[1], "= slots Knife Ball - - - - selected 1 shown none");
+    EXPECT_TRUE(StartsWith(a[2], "= /Zoom/Panel active 0 c"));
 }
 
 TEST(ItemBoxSetItem, FillsTheLowestFreeSlot) {
@@ -126,8 +145,11 @@ TEST(ItemBoxSetItem, FillsTheLowestFreeSlot) {
     EXPECT_EQ(a[2], "= slots Knife Key Ball GasCan - - selected none shown none");
 }
 
-TEST(ItemBoxSetItem, AFullBoxPlacesNothingButStillRecordsTheHintAndTheFlag) {
-    Answers a = PlayItems(
+TEST(ItemBoxSetItem, APickupTappedWithTheBoxFullStaysInTheRoomAndIsNotLost) {
+    const std::string dir = MakeTempDir();
+    // A data folder of its own (for the restart) is a first run: the overlay closes first.
+    ScriptResult r = RunItemsScript(
+        "tap /UI/HowTo\n"
         "tap /Room/Knife\n"
         "tap /Room/Cutter\n"
         "tap /Room/Ball\n"
@@ -135,18 +157,39 @@ TEST(ItemBoxSetItem, AFullBoxPlacesNothingButStillRecordsTheHintAndTheFlag) {
         "tap /Room/BitLodge\n"
         "tap /Room/DriverLodge\n"
         "print slots\n"
+        "print sounds\n"
         "tap /Room/GasCan\n"
+        "print sounds\n"
         "print slots\n"
         "print /Room/GasCan\n"
-        "print save\n");
-    ASSERT_EQ(a.size(), 4u);
-    EXPECT_EQ(a[0], "= slots Knife Cutter Ball Key BitLodge DriverLodge selected none shown none");
-    EXPECT_EQ(a[1], a[0]);
-    EXPECT_EQ(a[2], "= /Room/GasCan active 1 collider 0 renderer 0 picture GasCan");
-    EXPECT_EQ(SavedTrue(a[3], "getItemFlag"), (std::vector<int>{0, 1, 2, 5, 7, 10, 11}));
-    // GasCan's first-obtaining hint is 28, beside Knife 2, Cutter 1, Ball 0, BitLodge 11,
-    // DriverLodge 10 (Key has none).
-    EXPECT_EQ(SavedTrue(a[3], "hintflags"), (std::vector<int>{0, 1, 2, 10, 11, 28}));
+        "print save\n"
+        "restart\n"
+        "print /Room/GasCan\n"
+        "slot 5\n"
+        "call ItemBox UseSelectItem\n"
+        "tap /Room/GasCan\n"
+        "print slots\n"
+        "print save\n",
+        {dir});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Answers a = r.LinesStarting("= ");
+    ASSERT_EQ(a.size(), 9u) << r.out;
+    const std::string full =
+        "= slots Knife Cutter Ball Key BitLodge DriverLodge selected none shown none";
+    EXPECT_EQ(a[0], full);
+    // Only the press sound: the can stays in the room, unmarked.
+    EXPECT_EQ(a[2], "= sounds /Room/GasCan:click");
+    EXPECT_EQ(a[3], full);
+    EXPECT_EQ(a[4], "= /Room/GasCan active 1 collider 1 renderer 1 picture GasCan");
+    EXPECT_EQ(SavedTrue(a[5], "getItemFlag"), (std::vector<int>{0, 1, 2, 5, 10, 11}));
+    // Knife 2, Cutter 1, Ball 0, BitLodge 11, DriverLodge 10 (Key has none); not GasCan's 28.
+    EXPECT_EQ(SavedTrue(a[5], "hintflags"), (std::vector<int>{0, 1, 2, 10, 11}));
+    // Still there at the next start, and taken once a slot is free.
+    EXPECT_EQ(a[6], "= /Room/GasCan active 1 collider 1 renderer 1 picture GasCan");
+    EXPECT_TRUE(StartsWith(a[7], "= slots "));
+    EXPECT_NE(a[7].find("GasCan"), std::string::npos) << a[7];
+    EXPECT_EQ(SavedTrue(a[8], "getItemFlag"), (std::vector<int>{0, 1, 2, 5, 7, 10, 11}));
+    EXPECT_EQ(SavedTrue(a[8], "hintflags"), (std::vector<int>{0, 1, 2, 10, 11, 28}));
 }
 
 constexpr int kNoHint = -1;
