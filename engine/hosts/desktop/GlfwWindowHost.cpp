@@ -11,21 +11,21 @@
 #include <iostream>
 #include <thread>
 
-#include "engine/scene/AssetDatabase.h"
-#include "engine/store/CapturePath.h"
-#include "engine/hosts/CommandLine.h"
-#include "engine/hosts/HostServices.h"
-#include "engine/runtime/Engine.h"
-#include "engine/input/Picking.h"
-#include "engine/input/PointerFeed.h"
-#include "engine/hosts/desktop/WindowHost.h"
 #include "engine/audio/DesktopAudio.h"
 #include "engine/audio/RecordingAudio.h"
-#include "engine/script/ScriptHost.h"
-#include "engine/script/ScriptRunner.h"
+#include "engine/hosts/CommandLine.h"
+#include "engine/hosts/HostServices.h"
+#include "engine/hosts/desktop/WindowHost.h"
+#include "engine/input/Picking.h"
+#include "engine/input/PointerFeed.h"
 #include "engine/render/FramebufferRead.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/script/ScriptHost.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/store/CapturePath.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -98,7 +98,11 @@ class WindowGame final : public ScriptHost {
   public:
     WindowGame(GLFWwindow* window, WindowInput& input, Engine& engine, GlRenderer& renderer,
                RecordingAudio& audio, const LogSink& log)
-        : window_(window), input_(input), engine_(engine), renderer_(renderer), audio_(audio),
+        : window_(window),
+          input_(input),
+          engine_(engine),
+          renderer_(renderer),
+          audio_(audio),
           log_(log) {}
 
     Engine& engine() override { return engine_; }
@@ -131,10 +135,10 @@ class WindowGame final : public ScriptHost {
         glfwSwapBuffers(window_);
         ++framesDrawn;
         if (framesDrawn == 1 && std::getenv("HEARTHSIDE_REPORT_STARTUP"))
-            std::cerr << "first frame after "
-                      << std::chrono::duration<double, std::milli>(Clock::now() - g_processStart)
-                             .count()
-                      << " ms\n";
+            std::cerr
+                << "first frame after "
+                << std::chrono::duration<double, std::milli>(Clock::now() - g_processStart).count()
+                << " ms\n";
     }
 
     bool Restart(std::string& error) override {
@@ -272,9 +276,9 @@ int RunWindow(const CommandLine& options) {
                 glfwPollEvents();
             }
             Clock::time_point now = Clock::now();
-            double dt =
-                fixedStep ? 1.0 / 60.0
-                          : std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
+            double dt = fixedStep ? 1.0 / 60.0
+                                  : std::clamp(std::chrono::duration<double>(now - last).count(),
+                                               0.0, 0.25);
             last = now;
             game.RunFrame(dt);
             // Where the driver does not wait for the display, keep to about 60 frames a second
