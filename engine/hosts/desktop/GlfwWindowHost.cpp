@@ -22,6 +22,7 @@
 #include "engine/audio/DesktopAudio.h"
 #include "engine/hosts/desktop/WindowScript.h"
 #include "engine/render/FramebufferRead.h"
+#include "engine/render/GlDriverPin.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 
@@ -119,6 +120,7 @@ int RunWindow(const CommandLine& commandLine) {
         return 1;
     }
     glfwMakeContextCurrent(window);
+    KeepGlDriverLoaded();
     glfwSwapInterval(1);
     WindowInput input;
     glfwGetWindowContentScale(window, &input.contentScale, nullptr);
