@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
 #include "engine/audio/DesktopAudio.h"
@@ -103,6 +104,28 @@ TEST(DesktopAudio, WithNoDeviceTheGameRunsSilentAndSaysSoOnce) {
     EXPECT_NE(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("the game runs silent"), std::string::npos) << lines[0];
+}
+
+// The sound libraries read their settings at their first use, so this runs in a fresh process
+// of its own, on the machine's own devices (here none: the CI machines have no sound card).
+TEST(DesktopAudioOutput, TheSoundLibrariesPrintNothingAndOurOneLineSaysWhenItIsSilent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Everything on standard error, whole: our one line and the verdict, or the verdict alone.
+    const char* onlyOurs =
+        "^(log: audio: no sound device opens; the game runs silent\n= silent|= sound)\n$";
+    EXPECT_EXIT(
+        {
+            unsetenv("ALSOFT_DRIVERS");
+            unsetenv("ALSOFT_LOGLEVEL");
+            AssetDatabase assets(HEARTHSIDE_ASSETS_DIR);
+            auto audio = OpenDesktopAudio(assets, [](LogLevel, std::string_view text) {
+                std::cerr << "log: " << text << '\n';
+            });
+            std::cerr << (dynamic_cast<SilentAudio*>(audio.get()) ? "= silent\n" : "= sound\n");
+            audio.reset();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), onlyOurs);
 }
 
 }  // namespace
