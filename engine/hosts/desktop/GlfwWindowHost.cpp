@@ -18,6 +18,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
+#include "engine/hosts/desktop/GameWindow.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/audio/DesktopAudio.h"
 #include "engine/hosts/desktop/WindowScript.h"
@@ -64,32 +65,6 @@ std::string DefaultScene(const AssetDatabase& assets) {
     if (std::filesystem::exists(assets.ScenePath("Title"))) return "Title";
     return "Demo";
 }
-
-GLFWwindow* OpenWindow(const CommandLine& options) {
-    glfwDefaultWindowHints();
-    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
-    glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    // Through EGL the context comes up in about half the time GLX takes with Mesa, which is
-    // most of the wait for the first frame.
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-    GLFWwindow* window =
-        glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
-    if (window) return window;
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
-    window = glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
-    if (window) return window;
-    // No GLES on this display: desktop GL 3.3 runs the same "300 es" shaders through
-    // ARB_ES3_compatibility.
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    return glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
-}
 }  // namespace
 
 int RunWindow(const CommandLine& commandLine) {
@@ -113,7 +88,7 @@ int RunWindow(const CommandLine& commandLine) {
         std::cerr << "hearthside: cannot open a window (is there a display?); try --headless\n";
         return 1;
     }
-    GLFWwindow* window = OpenWindow(options);
+    GLFWwindow* window = OpenGameWindow(options.width, options.height);
     if (!window) {
         std::cerr << "hearthside: no OpenGL ES 3 or GL 3.3 context on this display\n";
         glfwTerminate();
