@@ -18,7 +18,9 @@
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
+#include "engine/hosts/desktop/GameWindow.h"
 #include "engine/render/FramebufferRead.h"
+#include "engine/render/GlDriverPin.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/runtime/Engine.h"
@@ -64,32 +66,6 @@ void OnScale(GLFWwindow* window, float x, float) {
 std::string DefaultScene(const AssetDatabase& assets) {
     if (std::filesystem::exists(assets.ScenePath("Title"))) return "Title";
     return "Demo";
-}
-
-GLFWwindow* OpenWindow(const CommandLine& options) {
-    glfwDefaultWindowHints();
-    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
-    glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    // Through EGL the context comes up in about half the time GLX takes with Mesa, which is
-    // most of the wait for the first frame.
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-    GLFWwindow* window =
-        glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
-    if (window) return window;
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
-    window = glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
-    if (window) return window;
-    // No GLES on this display: desktop GL 3.3 runs the same "300 es" shaders through
-    // ARB_ES3_compatibility.
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    return glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
 }
 
 // The game in its window: each frame reads the pointer, runs the engine and draws. A script
@@ -193,13 +169,14 @@ int RunWindow(const CommandLine& options) {
         std::cerr << "hearthside: cannot open a window (is there a display?); try --headless\n";
         return 1;
     }
-    GLFWwindow* window = OpenWindow(options);
+    GLFWwindow* window = OpenGameWindow(options.width, options.height);
     if (!window) {
         std::cerr << "hearthside: no OpenGL ES 3 or GL 3.3 context on this display\n";
         glfwTerminate();
         return 1;
     }
     glfwMakeContextCurrent(window);
+    KeepGlDriverLoaded();
     glfwSwapInterval(1);
     WindowInput input;
     glfwGetWindowContentScale(window, &input.contentScale, nullptr);
@@ -287,7 +264,7 @@ int RunWindow(const CommandLine& options) {
             if (!fixedStep && budget > std::chrono::microseconds(1000))
                 std::this_thread::sleep_for(budget);
         }
-        services.Prefs().CommitAtQuit();
+        if (!services.Prefs().CommitAtQuit() && status == 0) status = 3;
         if (std::getenv("HEARTHSIDE_REPORT_STARTUP")) {
             std::ifstream proc("/proc/self/status");
             for (std::string line; std::getline(proc, line);)
