@@ -11,6 +11,7 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/ads/AdViewerHooks.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/store/CapturePath.h"
 #include "engine/hosts/CommandLine.h"
@@ -224,6 +225,7 @@ int RunWindow(const CommandLine& options) {
         Engine& engine = *running;
         GlRenderer renderer(assets);
         WindowGame game(window, input, engine, renderer, audio, log);
+        ConnectAdViewer(game);
 
         engine.SetScreenCapture([&](const std::string& filePath, std::string& captureError) {
             std::string path = CapturePath(filePath, options.dataDir);
