@@ -9,10 +9,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetDatabase.h"
 #include "platform/PreferenceStore.h"
+#include "platform/UrlOpener.h"
 
 class HouseAdNetwork;
 class SimulatedReviewService;
-class UrlOpener;
 
 // What every host builds its engine from, made the same way for all of them: the assets (with
 // any extra scene folders), the player's preference store, the log, the seed, the house
