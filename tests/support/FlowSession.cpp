@@ -36,6 +36,12 @@ std::string FlowSession::Play(const std::string& script) {
     return sink_.str();
 }
 
+std::string FlowSession::AllSounds() {
+    for (const auto& answer : Answers(Play("print sounds\n")))
+        sounds_ += answer.substr(std::string("= sounds").size());
+    return sounds_;
+}
+
 std::vector<std::string> OutputLines(const std::string& out) {
     std::vector<std::string> lines;
     std::istringstream in(out);

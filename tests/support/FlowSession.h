@@ -21,6 +21,10 @@ class FlowSession {
     // test with its message.
     std::string Play(const std::string& script);
 
+    // Every sound cue played since the session began, as `print sounds` lists them (which
+    // only lists those since it was last asked).
+    std::string AllSounds();
+
     HeadlessHost& host() { return *host_; }
     Engine& engine() { return host_->engine(); }
     std::chrono::system_clock::time_point clock;
@@ -28,6 +32,7 @@ class FlowSession {
   private:
     std::ostringstream sink_;
     std::unique_ptr<HeadlessHost> host_;
+    std::string sounds_;
 };
 
 // The lines of some output.
