@@ -162,7 +162,8 @@ class HouseNativeAd final : public NativeAd {
     // A tap on a registered asset opens the advertised title's store page, as a tap on a
     // native advertisement does.
     bool RegisterIconImageGameObject(GameObject& o) override { return Register(o); }
-    bool RegisterAdChoicesLogoGameObject(GameObject& o) override { return Register(o); }
+    // The house network has no page behind its ad-choices mark: the mark only informs.
+    bool RegisterAdChoicesLogoGameObject(GameObject&) override { return true; }
     bool RegisterHeadlineTextGameObject(GameObject& o) override { return Register(o); }
     bool RegisterCallToActionGameObject(GameObject& o) override { return Register(o); }
     bool RegisterAdvertiserTextGameObject(GameObject& o) override { return Register(o); }

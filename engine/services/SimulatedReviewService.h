@@ -19,6 +19,7 @@ class SimulatedReviewService final : public ReviewService {
     std::unique_ptr<ReviewManager> CreateManager() override;
     void Update() override;
 
+    void SetRequestsFail(bool fail) { requestsFail_ = fail; }
     bool DialogOnScreen() const { return dialog_ != nullptr; }
     int RequestsMade() const { return requestsMade_; }
     // The player's answer: 1 to 5 stars, or 0 for "Not now". Closes the dialog.

@@ -61,7 +61,7 @@ TEST(NativeAd, AnArrivingAdvertisementFillsThePanelInTheNextFrameStep) {
     auto a = Answers(s.Play(
         "print /UI/NativePanel/Icon\nprint /UI/NativePanel/Choices\n"
         "print /UI/NativePanel/Headline\nprint /UI/NativePanel/Advertiser\n"
-        "print /UI/NativePanel/CallToAction\n"));
+        "print /UI/NativePanel/Action/CallToAction\n"));
     ASSERT_EQ(a.size(), 5u);
     EXPECT_NE(a[0].find("picture HouseAdIcon"), std::string::npos) << a[0];
     EXPECT_NE(a[1].find("picture HouseAdChoices"), std::string::npos) << a[1];
@@ -69,7 +69,7 @@ TEST(NativeAd, AnArrivingAdvertisementFillsThePanelInTheNextFrameStep) {
     EXPECT_NE(a[3].find("text \"Kindling Works\""), std::string::npos) << a[3];
     EXPECT_NE(a[4].find("text \"Install\""), std::string::npos) << a[4];
     // Registered: a tap on the call to action opens the advertised title's store page.
-    out = s.Play("tap /UI/NativePanel/CallToAction\n");
+    out = s.Play("tap /UI/NativePanel/Action/CallToAction\n");
     EXPECT_NE(out.find("log: open https://play.google.com/store/apps/details?id=com.kindlingworks."),
               std::string::npos)
         << out;
