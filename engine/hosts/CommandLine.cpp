@@ -14,7 +14,7 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
 std::string CommandLine::Help() {
     return "usage: hearthside [OPTIONS]\n"
            "       hearthside --headless [--data DIR] [--seed N] [--ads MODE] [--script FILE] [--size WxH]\n"
-           "                         [--scene NAME]\n"
+           "                         [--scene NAME] [--scenes DIR]\n"
            "       hearthside --check FILE...\n"
            "\n"
            "  (no mode)        open the game window\n"
