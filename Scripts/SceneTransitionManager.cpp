@@ -33,8 +33,7 @@ void SceneTransitionManager::OnTransitionToMainScene() {
 void SceneTransitionManager::NewGameToMainScene() {
     // Erased now, not when the scene loads: a game closed during the fade starts anew too.
     // A tap ignored while another change fades erases nothing.
-    if (Transition(&SceneToMain))
-        PlayerPrefs::DeleteKey(SaveManager::SAVE_KEY);
+    if (Transition(&SceneToMain)) PlayerPrefs::DeleteKey(SaveManager::SAVE_KEY);
 }
 
 void SceneTransitionManager::OnTransitionToClearScene() {

@@ -31,9 +31,8 @@ void AdmobNative::Start() {
 void AdmobNative::RequestNativeAd() {
     // The loader lives no longer than this behaviour, so its handlers never outlive it.
     adLoader_ = Ads::Network().CreateNativeLoader(adUnitId);
-    adLoader_->OnNativeAdLoaded += [this](std::shared_ptr<NativeAd> ad) {
-        HandleNativeAdLoaded(std::move(ad));
-    };
+    adLoader_->OnNativeAdLoaded +=
+        [this](std::shared_ptr<NativeAd> ad) { HandleNativeAdLoaded(std::move(ad)); };
     adLoader_->OnAdFailedToLoad += [this](const AdError& e) { HandleNativeAdFailedToLoad(&e); };
     adLoader_->LoadAd(AdRequest{});
 }

@@ -49,9 +49,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     AppOpenAd& shown = *ad;
     shown.OnAdDidPresentFullScreenContent += [this] { HandleAdDidPresentFullScreenContent(); };
     shown.OnAdDidDismissFullScreenContent += [this] { HandleAdDidDismissFullScreenContent(); };
-    shown.OnAdFailedToPresentFullScreenContent += [this](const AdError& e) {
-        HandleAdFailedToPresentFullScreenContent(e);
-    };
+    shown.OnAdFailedToPresentFullScreenContent +=
+        [this](const AdError& e) { HandleAdFailedToPresentFullScreenContent(e); };
     shown.OnAdDidRecordImpression += [this] { HandleAdDidRecordImpression(); };
     shown.OnPaidEvent += [this](const AdValue& v) { HandlePaidEvent(v); };
     shown.Show();

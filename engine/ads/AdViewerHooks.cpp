@@ -15,7 +15,8 @@ void ConnectAdViewer(ScriptHost& host) {
     host.adViewer = [](const std::string& what) {
         HouseAdNetwork* network = HouseNetwork();
         const bool acted = network && (what == "watch" ? network->Watch() : network->Close());
-        if (!acted) Engine::Current().Log(LogLevel::Info, "ad " + what + ": no advertisement on screen");
+        if (!acted)
+            Engine::Current().Log(LogLevel::Info, "ad " + what + ": no advertisement on screen");
     };
     host.appEvent = [](const std::string& what) {
         if (HouseAdNetwork* network = HouseNetwork())

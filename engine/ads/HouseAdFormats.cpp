@@ -76,8 +76,9 @@ class FullScreen : public Base, public Queued<Self> {
         showing.owner = this;
         showing.alive = this->weak_from_this();
         if constexpr (std::is_same_v<Base, RewardedAd>)
-            showing.onWatched = this->Later(
-                [](Self& self) { self.OnUserEarnedReward.Raise(Reward{"hint", 1.0}); });
+            showing.onWatched = this->Later([](Self& self) {
+                self.OnUserEarnedReward.Raise(Reward{"hint", 1.0});
+            });
         showing.onClosed = this->Later([](Self& self) { self.OnAdClosed.Raise(); });
         std::string reason;
         if (!this->network_.BeginShow(std::move(showing), ad_, reason)) {

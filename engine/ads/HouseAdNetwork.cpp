@@ -68,8 +68,8 @@ std::shared_ptr<AdLoader> HouseAdNetwork::CreateNativeLoader(const std::string& 
     return HouseAdFormats::MakeNativeLoader(*this, unitId);
 }
 
-void HouseAdNetwork::LoadAppOpenAd(const std::string& unitId, ScreenOrientation,
-                                   const AdRequest&, AppOpenAdLoaded onLoaded) {
+void HouseAdNetwork::LoadAppOpenAd(const std::string& unitId, ScreenOrientation, const AdRequest&,
+                                   AppOpenAdLoaded onLoaded) {
     HouseAdFormats::LoadAppOpen(*this, unitId, std::move(onLoaded));
 }
 
@@ -86,8 +86,7 @@ void HouseAdNetwork::Post(std::function<void()> event) {
     queue_.push_back(std::move(event));
 }
 
-void HouseAdNetwork::ScheduleLoad(
-    std::function<void(const HouseAd*, const std::string&)> answer) {
+void HouseAdNetwork::ScheduleLoad(std::function<void(const HouseAd*, const std::string&)> answer) {
     if (fill_ == Fill::None) return;  // nothing ever comes back
     Engine* engine = Engine::CurrentOrNull();
     double now = engine ? engine->Now() : 0.0;
@@ -121,20 +120,20 @@ bool HouseAdNetwork::BeginShow(Showing showing, const HouseAd& ad, std::string& 
     OverlayUi::Label(root, "Sponsored", {{0.0f, 1.0f}, {16.0f, -18.0f}, {120.0f, 28.0f}}, "Ad",
                      16.0f, Hex("#f2c14e"));
     OverlayUi::PictureBox(root, "Art", {{0.5f, 0.62f}, {0.0f, 0.0f}, {300.0f, 300.0f}}, ad.art);
-    OverlayUi::Label(root, "Title", {{0.5f, 0.36f}, {0.0f, 0.0f}, {340.0f, 40.0f}}, ad.title,
-                     28.0f, Hex("#ffffff"));
-    OverlayUi::Label(root, "Headline", {{0.5f, 0.30f}, {0.0f, 0.0f}, {340.0f, 44.0f}},
-                     ad.headline, 18.0f, Hex("#d7e3ea"));
+    OverlayUi::Label(root, "Title", {{0.5f, 0.36f}, {0.0f, 0.0f}, {340.0f, 40.0f}}, ad.title, 28.0f,
+                     Hex("#ffffff"));
+    OverlayUi::Label(root, "Headline", {{0.5f, 0.30f}, {0.0f, 0.0f}, {340.0f, 44.0f}}, ad.headline,
+                     18.0f, Hex("#d7e3ea"));
     std::string address = StoreAddress(ad);
     OverlayUi::Button(root, "Install", {{0.5f, 0.0f}, {0.0f, 96.0f}, {240.0f, 56.0f}},
                       Hex("#2f9e5b"), ad.callToAction, 22.0f, Hex("#ffffff"),
                       [address] { Application::OpenURL(address); });
     if (showing.kind == Kind::Rewarded)
-        shown.progress = &OverlayUi::Label(root, "Progress",
-                                           {{0.5f, 0.0f}, {0.0f, 168.0f}, {300.0f, 32.0f}},
-                                           Countdown(kRewardedSeconds), 18.0f, Hex("#f2c14e"));
-    OverlayUi::Button(root, "Close", {{1.0f, 1.0f}, {-8.0f, -8.0f}, {56.0f, 56.0f}},
-                      Hex("#3b4b57"), "X", 26.0f, Hex("#ffffff"), [this] { Close(); });
+        shown.progress =
+            &OverlayUi::Label(root, "Progress", {{0.5f, 0.0f}, {0.0f, 168.0f}, {300.0f, 32.0f}},
+                              Countdown(kRewardedSeconds), 18.0f, Hex("#f2c14e"));
+    OverlayUi::Button(root, "Close", {{1.0f, 1.0f}, {-8.0f, -8.0f}, {56.0f, 56.0f}}, Hex("#3b4b57"),
+                      "X", 26.0f, Hex("#ffffff"), [this] { Close(); });
     shown.overlay = &root;
     shown.showing = std::move(showing);
     onScreen_ = std::move(shown);
@@ -185,8 +184,8 @@ void HouseAdNetwork::AddBanner(const void* owner, std::weak_ptr<void> alive, AdP
     const glm::vec2 edge{0.5f, top ? 1.0f : 0.0f};
     OverlayUi::Box(root, "Strip", {edge, {0.0f, 0.0f}, {8192.0f, kBannerHeight}}, Hex("#1d2d38"));
     std::string address = StoreAddress(ad);
-    GameObject& banner = OverlayUi::Box(root, "Banner", {edge, {0.0f, 0.0f}, {320.0f, 50.0f}},
-                                        Hex("#24404f"));
+    GameObject& banner =
+        OverlayUi::Box(root, "Banner", {edge, {0.0f, 0.0f}, {320.0f, 50.0f}}, Hex("#24404f"));
     OverlayUi::AddTap(banner, [address] { Application::OpenURL(address); });
     OverlayUi::PictureBox(banner, "Icon", {{0.0f, 0.5f}, {5.0f, 0.0f}, {40.0f, 40.0f}}, ad.icon);
     OverlayUi::Label(banner, "Title", {{0.0f, 1.0f}, {52.0f, -3.0f}, {200.0f, 22.0f}}, ad.title,
@@ -217,8 +216,7 @@ std::size_t HouseAdNetwork::BannersOnScreen() const {
 
 void HouseAdNetwork::LayOutBanners(Engine& engine) {
     float top = 0.0f, bottom = 0.0f;
-    for (const Banner& b : banners_)
-        (b.position == AdPosition::Top ? top : bottom) = kBannerHeight;
+    for (const Banner& b : banners_) (b.position == AdPosition::Top ? top : bottom) = kBannerHeight;
     engine.SetUiInsets(top, bottom);
 }
 

@@ -64,9 +64,9 @@ class HouseAdNetwork final : public AdNetwork {
     struct Showing {
         Kind kind = Kind::Interstitial;
         const void* owner = nullptr;
-        std::weak_ptr<void> alive;         // the advertisement; gone: off screen, no event
-        std::function<void()> onWatched;   // played to the end (rewarded)
-        std::function<void()> onClosed;    // off screen by the viewer
+        std::weak_ptr<void> alive;        // the advertisement; gone: off screen, no event
+        std::function<void()> onWatched;  // played to the end (rewarded)
+        std::function<void()> onClosed;   // off screen by the viewer
     };
     void Post(std::function<void()> event);
     // answer(true) once filled, answer(false, error) once failed, after kLatency; never

@@ -58,8 +58,8 @@ GameObject& PictureBox(GameObject& parent, const std::string& name, Place place,
     return o;
 }
 
-GameObject& Label(GameObject& parent, const std::string& name, Place place,
-                  const std::string& text, float fontSize, Color color) {
+GameObject& Label(GameObject& parent, const std::string& name, Place place, const std::string& text,
+                  float fontSize, Color color) {
     GameObject& o = Child(parent, name, place);
     auto* t = o.AddComponent<Text>();
     t->text = text;

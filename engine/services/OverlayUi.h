@@ -29,8 +29,8 @@ GameObject& Box(GameObject& parent, const std::string& name, Place place, Color 
 GameObject& Fill(GameObject& parent, const std::string& name, Color color);
 GameObject& PictureBox(GameObject& parent, const std::string& name, Place place,
                        const Picture& picture);
-GameObject& Label(GameObject& parent, const std::string& name, Place place,
-                  const std::string& text, float fontSize, Color color);
+GameObject& Label(GameObject& parent, const std::string& name, Place place, const std::string& text,
+                  float fontSize, Color color);
 // A button with a centred label that runs onTap when tapped.
 GameObject& Button(GameObject& parent, const std::string& name, Place place, Color color,
                    const std::string& label, float fontSize, Color labelColor,

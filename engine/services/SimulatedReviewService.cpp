@@ -43,9 +43,8 @@ AsyncOperation SimulatedReviewService::Launch(const PlayReviewInfo&) {
     Engine& engine = Engine::Current();
     GameObject& root = OverlayUi::Root(engine, "RatingDialog", 1100);
     OverlayUi::Fill(root, "Shade", Color(0.0f, 0.0f, 0.0f, 0.55f));
-    GameObject& panel =
-        OverlayUi::Box(root, "Panel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 260.0f}},
-                       Hex("#fbf7ef"));
+    GameObject& panel = OverlayUi::Box(
+        root, "Panel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 260.0f}}, Hex("#fbf7ef"));
     OverlayUi::Label(panel, "Question", {{0.5f, 1.0f}, {0.0f, -20.0f}, {320.0f, 36.0f}},
                      "Enjoying Hearthside?", 24.0f, Hex("#1f2a30"));
     OverlayUi::Label(panel, "Ask", {{0.5f, 1.0f}, {0.0f, -60.0f}, {320.0f, 28.0f}},

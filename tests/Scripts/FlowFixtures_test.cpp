@@ -11,15 +11,15 @@ namespace {
 // Every button a finger must find, the overlays' close buttons among them, is 48 dp or more.
 TEST(FlowFixtures, EveryTapTargetOnEveryScreenIsAtLeast48Dp) {
     const char* screens[] = {
-        "scene Title\nwait 0.6\n",                                        // banners
-        "scene Title\nwait 0.6\ntap /UI/NewGame\n",                       // confirmation
-        "scene Title\nwait 0.6\ntap /UI/Continue\n",                      // interstitial
-        "scene Main\nwait 0.6\n",                                         // how to play
+        "scene Title\nwait 0.6\n",                    // banners
+        "scene Title\nwait 0.6\ntap /UI/NewGame\n",   // confirmation
+        "scene Title\nwait 0.6\ntap /UI/Continue\n",  // interstitial
+        "scene Main\nwait 0.6\n",                     // how to play
         "scene Main\ntap /UI/HowTo/Close\nwait 0.6\ncall IntRandom ShowInterstitialAd\n",
-        "scene Main\ntap /UI/HowTo/Close\ncall Menu OnClickHintMenu\n",   // hint panel
-        "scene Main\ntap /UI/HowTo/Close\ncall Menu OnClickSetting\n",    // settings
-        "scene Main\nwait 0.6\napp background\napp foreground\n",         // app-open
-        "scene Clear\nwait 0.3\n",                                        // rating dialog
+        "scene Main\ntap /UI/HowTo/Close\ncall Menu OnClickHintMenu\n",  // hint panel
+        "scene Main\ntap /UI/HowTo/Close\ncall Menu OnClickSetting\n",   // settings
+        "scene Main\nwait 0.6\napp background\napp foreground\n",        // app-open
+        "scene Clear\nwait 0.3\n",                                       // rating dialog
     };
     for (const char* screen : screens) {
         SCOPED_TRACE(screen);

@@ -23,9 +23,8 @@ class ProbeOpener final : public UrlOpener {
     std::vector<std::string>& opened_;
 };
 
-const char* kLinks[] = {"Games",           "Lighthouse",       "SnowboundStation",
-                        "Greenhouse",      "OldLibrary",       "HarbourWarehouse",
-                        "MountainShrine",  "NightTrain"};
+const char* kLinks[] = {"Games",      "Lighthouse",       "SnowboundStation", "Greenhouse",
+                        "OldLibrary", "HarbourWarehouse", "MountainShrine",   "NightTrain"};
 
 TEST(StoreLinks, EveryLinkButtonPlaysItsSoundThenOpensItsOwnHttpsAddress) {
     std::vector<std::string> opened;
@@ -44,7 +43,8 @@ TEST(StoreLinks, EveryLinkButtonPlaysItsSoundThenOpensItsOwnHttpsAddress) {
         EXPECT_NE(s.AllSounds().find("/Links:click"), std::string::npos);
     }
     EXPECT_EQ(addresses.size(), 8u);
-    EXPECT_EQ(*addresses.begin(), "https://play.google.com/store/apps/details?id=com.kindlingworks.greenhouse");
+    EXPECT_EQ(*addresses.begin(),
+              "https://play.google.com/store/apps/details?id=com.kindlingworks.greenhouse");
     EXPECT_TRUE(addresses.count("https://play.google.com/store/apps/developer?id=Kindling+Works"));
 }
 
@@ -57,8 +57,9 @@ TEST(StoreLinks, TheSoundComesBeforeTheAddressInTheHandler) {
     std::string out = s.Play("call OpenUrlButton OnClickNightTrain\nprint sounds\n");
     auto lines = OutputLines(out);
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0],
-              "log: open https://play.google.com/store/apps/details?id=com.kindlingworks.nighttrain");
+    EXPECT_EQ(
+        lines[0],
+        "log: open https://play.google.com/store/apps/details?id=com.kindlingworks.nighttrain");
     EXPECT_EQ(lines[1], "= sounds /Links:click");
 }
 

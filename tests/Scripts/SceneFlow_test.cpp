@@ -99,8 +99,9 @@ TEST(SceneFlow, TwoQuickTapsLoadTheNextSceneOnce) {
         "tap /UI/HowTo/Close\n"  // a second load would open the first-run overlay again
         "wait 1.2\n"
         "print /UI/HowTo\n");
-    EXPECT_EQ(CountLine(out, "log: FadeIOManager: scene change ignored, a scene change is already "
-                             "fading"),
+    EXPECT_EQ(CountLine(out,
+                        "log: FadeIOManager: scene change ignored, a scene change is already "
+                        "fading"),
               1);
     auto a = Answers(out);
     ASSERT_EQ(a.size(), 2u);
@@ -115,14 +116,14 @@ TEST(SceneFlow, ANewGameErasesTheProgressAtOnceAndARestartDuringTheFadeFindsNone
     auto kept = Answers(s.Play("tap /UI/NewGame\ntap /UI/NewGamePanel/Box/No\nprint save\n"));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NE(kept[0], "= none");
-    auto a = Answers(s.Play(
-        "tap /UI/NewGame\n"
-        "tap /UI/NewGamePanel/Box/Yes\n"
-        "print save\n"
-        "wait 0.5\n"
-        "restart\n"
-        "print save\n"
-        "print scene\n"));
+    auto a =
+        Answers(s.Play("tap /UI/NewGame\n"
+                       "tap /UI/NewGamePanel/Box/Yes\n"
+                       "print save\n"
+                       "wait 0.5\n"
+                       "restart\n"
+                       "print save\n"
+                       "print scene\n"));
     ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[0], "= none");
     EXPECT_EQ(a[1], "= none");
@@ -131,12 +132,12 @@ TEST(SceneFlow, ANewGameErasesTheProgressAtOnceAndARestartDuringTheFadeFindsNone
 
 TEST(SceneFlow, TheClearSceneLeadsBackToTheTitleAndItsSceneChangeToMain) {
     FlowSession s;
-    auto a = Answers(s.Play(
-        "scene Clear\n"
-        "tap /UI/ToTitle\nwait 1.05\nprint scene\n"
-        "scene Clear\n"
-        "tap /RatingDialog/Panel/NotNow\n"  // asked for on the first arrival
-        "tap /UI/Again\nwait 1.05\nprint scene\n"));
+    auto a =
+        Answers(s.Play("scene Clear\n"
+                       "tap /UI/ToTitle\nwait 1.05\nprint scene\n"
+                       "scene Clear\n"
+                       "tap /RatingDialog/Panel/NotNow\n"  // asked for on the first arrival
+                       "tap /UI/Again\nwait 1.05\nprint scene\n"));
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[0], "= scene Title");
     EXPECT_EQ(a[1], "= scene Main");

@@ -58,10 +58,10 @@ TEST(NativeAd, AnArrivingAdvertisementFillsThePanelInTheNextFrameStep) {
     EXPECT_EQ(CountLine(out, "log: Native ad loaded."), 1);
     s.Play("frame\n");
     EXPECT_TRUE(Active(s, "/UI/NativePanel"));
-    auto a = Answers(s.Play(
-        "print /UI/NativePanel/Icon\nprint /UI/NativePanel/Choices\n"
-        "print /UI/NativePanel/Headline\nprint /UI/NativePanel/Advertiser\n"
-        "print /UI/NativePanel/Action/CallToAction\n"));
+    auto a =
+        Answers(s.Play("print /UI/NativePanel/Icon\nprint /UI/NativePanel/Choices\n"
+                       "print /UI/NativePanel/Headline\nprint /UI/NativePanel/Advertiser\n"
+                       "print /UI/NativePanel/Action/CallToAction\n"));
     ASSERT_EQ(a.size(), 5u);
     EXPECT_NE(a[0].find("picture HouseAdIcon"), std::string::npos) << a[0];
     EXPECT_NE(a[1].find("picture HouseAdChoices"), std::string::npos) << a[1];
@@ -70,8 +70,9 @@ TEST(NativeAd, AnArrivingAdvertisementFillsThePanelInTheNextFrameStep) {
     EXPECT_NE(a[4].find("text \"Install\""), std::string::npos) << a[4];
     // Registered: a tap on the call to action opens the advertised title's store page.
     out = s.Play("tap /UI/NativePanel/Action/CallToAction\n");
-    EXPECT_NE(out.find("log: open https://play.google.com/store/apps/details?id=com.kindlingworks."),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("log: open https://play.google.com/store/apps/details?id=com.kindlingworks."),
+        std::string::npos)
         << out;
 }
 
@@ -81,8 +82,9 @@ TEST(NativeAd, WithoutAnAdvertisementThePanelStaysHidden) {
         FlowSession s(ads);
         std::string out = s.Play("scene Main\nwait 2\n");
         EXPECT_FALSE(Active(s, "/UI/NativePanel"));
-        EXPECT_EQ(CountLine(out, "log: Native ad failed to load: Network error: the request failed"),
-                  std::string(ads) == "fail" ? 1 : 0);
+        EXPECT_EQ(
+            CountLine(out, "log: Native ad failed to load: Network error: the request failed"),
+            std::string(ads) == "fail" ? 1 : 0);
     }
 }
 
@@ -116,8 +118,9 @@ TEST(AppOpen, ADismissedAdvertisementIsReplacedAtOnceAndAForegroundWhileOneShows
     s.Play("scene Title\nwait 0.6\napp background\napp foreground\n");
     ASSERT_EQ(Ad(s), "= ad appopen");
     std::string out = s.Play("app background\napp foreground\nframe\n");
-    EXPECT_FALSE(HasLine(out, "log: App open ad failed to present: the advertisement was already "
-                              "shown"));
+    EXPECT_FALSE(HasLine(out,
+                         "log: App open ad failed to present: the advertisement was already "
+                         "shown"));
     EXPECT_EQ(CountLine(out, "log: App open ad presented."), 0);
     out = s.Play("tap /HouseAd/Close\n");
     EXPECT_TRUE(HasLine(out, "log: App open ad dismissed.")) << out;

@@ -40,8 +40,8 @@ int MenuOpened(FlowSession& s) {
 }
 
 const Flow kFlows[] = {
-    {"AdMobIntTitle", "scene Title\n", "tap /UI/Continue\n", "AdMobIntTitle", TransitionsStarted,
-     0, 2},
+    {"AdMobIntTitle", "scene Title\n", "tap /UI/Continue\n", "AdMobIntTitle", TransitionsStarted, 0,
+     2},
     {"AdMobIntNewGame", "scene Title\ntap /UI/NewGame\n", "tap /UI/NewGamePanel/Box/Yes\n",
      "AdMobIntNewGame", TransitionsStarted, 1, 2},
     // With seed 0 the first menu tap rolls 3.
@@ -100,8 +100,8 @@ TEST(InterstitialFlows, EveryFlowInEveryFillModeRunsItsContinuationExactlyOnce) 
             if (c.moment == Moment::WhileAnotherAdShows) {
                 EXPECT_EQ(shown, std::vector<std::string>{"= ad appopen"});
             } else {
-                EXPECT_EQ(shown, std::vector<std::string>{c.adShows ? "= ad interstitial"
-                                                                    : "= ad none"});
+                EXPECT_EQ(shown,
+                          std::vector<std::string>{c.adShows ? "= ad interstitial" : "= ad none"});
             }
             if (c.adShows) {
                 // Nothing happens until the viewer closes it.

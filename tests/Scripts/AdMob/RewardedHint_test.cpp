@@ -46,8 +46,8 @@ TEST(RewardedHint, AFullViewPaysOutThenBringsEverythingBackAndAsksForTheNext) {
     s.Play(kToHintPanel);
     s.Play("wait 0.6\ntap /UI/MenuLayer/HintPanel/Watch\n");
     EXPECT_EQ(Answers(s.Play("print ad\n")).at(0), "= ad rewarded");
-    for (const char* layer : {"/UI/ItemBoxLayer", "/UI/CameraMoveLayer", "/UI/MenuLayer",
-                              "/UI/MenuLayer/HintPanel"})
+    for (const char* layer :
+         {"/UI/ItemBoxLayer", "/UI/CameraMoveLayer", "/UI/MenuLayer", "/UI/MenuLayer/HintPanel"})
         EXPECT_FALSE(Active(s, layer)) << layer;
     // Played to its end, then closed by the viewer's tap.
     std::string watched = s.Play("wait 5\n");

@@ -70,21 +70,22 @@ TEST(Menu, PanelsOpenAndCloseAndTheMenuComesBackWithItsPanel) {
         "print /UI/MenuLayer/MenuBG\nprint /UI/MenuLayer/HomePanel\nprint /UI/MenuLayer/HintPanel\n"
         "print /UI/MenuLayer/SettingPanel\nprint /UI/MenuLayer/HintMessage\nprint /UI/HowTo\n"));
     ASSERT_EQ(start.size(), 6u);
-    for (int i = 0; i < 5; ++i) EXPECT_NE(start[i].find(" active 0 "), std::string::npos) << start[i];
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(start[i].find(" active 0 "), std::string::npos) << start[i];
     EXPECT_NE(start[5].find(" active 1 "), std::string::npos);  // a first run shows how to play
-    auto a = Answers(s.Play(
-        "tap /UI/HowTo/Close\n"
-        "tap /UI/MenuLayer/MenuButton\n"
-        "tap /UI/MenuLayer/MenuBG/MenuPanel/Close\n"
-        "tap /UI/MenuLayer/MenuButton\n"
-        "print /UI/MenuLayer/MenuBG/MenuPanel\n"
-        "tap /UI/MenuLayer/MenuBG/MenuPanel/Home\n"
-        "print /UI/MenuLayer/HomePanel\n"
-        "tap /UI/MenuLayer/HomePanel/Back\n"
-        "tap /UI/MenuLayer/MenuBG/MenuPanel/HowTo\n"
-        "print /UI/HowTo\n"
-        "tap /UI/HowTo/Close\n"
-        "print /UI/HowTo\n"));
+    auto a =
+        Answers(s.Play("tap /UI/HowTo/Close\n"
+                       "tap /UI/MenuLayer/MenuButton\n"
+                       "tap /UI/MenuLayer/MenuBG/MenuPanel/Close\n"
+                       "tap /UI/MenuLayer/MenuButton\n"
+                       "print /UI/MenuLayer/MenuBG/MenuPanel\n"
+                       "tap /UI/MenuLayer/MenuBG/MenuPanel/Home\n"
+                       "print /UI/MenuLayer/HomePanel\n"
+                       "tap /UI/MenuLayer/HomePanel/Back\n"
+                       "tap /UI/MenuLayer/MenuBG/MenuPanel/HowTo\n"
+                       "print /UI/HowTo\n"
+                       "tap /UI/HowTo/Close\n"
+                       "print /UI/HowTo\n"));
     ASSERT_EQ(a.size(), 4u);
     EXPECT_NE(a[0].find(" active 1 "), std::string::npos) << a[0];
     EXPECT_NE(a[1].find(" active 1 "), std::string::npos) << a[1];
@@ -111,7 +112,8 @@ TEST(SettingMusic, TheSwitchStopsAndRestartsTheMusicAndALoadStartsWithItOn) {
     s.Play("tap /UI/MenuLayer/SettingPanel/MusicOn\nscene Main\n");
     music = s.engine().FindObject("/Music")->GetComponent<AudioSource>();
     EXPECT_TRUE(music->IsPlaying());
-    a = Answers(s.Play("print /UI/MenuLayer/SettingPanel/MusicOn\nprint /UI/MenuLayer/SettingPanel/MusicOff\n"));
+    a = Answers(s.Play(
+        "print /UI/MenuLayer/SettingPanel/MusicOn\nprint /UI/MenuLayer/SettingPanel/MusicOff\n"));
     EXPECT_NE(a.at(0).find("/MusicOn active 0 "), std::string::npos);  // the panel is hidden...
     EXPECT_TRUE(s.engine().FindObject("/UI/MenuLayer/SettingPanel/MusicOn")->ActiveSelf());
     EXPECT_FALSE(s.engine().FindObject("/UI/MenuLayer/SettingPanel/MusicOff")->ActiveSelf());

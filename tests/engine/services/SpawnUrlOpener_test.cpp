@@ -49,10 +49,11 @@ TEST(SpawnUrlOpener, HandsTheAddressToXdgOpenAsItsOneArgumentWithNoShell) {
 
 TEST(SpawnUrlOpener, AMissingOpenerIsOneErrorLine) {
     std::vector<std::string> log;
-    SpawnUrlOpener opener([&log](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) log.emplace_back(text);
-    },
-                          "hearthside-no-such-opener");
+    SpawnUrlOpener opener(
+        [&log](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) log.emplace_back(text);
+        },
+        "hearthside-no-such-opener");
     opener.Open("https://example.org/");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("cannot open https://example.org/"), std::string::npos) << log[0];
