@@ -228,8 +228,9 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                        Drag, false));
     AddCommand(Command("key", "space", 1, 1, "the space key goes down", Key));
     AddCommand(Command("ad", "watch | close", 1, 1,
-                       "the viewer of the advertisement on screen watches it to the end, or "
-                       "closes it early",
+                       "the viewer of the full-screen advertisement on screen watches it to the "
+                       "end (a rewarded one pays out) and closes it, or closes it now; with none "
+                       "on screen the log says so",
                        Ad));
     AddCommand(Command("app", "background | foreground", 1, 1,
                        "the app goes to the background (and commits) or comes back", App));

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/ads/AdViewerHooks.h"
 #include "engine/audio/DesktopAudio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/hosts/CommandLine.h"
@@ -205,6 +206,7 @@ int RunWindow(const CommandLine& options) {
         Engine& engine = *running;
         GlRenderer renderer(assets);
         WindowGame game(window, input, engine, renderer, audio, log);
+        ConnectAdViewer(game);
 
         engine.SetScreenCapture([&](const std::string& filePath, std::string& captureError) {
             std::string path = CapturePath(filePath, options.dataDir);
@@ -235,14 +237,20 @@ int RunWindow(const CommandLine& options) {
         const bool keepPlaying = !script.is_open() || options.frames >= 0;
         const bool fixedStep = script.is_open() || options.frames >= 0;
         Clock::time_point last = Clock::now();
+        bool away = false;
         while (status == 0 && keepPlaying && !glfwWindowShouldClose(window)) {
             if (options.frames >= 0 && game.framesDrawn >= options.frames) break;
             if (glfwGetWindowAttrib(window, GLFW_ICONIFIED)) {
+                // Minimised is the desktop's background: the app-open flow hears it.
+                if (!away && game.appEvent) game.appEvent("background");
+                away = true;
                 engine.CommitPrefs();
                 glfwWaitEvents();
                 last = Clock::now();
                 continue;
             }
+            if (away && game.appEvent) game.appEvent("foreground");
+            away = false;
             // A still screen (no input for a while, no routine running) is redrawn five times a
             // second instead of sixty, so an idle game leaves the processor alone.
             bool idle = !fixedStep && engine.RunningRoutines() == 0 &&
