@@ -1,8 +1,9 @@
 // The test build's window into the running game, for the browser tests only (it is linked into
 // the test site, never into the players' one). The page calls hearthside_test(QUERY):
 //   print NAME|SELECTOR   the script's print answer, "= ..." (through the shared script table)
-//   aim SELECTOR          "X Y", the point in dp where a player's tap lands on the object, or
-//                         "not tappable: REASON"
+//   aim SELECTOR          "X Y", the point in dp where a player's tap lands on the object;
+//                         "X Y covered by PATH" when something else there takes the tap;
+//                         "not tappable: REASON" when there is no such point
 //   rotation SELECTOR     "W X Y Z", the object's rotation in the world
 //   audio                 "speakers" once sound has started, else "silent"
 #include <emscripten.h>
@@ -38,8 +39,9 @@ std::string Query(WebGame& game, const std::string& query) {
         std::ostringstream out;
         if (words[0] == "aim") {
             TapAim aim = AimTap(game.engine(), *target.object, game.ScreenDp());
-            if (!aim.lands) return "not tappable: " + aim.reason;
-            out << aim.pointDp.x << ' ' << aim.pointDp.y;
+            const bool covered = aim.reason.rfind("covered by ", 0) == 0;
+            if (!aim.lands && !covered) return "not tappable: " + aim.reason;
+            out << aim.pointDp.x << ' ' << aim.pointDp.y << (covered ? " " + aim.reason : "");
         } else {
             glm::quat q = target.object->transform().Rotation();
             out << q.w << ' ' << q.x << ' ' << q.y << ' ' << q.z;
