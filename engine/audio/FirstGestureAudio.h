@@ -29,9 +29,7 @@ class FirstGestureAudio : public AudioBackend {
     void Update() override;
 
   private:
-    AudioBackend& Current() {
-        return speakers_ ? *speakers_ : static_cast<AudioBackend&>(silent_);
-    }
+    AudioBackend& Current() { return speakers_ ? *speakers_ : static_cast<AudioBackend&>(silent_); }
     const AudioBackend& Current() const {
         return speakers_ ? *speakers_ : static_cast<const AudioBackend&>(silent_);
     }

@@ -65,8 +65,9 @@ std::string PreferenceStoreFormat::Encode(const std::map<std::string, std::strin
     return body;
 }
 
-bool PreferenceStoreFormat::Decode(std::string_view text, std::map<std::string, std::string>& values,
-                                 std::string& reason) {
+bool PreferenceStoreFormat::Decode(std::string_view text,
+                                   std::map<std::string, std::string>& values,
+                                   std::string& reason) {
     values.clear();
     auto refuse = [&](std::string why) {
         reason = std::move(why);

@@ -11,6 +11,5 @@
 namespace PreferenceStoreFormat {
 std::string Encode(const std::map<std::string, std::string>& values);
 // False, with values empty and the reason, for anything Encode did not write.
-bool Decode(std::string_view text, std::map<std::string, std::string>& values,
-            std::string& reason);
+bool Decode(std::string_view text, std::map<std::string, std::string>& values, std::string& reason);
 }  // namespace PreferenceStoreFormat

@@ -37,8 +37,8 @@ std::string DefaultScene(const AssetDatabase& assets) {
 
 WebGame::WebGame(CommandLine options) : services_(std::move(options), StreamLog(std::cout)) {
     services_.openStore = [](const CommandLine&, const LogSink& log) {
-        return std::make_unique<LocalStoragePreferenceStore>(
-            std::make_shared<BrowserStorageArea>(), log);
+        return std::make_unique<LocalStoragePreferenceStore>(std::make_shared<BrowserStorageArea>(),
+                                                             log);
     };
 }
 
