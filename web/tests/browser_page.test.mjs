@@ -1,6 +1,7 @@
 // The page: it loads from the build alone, draws, and says clearly when it cannot start.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import {
   closeHowTo, errorLines, inspectScreenshot, near, openPhone, pointOf, siteUrl, startGame,
   useBrowser, waitForState,
@@ -59,6 +60,29 @@ test("the page follows a resize: the game's screen and backing store change with
   // The overlay fills the screen, so its centre is the screen's.
   assert.deepEqual([before.x, before.y], [195, 422]);
   assert.deepEqual([after.x, after.y], [180, 370]);
+  await game.context.close();
+});
+
+test("the screenshot key hands the player the drawn screen as ScreenShot.png", async () => {
+  const game = await startGame(await openPhone(), "?scene=CaptureScene");
+  const { page } = game;
+  const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Space")]);
+  assert.equal(download.suggestedFilename(), "ScreenShot.png");
+  const png = await readFile(await download.path());
+  const picture = await page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + base64;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+    return { size: [image.width, image.height], top: at(390, 200), bottom: at(390, 1500) };
+  }, png.toString("base64"));
+  assert.deepEqual(picture.size, [780, 1688], "the screen at the device's pixels");
+  assert.ok(near(picture.top, [0xd0, 0x4a, 0x2a]), `top half: ${picture.top}`);
+  assert.ok(!near(picture.bottom, [0xd0, 0x4a, 0x2a]), `bottom half: ${picture.bottom}`);
+  assert.deepEqual(errorLines(game), []);
   await game.context.close();
 });
 
