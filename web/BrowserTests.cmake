@@ -38,5 +38,6 @@ foreach(test ${HS_WEB_TESTS})
         COMMAND ${HS_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/tests/${test}.test.mjs)
     set_tests_properties(web.${test} PROPERTIES
         ENVIRONMENT "HEARTHSIDE_WEB_SITE=${HS_WEB_BUILD}/test-site"
-        TIMEOUT 120)
+        TIMEOUT 120
+        COST 30)  # the longest tests: started first, so the short ones fill in beside them
 endforeach()

@@ -79,14 +79,16 @@ export async function ask(page, query) {
   return answer.trim();
 }
 
-// Waits until the answer to a query satisfies a test (frames run between tries).
+// Waits (up to 10 s, for a busy machine) until the answer to a query satisfies a test; frames
+// run between tries.
 export async function waitForAnswer(page, query, test, what) {
+  const deadline = Date.now() + 10000;
   let last = "";
-  for (let i = 0; i < 100; ++i) {
+  do {
     last = await ask(page, query);
     if (test(last)) return last;
     await page.waitForTimeout(20);
-  }
+  } while (Date.now() < deadline);
   assert.fail(`${query}: still ${JSON.stringify(last)}; expected ${what}`);
 }
 
