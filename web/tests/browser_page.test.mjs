@@ -2,9 +2,10 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
+import { join } from "node:path";
 import {
-  closeHowTo, errorLines, inspectScreenshot, near, openPhone, pointOf, siteUrl, startGame,
-  useBrowser, waitForState,
+  closeHowTo, errorLines, inspectScreenshot, near, openPhone, playersSite, pointOf, siteUrl,
+  startGame, useBrowser, waitForState,
 } from "./support.mjs";
 
 useBrowser();
@@ -83,6 +84,15 @@ test("the screenshot key hands the player the drawn screen as ScreenShot.png", a
   assert.ok(near(picture.top, [0xd0, 0x4a, 0x2a]), `top half: ${picture.top}`);
   assert.ok(!near(picture.bottom, [0xd0, 0x4a, 0x2a]), `bottom half: ${picture.bottom}`);
   assert.deepEqual(errorLines(game), []);
+  await game.context.close();
+});
+
+test("only the test site has the test hook", async () => {
+  const players = await readFile(join(playersSite, "hearthside.js"), "utf8");
+  assert.ok(players.includes("_hearthside_page_hidden"), "the players' site is the game");
+  assert.ok(!players.includes("hearthside_test"));
+  const game = await startGame(await openPhone());
+  assert.equal(await game.page.evaluate(() => typeof window.hearthsideTest), "function");
   await game.context.close();
 });
 

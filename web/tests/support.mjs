@@ -33,6 +33,9 @@ export function useBrowser() {
   });
 }
 
+// The folder of the players' site, built beside the test site.
+export const playersSite = join(site, "../site");
+
 export function siteUrl() {
   return server.url;
 }
