@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "Scripts/Menu/Hint.h"
 #include "Scripts/Save/SaveManager.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/runtime/Engine.h"

@@ -1,7 +1,11 @@
 #pragma once
 
 // The class registry: every class a scene file can place registers its name, its editor fields
-// and its bound operations once, in its own .cpp:
+// and its bound operations once. The name is written only in the class's header:
+//
+//   static const char* ClassName() { return "ItemBox"; }
+//
+// and the rest in its own .cpp:
 //
 //   void ItemBox::Describe(ClassBuilder<ItemBox>& c) {
 //       c.Field("slots", &ItemBox::slots);
@@ -115,7 +119,10 @@ struct ClassInfo {
 };
 
 namespace Registry {
-void Add(const std::string& name, const ClassInfo& (*get)());
+// Registers a class under its name. A name that is already taken throws std::logic_error naming
+// it; REGISTER_CLASS runs before main, so a clash stops the program at start-up with that
+// message.
+void Add(std::string_view name, const ClassInfo& (*get)());
 // Null when no class of that name is registered.
 const ClassInfo* Find(std::string_view name);
 std::vector<const ClassInfo*> All();
@@ -365,11 +372,13 @@ const ClassInfo& ClassOf() {
     return info;
 }
 
-// In a class's .cpp, after its Describe. The class also declares, in its header:
+// In a class's .cpp, after its Describe; the class is registered under its ClassName(). It
+// declares, in its header:
 //   static const char* ClassName() { return "ItemBox"; }
 //   static void Describe(ClassBuilder<ItemBox>& c);
-#define REGISTER_CLASS(Type)                                                                \
-    namespace {                                                                             \
-    [[maybe_unused]] const bool registered_##Type =                                         \
-        (Registry::Add(#Type, []() -> const ClassInfo& { return ClassOf<Type>(); }), true); \
+#define REGISTER_CLASS(Type)                                                                     \
+    namespace {                                                                                  \
+    [[maybe_unused]] const bool registered_##Type =                                              \
+        (Registry::Add(Type::ClassName(), []() -> const ClassInfo& { return ClassOf<Type>(); }), \
+         true);                                                                                  \
     }

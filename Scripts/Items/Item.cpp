@@ -1,5 +1,6 @@
 #include "Scripts/Items/Item.h"
 
+#include "Scripts/Ids/IdNames.h"
 #include "platform/Registry.h"
 
 Item::Item(const Item& other) : type(other.type), sprite(other.sprite) {}
@@ -19,34 +20,6 @@ void Item::Describe(ClassBuilder<Item>& c) {
 REGISTER_CLASS(Item)
 
 const EnumInfo& DescribeEnum(Item::Type) {
-    static const EnumInfo info{"Item.Type",
-                               {"Ball",
-                                "BitLodge",
-                                "Cutter",
-                                "CutterKnife",
-                                "DriverBit",
-                                "DriverLodge",
-                                "GasBurner",
-                                "GasCan",
-                                "GasCanBurner",
-                                "iPhone",
-                                "Key",
-                                "Knife",
-                                "NipperLodge",
-                                "Riffle",
-                                "Scoop",
-                                "SmartPhoneCharger",
-                                "SpanaLodge",
-                                "SplittingAxe",
-                                "SSD",
-                                "TalismanCircle",
-                                "TalismanCircleLeft",
-                                "TalismanCircleRight",
-                                "TalismanSquare",
-                                "TalismanSquareLeft",
-                                "TalismanSquareRight",
-                                "TVRemoteLodge",
-                                "VacuumCleaner",
-                                "Yen100"}};
+    static const EnumInfo info = GameIds::NamesByValue("Item.Type", GameIds::kItemTypes);
     return info;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Scripts/Ids/ItemTypes.h"
 #include "platform/Assets.h"
 
 struct EnumInfo;
@@ -11,38 +12,10 @@ class ClassBuilder;
 // An item record: what it is, its picture in the item box, and the object shown in the zoom view.
 class Item {
   public:
-    // The values index the obtained and used arrays of the progress record, so they are part of
-    // the stored format: never renumber them.
+    // Made from the item list, whose values are part of the stored format.
     enum class Type : std::int32_t {
-        Ball = 0,
-        BitLodge = 1,
-        Cutter = 2,
-        CutterKnife = 3,
-        DriverBit = 4,
-        DriverLodge = 5,
-        GasBurner = 6,
-        GasCan = 7,
-        GasCanBurner = 8,
-        iPhone = 9,
-        Key = 10,
-        Knife = 11,
-        NipperLodge = 12,
-        Riffle = 13,
-        Scoop = 14,
-        SmartPhoneCharger = 15,
-        SpanaLodge = 16,
-        SplittingAxe = 17,
-        SSD = 18,
-        TalismanCircle = 19,
-        TalismanCircleLeft = 20,
-        TalismanCircleRight = 21,
-        TalismanSquare = 22,
-        TalismanSquareLeft = 23,
-        TalismanSquareRight = 24,
-        TVRemoteLodge = 25,
-        VacuumCleaner = 26,
-        Yen100 = 27,
-        Max = 28,
+        HEARTHSIDE_ITEM_TYPES(HEARTHSIDE_ID_ENUMERATOR)  // the list, in value order
+        Max = static_cast<std::int32_t>(GameIds::kItemTypeCount),
     };
 
     static const char* ClassName() { return "Item"; }

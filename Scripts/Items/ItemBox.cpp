@@ -95,8 +95,8 @@ std::optional<std::string> DescribeSlots(ScriptContext&) {
     for (const Slot* slot : box->slots) {
         const Item* item = slot ? slot->GetItem() : nullptr;
         text += ' ';
-        text += item ? DescribeEnum(item->type).NameOf(static_cast<int>(item->type))
-                     : std::string("-");
+        text +=
+            item ? DescribeEnum(item->type).NameOf(static_cast<int>(item->type)) : std::string("-");
     }
     text += " selected " + PositionText(box->PositionOf(box->selectSlot));
     text += " shown " + PositionText(box->PositionOf(box->showSlot));
@@ -124,8 +124,8 @@ void TapSlot(ScriptContext& script, const std::vector<std::string>& args) {
          "= slots T0 T1 ... selected S shown W: the item in each slot (- when empty), the "
          "selected and the shown slot (none when there is none)",
          DescribeSlots}) &&
-    ScriptLanguage::AddCommand({"slot", "N", "a player's tap on slot N of the item box, from 0",
-                                1, 1, TapSlot});
+    ScriptLanguage::AddCommand(
+        {"slot", "N", "a player's tap on slot N of the item box, from 0", 1, 1, TapSlot});
 }  // namespace
 
 ItemBox::ItemBox() : SelectSlotnumber(kNoSlot) {}

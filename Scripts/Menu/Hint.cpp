@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Scripts/Ids/IdNames.h"
 #include "Scripts/Save/SaveManager.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -10,57 +11,7 @@
 #include "platform/ScriptLanguage.h"
 
 const EnumInfo& DescribeEnum(Hint::HintFlag) {
-    static const EnumInfo info{"Hint.HintFlag",
-                               {"HintClogBoxLodge",
-                                "HintDustBoxLodge",
-                                "HintSideboardSofa",
-                                "HintCutterKnife",
-                                "HintCardboardLodge",
-                                "HintCoolerBoxLodge",
-                                "HintSmartPhoneCharger",
-                                "HintTVBoardLodge",
-                                "HintiPhone",
-                                "HintDoorCardboard",
-                                "HintCupboardLeft",
-                                "HintChestBed",
-                                "HintDriverBitLodge",
-                                "HintPaintongLodge",
-                                "HintDoorSofaLodge",
-                                "HintHut",
-                                "HintDoorCoolerBox",
-                                "HintSideboardTV",
-                                "HintTVLodge",
-                                "HintSmallBoxTent",
-                                "HintCupboardWire",
-                                "HintDoorLodge",
-                                "HintChestCardboard",
-                                "HintSmallBoxSofa",
-                                "HintPCLodge",
-                                "HintGameController",
-                                "HintFireplace",
-                                "HintDularuminLodge",
-                                "HintBoxCardboard",
-                                "HintGasBunerCan",
-                                "HintFirewoodFIre",
-                                "HintDoorTVLodge",
-                                "HintKitchenBoard",
-                                "HintTent",
-                                "HintClosetLodge",
-                                "HintWallBrocken",
-                                "HintTarget",
-                                "HintGuitar",
-                                "HintRefriLodge",
-                                "HintPostLodge",
-                                "HintTalismanSquare",
-                                "HintBoardBathRoom",
-                                "HintGroungHole",
-                                "HintVendingLodge",
-                                "HintDirtLodge",
-                                "HintBathLodge",
-                                "HintTalismanCIrcle",
-                                "HintTalismanSquareChest",
-                                "HintTalismanCircleChest",
-                                "HintGateLodge"}};
+    static const EnumInfo info = GameIds::NamesByValue("Hint.HintFlag", GameIds::kHintFlags);
     return info;
 }
 
@@ -79,7 +30,8 @@ std::optional<std::string> DescribeHint(ScriptContext&) {
     const Hint* tracker = Hint::instance;
     if (!tracker) return std::nullopt;
     for (std::size_t k = 0; k < tracker->hints.size(); ++k)
-        if (tracker->hints[k] && tracker->hints[k]->ActiveSelf()) return "hint " + std::to_string(k);
+        if (tracker->hints[k] && tracker->hints[k]->ActiveSelf())
+            return "hint " + std::to_string(k);
     return std::nullopt;
 }
 

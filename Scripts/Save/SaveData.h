@@ -6,16 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "Scripts/Items/Item.h"
-#include "Scripts/Menu/Hint.h"
+#include "Scripts/Ids/GimmickFlags.h"
+#include "Scripts/Ids/HintFlags.h"
+#include "Scripts/Ids/ItemTypes.h"
 
 // The progress record: yes/no facts indexed by Item::Type, SaveManager::Flag and Hint::HintFlag.
 // Fixed-size arrays, so no record can ever have the wrong sizes.
 struct SaveData {
-    static constexpr std::size_t kItems = static_cast<std::size_t>(Item::Type::Max);
-    static constexpr std::size_t kGimmicks = 38;  // SaveManager::Flag::Max (checked there)
-    static constexpr std::size_t kHints = static_cast<std::size_t>(Hint::HintFlag::Max);
-    static constexpr std::size_t kFlags = 38;
+    // The lengths come from the identifier lists, as the enumerations' Max members do.
+    static constexpr std::size_t kItems = GameIds::kItemTypeCount;
+    static constexpr std::size_t kGimmicks = GameIds::kGimmickFlagCount;
+    static constexpr std::size_t kHints = GameIds::kHintFlagCount;
+    // Indexed by nothing; the stored format gives it as many entries as openflags.
+    static constexpr std::size_t kFlags = kGimmicks;
 
     std::array<bool, kItems> getItemFlag{};   // obtained
     std::array<bool, kItems> useItemFlag{};   // used up

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/Ids/IdNames.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
@@ -147,16 +148,6 @@ namespace {
 }  // namespace
 
 const EnumInfo& DescribeEnum(SaveManager::Flag) {
-    static const EnumInfo info = [] {
-        EnumInfo e;
-        e.name = "SaveManager.Flag";
-        for (int i = 0; i < 28; ++i) e.members.push_back("Reserved" + std::to_string(i));
-        for (const char* name :
-             {"DoorBedLodgeGImmick", "DoorCampGimmick", "DoorBathLodgeGimmick", "LodgeDoorGimmick",
-              "DoorLodgeGimmick", "KitchenBoardGimmick", "RefriLodgeGimmick", "HutDoorGimmick",
-              "ControllerGimmick", "FirePlaceGimmick"})
-            e.members.push_back(name);
-        return e;
-    }();
+    static const EnumInfo info = GameIds::NamesByValue("SaveManager.Flag", GameIds::kGimmickFlags);
     return info;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Scripts/Ids/GimmickFlags.h"
 #include "Scripts/Items/Item.h"
 #include "Scripts/Save/SaveData.h"
 #include "platform/Behaviour.h"
@@ -15,20 +16,11 @@ class ClassBuilder;
 // store on every change. It knows nothing of what the facts mean.
 class SaveManager : public Behaviour {
   public:
-    // Gimmick flags of puzzle panels. 0 to 27 are reserved slots this game never sets; they keep
-    // the stored array's indexing, so the values are part of the stored format.
+    // Gimmick flags of puzzle panels, made from the gimmick flag list; 0 to 27 are reserved
+    // slots that keep the stored array's indexing.
     enum class Flag : std::int32_t {
-        DoorBedLodgeGImmick = 28,
-        DoorCampGimmick = 29,
-        DoorBathLodgeGimmick = 30,
-        LodgeDoorGimmick = 31,
-        DoorLodgeGimmick = 32,
-        KitchenBoardGimmick = 33,
-        RefriLodgeGimmick = 34,
-        HutDoorGimmick = 35,
-        ControllerGimmick = 36,
-        FirePlaceGimmick = 37,
-        Max = 38,
+        HEARTHSIDE_GIMMICK_FLAGS(HEARTHSIDE_ID_ENUMERATOR)  // the list, in value order
+        Max = static_cast<std::int32_t>(GameIds::kGimmickFlagCount),
     };
 
     static const char* ClassName() { return "SaveManager"; }
@@ -62,8 +54,6 @@ class SaveManager : public Behaviour {
     // Sets an entry Entry() found in the record, then saves; null (outside it) does nothing.
     void Store(bool* entry, bool value);
 };
-
-static_assert(static_cast<std::size_t>(SaveManager::Flag::Max) == SaveData::kGimmicks);
 
 // Member names for scene fields and script arguments; the reserved slots are "Reserved0" to
 // "Reserved27", and Max is not among them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
@@ -47,8 +48,12 @@ const RoutineInfo* ClassInfo::FindRoutine(const std::string& routine) const {
 }
 
 namespace Registry {
-void Add(const std::string& name, const ClassInfo& (*get)()) {
-    table().byName[name] = get;
+void Add(std::string_view name, const ClassInfo& (*get)()) {
+    // A scene file names a class by its name alone, so a second class under it would make
+    // every file that uses it mean one of two classes.
+    if (!table().byName.try_emplace(std::string(name), get).second)
+        throw std::logic_error("two classes are registered as \"" + std::string(name) +
+                               "\"; each class needs a name of its own");
     table().typesBuilt = false;
 }
 

@@ -211,8 +211,8 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                        Restart));
     AddCommand(Command("frame", "[N]", 0, 1, "advance game time by N frames of 1/60 s (default 1)",
                        Frame, false));
-    AddCommand(Command("wait", "SECONDS", 1, 1, "advance game time by that many seconds", Wait,
-                       false));
+    AddCommand(
+        Command("wait", "SECONDS", 1, 1, "advance game time by that many seconds", Wait, false));
     AddCommand(Command("call", "SELECTOR OPERATION [ARG]", 2, 3,
                        "invoke a bound operation exactly as a binding would; ARG is an integer "
                        "or a string",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,22 +149,77 @@ TEST(ItemBoxSetItem, AFullBoxPlacesNothingButStillRecordsTheHintAndTheFlag) {
     EXPECT_EQ(SavedTrue(a[3], "hintflags"), (std::vector<int>{0, 1, 2, 10, 11, 28}));
 }
 
-struct FirstHintCase {
-    const char* pickup;
-    std::vector<int> item;
-    std::vector<int> hints;
+constexpr int kNoHint = -1;
+
+// A row of the item-to-hint table: the item, its number, the checkpoint its first obtaining
+// records, and for the five made by combining, the two halves it is made from.
+struct FirstHintRow {
+    const char* item;
+    int number;
+    int hint;
+    const char* halves[2] = {nullptr, nullptr};
 };
 
-TEST(ItemBoxSetItem, RecordsAnItemsHintOnItsFirstObtaining) {
-    const FirstHintCase cases[] = {
-        {"Knife", {11}, {2}},   {"Ball", {0}, {0}}, {"TalismanSquareRight", {24}, {37}},
-        {"Yen100", {27}, {42}}, {"Key", {10}, {}},  // the key clears no checkpoint
+// The positions in `after` that are not in `before` (both ascending).
+std::vector<int> Added(const std::vector<int>& before, const std::vector<int>& after) {
+    std::vector<int> out;
+    for (int k : after)
+        if (std::find(before.begin(), before.end(), k) == before.end()) out.push_back(k);
+    return out;
+}
+
+TEST(ItemBoxSetItem, RecordsEachItemsHintOnItsFirstObtaining) {
+    const FirstHintRow rows[] = {
+        {"Ball", 0, 0},
+        {"BitLodge", 1, 11},
+        {"Cutter", 2, 1},
+        {"CutterKnife", 3, 3, {"Cutter", "Knife"}},
+        {"DriverBit", 4, 12, {"BitLodge", "DriverLodge"}},
+        {"DriverLodge", 5, 10},
+        {"GasBurner", 6, 27},
+        {"GasCan", 7, 28},
+        {"GasCanBurner", 8, 29, {"GasCan", "GasBurner"}},
+        {"iPhone", 9, 7},
+        {"Key", 10, kNoHint},  // the key clears no checkpoint
+        {"Knife", 11, 2},
+        {"NipperLodge", 12, 19},
+        {"Riffle", 13, 35},
+        {"Scoop", 14, 41},
+        {"SmartPhoneCharger", 15, 5},
+        {"SpanaLodge", 16, 23},
+        {"SplittingAxe", 17, 33},
+        {"SSD", 18, 22},
+        {"TalismanCircle", 19, 46, {"TalismanCircleLeft", "TalismanCircleRight"}},
+        {"TalismanCircleLeft", 20, 43},
+        {"TalismanCircleRight", 21, 45},
+        {"TalismanSquare", 22, 40, {"TalismanSquareLeft", "TalismanSquareRight"}},
+        {"TalismanSquareLeft", 23, 39},
+        {"TalismanSquareRight", 24, 37},
+        {"TVRemoteLodge", 25, 17},
+        {"VacuumCleaner", 26, 34},
+        {"Yen100", 27, 42},
     };
-    for (const auto& c : cases) {
-        Answers a = PlayItems(std::string("tap /Room/") + c.pickup + "\nprint save\n");
-        ASSERT_EQ(a.size(), 1u) << c.pickup;
-        EXPECT_EQ(SavedTrue(a[0], "getItemFlag"), c.item) << c.pickup;
-        EXPECT_EQ(SavedTrue(a[0], "hintflags"), c.hints) << c.pickup;
+    for (const FirstHintRow& row : rows) {
+        SCOPED_TRACE(row.item);
+        // A new game each: a pickup is tapped, or both halves are taken and then combined in
+        // the zoom view (the first inspected, the second selected, the zoom object tapped).
+        const bool made = row.halves[0] != nullptr;
+        std::string script;
+        if (made)
+            script +=
+                std::string("tap /Room/") + row.halves[0] + "\ntap /Room/" + row.halves[1] + "\n";
+        script += "print save\n";
+        script += made ? std::string("slot 0\nslot 0\nslot 1\ntap ZoomObj\n")
+                       : std::string("tap /Room/") + row.item + "\n";
+        script += "print save\nprint slots\n";
+        Answers a = PlayItems(script);
+        ASSERT_EQ(a.size(), 3u);
+        EXPECT_EQ(a[2], std::string("= slots ") + row.item + " - - - - - selected none shown none");
+        EXPECT_EQ(Added(SavedTrue(a[0], "getItemFlag"), SavedTrue(a[1], "getItemFlag")),
+                  std::vector<int>{row.number});
+        const std::vector<int> hints =
+            Added(SavedTrue(a[0], "hintflags"), SavedTrue(a[1], "hintflags"));
+        EXPECT_EQ(hints, row.hint == kNoHint ? std::vector<int>{} : std::vector<int>{row.hint});
     }
 }
 

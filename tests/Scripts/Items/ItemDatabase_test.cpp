@@ -44,16 +44,20 @@ TEST(ItemCatalogue, HasAPictureAndAZoomObjectForEveryItemType) {
 TEST(ItemCatalogue, SpawnGivesAFreshRecordWithoutTheZoomTemplate) {
     LiveScene live(ItemsFixturePath());
     ItemDatabase& db = *ItemDatabase::instance;
+    const Item* entry = CatalogueEntry(Item::Type::Knife);
+    ASSERT_NE(entry, nullptr);
     auto first = db.Spawn(Item::Type::Knife);
     auto second = db.Spawn(Item::Type::Knife);
     ASSERT_TRUE(first && second);
-    EXPECT_NE(&*first, &*second);
-    EXPECT_EQ(first->type, second->type);
-    EXPECT_EQ(first->sprite, second->sprite);
-    EXPECT_FALSE(first->zoomPrefab.IsSet());
-    // The catalogue entry itself keeps its template.
-    const Item* entry = CatalogueEntry(Item::Type::Knife);
-    EXPECT_TRUE(entry && entry->zoomPrefab.IsSet());
+    // Each record is a copy made from the entry, which stays whole: a Spawn that took from it
+    // would leave the entry, and every later record, without its picture.
+    for (const auto* item : {&*first, &*second}) {
+        EXPECT_EQ(item->type, Item::Type::Knife);
+        EXPECT_EQ(item->sprite.name, "Knife");
+        EXPECT_FALSE(item->zoomPrefab.IsSet());
+    }
+    EXPECT_EQ(entry->sprite.name, "Knife");
+    EXPECT_TRUE(entry->zoomPrefab.IsSet());
 }
 
 TEST(ItemCatalogue, TheFirstOfTwoEntriesForATypeWins) {
