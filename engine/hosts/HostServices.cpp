@@ -6,7 +6,6 @@
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/services/LoggedUrlOpener.h"
 #include "engine/services/SimulatedReviewService.h"
-#include "engine/services/SpawnUrlOpener.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FilePreferenceStore.h"
 #include "engine/store/MemoryPreferenceStore.h"
@@ -19,10 +18,8 @@ HostServices::HostServices(CommandLine options, LogSink log)
     // Under a file-size limit (ulimit -f) a write past it would kill the game with no word;
     // ignored, the write fails with EFBIG and the store reports it as the failed commit it is.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (options_.mode == CommandLine::Mode::Headless)
-        urlOpener = std::make_unique<LoggedUrlOpener>();
-    else
-        urlOpener = std::make_unique<SpawnUrlOpener>(log_);
+    // Headless, an address goes into the log; a window or a page plugs in its own opener.
+    urlOpener = std::make_unique<LoggedUrlOpener>();
 }
 
 HostServices::~HostServices() = default;

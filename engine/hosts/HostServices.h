@@ -48,8 +48,8 @@ class HostServices {
     StoreOpener openStore;
     // Calendar time for the engines made from here; tests move it by hours.
     std::function<std::chrono::system_clock::time_point()> utcClock;
-    // Where addresses go: headless, into the log; with a window, to xdg-open. Tests may
-    // replace it before MakeEngine.
+    // Where addresses go: into the log unless the host plugs in its own (the window's
+    // xdg-open, the page's new tab) before MakeEngine. Tests may replace it too.
     std::unique_ptr<UrlOpener> urlOpener;
     static std::unique_ptr<PreferenceStore> OpenFileStore(const CommandLine& options,
                                                           const LogSink& log);

@@ -26,6 +26,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/services/SpawnUrlOpener.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/store/CapturePath.h"
@@ -202,6 +203,7 @@ int RunWindow(const CommandLine& options) {
         AssetDatabase& assets = services.Assets();
         std::unique_ptr<AudioBackend> speakers = OpenDesktopAudio(assets, log);
         RecordingAudio audio(*speakers);
+        services.urlOpener = std::make_unique<SpawnUrlOpener>(log);
         std::unique_ptr<Engine> running = services.MakeEngine(&audio);
         Engine& engine = *running;
         GlRenderer renderer(assets);
