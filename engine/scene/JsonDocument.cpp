@@ -40,17 +40,43 @@ const char* JsonValue::Describe() const {
     return "a value";
 }
 
+std::size_t JsonDocument::ReservedBytes() const {
+    return reservedValues_ * sizeof(JsonValue);
+}
+
+void JsonDocument::Reserve(std::size_t count) {
+    chunks_.push_back(std::make_unique<JsonValue[]>(count));
+    chunkSize_ = count;
+    chunkUsed_ = 0;
+    reservedValues_ += count;
+}
+
 JsonValue* JsonDocument::Allocate(std::size_t count) {
-    constexpr std::size_t kChunk = 4096;
-    if (chunks_.empty() || chunkUsed_ + count > chunkSize_) {
-        chunkSize_ = std::max(kChunk, count);
-        chunks_.push_back(std::make_unique<JsonValue[]>(chunkSize_));
-        chunkUsed_ = 0;
-    }
+    // Not reached when Parse's estimate holds; kept so that a wrong estimate costs room only.
+    if (chunks_.empty() || chunkUsed_ + count > chunkSize_) Reserve(std::max<std::size_t>(count, 64));
     JsonValue* out = chunks_.back().get() + chunkUsed_;
     chunkUsed_ += count;
     return out;
 }
+
+namespace {
+// Every value is the root, the first element of an array or object, or follows a comma, so
+// this bounds the number of values (commas and brackets inside strings only add to it).
+std::size_t MostValuesIn(std::string_view text) {
+    std::size_t n = 1;
+    // Counted in runs of 255 into a byte, which the compiler turns into wide compares.
+    for (std::size_t at = 0; at < text.size(); at += 255) {
+        const std::size_t end = std::min(text.size(), at + 255);
+        std::uint8_t hits = 0;
+        for (std::size_t i = at; i < end; ++i) {
+            const char c = text[i];
+            hits += static_cast<std::uint8_t>((c == ',') | ((c | 0x20) == '{'));  // ',' '[' '{'
+        }
+        n += hits;
+    }
+    return n;
+}
+}  // namespace
 
 // Reads one document; stops at the first fault.
 class JsonReader {
@@ -338,7 +364,7 @@ class JsonReader {
             return false;
         }
         ++p_;
-        out = doc_.decoded_.emplace_back(std::move(decoded));
+        out = doc_.decoded_.emplace_front(std::move(decoded));
         return true;
     }
 
@@ -419,9 +445,10 @@ class JsonReader {
 bool JsonDocument::Parse(std::string text, const std::string& file, std::string& error) {
     text_ = std::move(text);
     chunks_.clear();
-    chunkUsed_ = chunkSize_ = 0;
+    chunkUsed_ = chunkSize_ = reservedValues_ = 0;
     decoded_.clear();
     root_ = nullptr;
+    Reserve(MostValuesIn(text_));
     JsonReader reader(*this, file);
     return reader.Read(error);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+
 namespace {
 
 TEST(JsonDocument, ReadsValuesCommentsAndEscapes) {
@@ -66,6 +69,30 @@ TEST(JsonDocument, DeepNestingIsRefusedRatherThanOverflowingTheStack) {
     std::string error;
     EXPECT_FALSE(doc.Parse(std::string(100000, '['), "t.json", error));
     EXPECT_NE(error.find("nesting too deep"), std::string::npos) << error;
+}
+
+// A document's values take room in step with its text, not a fixed block: a template of a few
+// hundred bytes is read into a few kilobytes.
+TEST(JsonDocument, StorageIsSizedToTheText) {
+    JsonDocument small;
+    std::string error;
+    ASSERT_TRUE(small.Parse(R"({"name": "A", "size": [1, 2, 3]})", "t.json", error)) << error;
+    EXPECT_GE(small.ReservedBytes(), 6 * sizeof(JsonValue));
+    EXPECT_LE(small.ReservedBytes(), 8 * sizeof(JsonValue));
+
+    std::size_t textBytes = 0, reserved = 0, files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(HEARTHSIDE_ASSETS_DIR) + "/templates")) {
+        JsonDocument doc;
+        ASSERT_TRUE(doc.ParseFile(entry.path().string(), error)) << error;
+        textBytes += std::filesystem::file_size(entry.path());
+        reserved += doc.ReservedBytes();
+        ++files;
+    }
+    std::cout << files << " templates, " << textBytes << " bytes of text, " << reserved
+              << " bytes reserved for their values\n";
+    ASSERT_GT(files, 0u);
+    EXPECT_LE(reserved, 8 * textBytes);
 }
 
 }  // namespace
