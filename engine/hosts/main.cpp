@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/AssetFileCheck.h"
 #include "engine/hosts/CommandLine.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
 #include "engine/script/ScriptRunner.h"
@@ -20,9 +20,9 @@ int CheckFiles(const CommandLine& options) {
         return 1;
     }
     int failures = 0;
+    AssetFileCheck check(assets);
     for (const auto& file : options.checkFiles) {
-        SceneLoader loader(assets);
-        if (loader.LoadFile(file, error)) {
+        if (check.Check(file, error)) {
             std::cout << "ok " << file << '\n';
         } else {
             std::cerr << error << '\n';

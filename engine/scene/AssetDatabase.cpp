@@ -54,6 +54,10 @@ std::string AssetDatabase::ScenePath(const std::string& nameOrPath) const {
     return own;  // missing: the loader names the place it was looked for
 }
 
+std::string AssetDatabase::TemplatePath(const std::string& name) const {
+    return directory_ + "/templates/" + name + ".json";
+}
+
 std::string AssetDatabase::DataPath(const std::string& name) const {
     return directory_ + "/data/" + name + ".json";
 }
@@ -106,7 +110,7 @@ const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name, std::s
         error = "unknown template \"" + name + "\"";
         return nullptr;
     }
-    std::string path = directory_ + "/templates/" + name + ".json";
+    std::string path = TemplatePath(name);
     if (!std::filesystem::exists(path)) {
         error = "unknown template \"" + name + "\"";
         return nullptr;

@@ -16,7 +16,8 @@ struct TemplateAsset;
 //   pictures.json          {"pictures": {NAME: drawing, ...}}
 //   sounds.json            {"sounds": {NAME: recipe, ...}}
 //   templates/NAME.json    one object tree each
-//   data/NAME.json         records such as the item catalogue
+//   data/NAME.json         records such as the item catalogue (--check reads each as the
+//                          record class NAME)
 class AssetDatabase {
   public:
     explicit AssetDatabase(std::string directory);
@@ -31,6 +32,7 @@ class AssetDatabase {
     std::string ScenePath(const std::string& nameOrPath) const;
     // Another folder of scenes found by bare name (the demo's), after assets/scenes/.
     void AddSceneFolder(std::string folder) { sceneFolders_.push_back(std::move(folder)); }
+    std::string TemplatePath(const std::string& name) const;
     std::string DataPath(const std::string& name) const;
     // The record in data/NAME.json, read once and then kept. Null when there is no such file
     // (error left empty) or when it does not parse (error says where).

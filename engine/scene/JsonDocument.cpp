@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -84,6 +85,8 @@ class JsonReader {
     JsonReader(JsonDocument& doc, const std::string& file) : doc_(doc), file_(file) {
         p_ = doc.text_.data();
         end_ = p_ + doc.text_.size();
+        // A byte-order mark, as some editors write at the start of a UTF-8 file.
+        if (doc.text_.starts_with("\xEF\xBB\xBF")) p_ += 3;
         lineStart_ = p_;
     }
 
@@ -239,6 +242,10 @@ class JsonReader {
         }
         v.type_ = JsonValue::Type::Float;
         v.floatValue_ = std::strtod(start, nullptr);
+        if (std::isinf(v.floatValue_)) {
+            p_ = start;
+            Fail("number out of range");
+        }
     }
 
     static void AppendUtf8(std::string& out, unsigned cp) {

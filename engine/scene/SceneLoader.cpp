@@ -1,6 +1,9 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -10,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/TemplateAsset.h"
+#include "engine/scene/Utf8Check.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -20,6 +24,12 @@ struct LoadError : std::runtime_error {
 
 std::string Describe(const JsonValue& v) {
     return v.Describe();
+}
+
+std::string NumberText(double d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", d);
+    return text;
 }
 
 // Where in an object a value sits ("LoaderProbe.texts[1]"), spelled out only for an error.
@@ -61,6 +71,11 @@ class Builder {
         return scene;
     }
 
+    // A data record on its own, as when a field names its file.
+    void ReadDataRecord(const ClassInfo& cls, void* record, const JsonValue& v) {
+        ReadRecordFields(cls, record, v, "", Where(""));
+    }
+
   private:
     struct Pending {
         Component* component;
@@ -80,7 +95,45 @@ class Builder {
         if (!v.IsArray() || v.Size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() ||
             !v[2].IsNumber())
             Fail(where, field, "expected [x, y, z], got " + Describe(v));
-        return {v[0].AsFloat(), v[1].AsFloat(), v[2].AsFloat()};
+        return {FloatOf(v[0], where, Where(field, 0)), FloatOf(v[1], where, Where(field, 1)),
+                FloatOf(v[2], where, Where(field, 2))};
+    }
+
+    // A number the file gives for a float; one past a float's range would become infinite.
+    float FloatOf(const JsonValue& v, const std::string& where, const Where& field) const {
+        if (!v.IsNumber()) Fail(where, field, "expected a number, got " + Describe(v));
+        const double d = v.AsDouble();
+        if (std::fabs(d) > FLT_MAX)
+            Fail(where, field, NumberText(d) + " is outside the range of a float (about 3.4e+38)");
+        return static_cast<float>(d);
+    }
+
+    int IntOf(const JsonValue& v, const std::string& where, const Where& field) const {
+        const std::string range = " is outside the range of an integer (" +
+                                  std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")";
+        if (v.IsInt()) {
+            if (v.AsInt() < INT_MIN || v.AsInt() > INT_MAX)
+                Fail(where, field, std::to_string(v.AsInt()) + range);
+            return static_cast<int>(v.AsInt());
+        }
+        // Whole numbers too large for 64 bits are read as floats.
+        if (v.IsNumber() && std::trunc(v.AsDouble()) == v.AsDouble() &&
+            std::fabs(v.AsDouble()) > INT_MAX)
+            Fail(where, field, NumberText(v.AsDouble()) + range);
+        Fail(where, field, "expected an integer, got " + Describe(v));
+    }
+
+    // Names and texts are what the player sees: well-formed UTF-8, and short enough to lay out.
+    std::string_view TextOf(const JsonValue& v, const std::string& where,
+                            const Where& field) const {
+        const std::string_view s = v.AsStringView();
+        if (s.size() > SceneLoader::kMaxTextBytes)
+            Fail(where, field,
+                 "a text of " + std::to_string(s.size()) + " bytes, over the limit of " +
+                     std::to_string(SceneLoader::kMaxTextBytes));
+        if (std::size_t bad = FirstInvalidUtf8Byte(s); bad != std::string_view::npos)
+            Fail(where, field, "invalid UTF-8 at byte " + std::to_string(bad));
+        return s;
     }
 
     // parentPath, not the parent: the parent is not attached to its own parent yet.
@@ -92,7 +145,8 @@ class Builder {
         if (!nameJson.IsString() || nameJson.AsString().empty() ||
             nameJson.AsString().find('/') != std::string::npos)
             Fail(parentPath, slot + ".name", "expected a non-empty name without '/'");
-        auto object = std::make_unique<GameObject>(nameJson.AsString());
+        auto object =
+            std::make_unique<GameObject>(std::string(TextOf(nameJson, parentPath, slot + ".name")));
         std::string path = parentPath + "/" + object->name;
         if (byPath_.count(path)) Fail(path, "name", "another object already has this path");
         byPath_[path] = object.get();
@@ -182,12 +236,10 @@ class Builder {
                     const Where& field) {
         switch (f.kind) {
             case FieldKind::Int:
-                if (!v.IsInt()) Fail(where, field, "expected an integer, got " + Describe(v));
-                *static_cast<int*>(element) = v.AsInt32();
+                *static_cast<int*>(element) = IntOf(v, where, field);
                 break;
             case FieldKind::Float:
-                if (!v.IsNumber()) Fail(where, field, "expected a number, got " + Describe(v));
-                *static_cast<float*>(element) = v.AsFloat();
+                *static_cast<float*>(element) = FloatOf(v, where, field);
                 break;
             case FieldKind::Bool:
                 if (!v.IsBool()) Fail(where, field, "expected true or false, got " + Describe(v));
@@ -195,7 +247,7 @@ class Builder {
                 break;
             case FieldKind::String:
                 if (!v.IsString()) Fail(where, field, "expected a string, got " + Describe(v));
-                *static_cast<std::string*>(element) = v.AsString();
+                *static_cast<std::string*>(element) = TextOf(v, where, field);
                 break;
             case FieldKind::Enum: {
                 if (!v.IsString())
@@ -210,7 +262,8 @@ class Builder {
             case FieldKind::Vec2:
                 if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber())
                     Fail(where, field, "expected [x, y], got " + Describe(v));
-                *static_cast<glm::vec2*>(element) = {v[0].AsFloat(), v[1].AsFloat()};
+                *static_cast<glm::vec2*>(element) = {FloatOf(v[0], where, Where(field, 0)),
+                                                     FloatOf(v[1], where, Where(field, 1))};
                 break;
             case FieldKind::Vec3:
                 *static_cast<glm::vec3*>(element) = ReadVec3(v, where, field);
@@ -295,7 +348,7 @@ class Builder {
             glm::vec4 c(1.0f);
             for (std::size_t i = 0; i < v.Size(); ++i) {
                 if (!v[i].IsNumber()) Fail(where, field, "colour channels are numbers");
-                c[static_cast<int>(i)] = v[i].AsFloat();
+                c[static_cast<int>(i)] = FloatOf(v[i], where, Where(field, i));
             }
             return c;
         }
@@ -409,11 +462,9 @@ class Builder {
         if (!v) Fail(where, field, op.name + " needs an argument");
         switch (op.arg) {
             case ArgKind::Int:
-                if (!v->IsInt()) Fail(where, field, "expected an integer, got " + Describe(*v));
-                return BindingArg::Int(v->AsInt32());
+                return BindingArg::Int(IntOf(*v, where, field));
             case ArgKind::Float:
-                if (!v->IsNumber()) Fail(where, field, "expected a number, got " + Describe(*v));
-                return BindingArg::String(std::to_string(v->AsDouble()));
+                return BindingArg::String(std::to_string(FloatOf(*v, where, field)));
             case ArgKind::Bool:
                 if (v->IsBool()) return BindingArg::Int(v->AsBool() ? 1 : 0);
                 if (v->IsInt() && (v->AsInt32() == 0 || v->AsInt32() == 1))
@@ -421,7 +472,7 @@ class Builder {
                 Fail(where, field, "expected true or false, got " + Describe(*v));
             case ArgKind::String:
                 if (!v->IsString()) Fail(where, field, "expected a string, got " + Describe(*v));
-                return BindingArg::String(v->AsString());
+                return BindingArg::String(std::string(TextOf(*v, where, field)));
             case ArgKind::Enum: {
                 if (!v->IsString())
                     Fail(where, field, "expected a member name of " + op.enumInfo->name);
@@ -473,7 +524,7 @@ class Builder {
 
 std::unique_ptr<BuiltScene> SceneLoader::LoadFile(const std::string& path, std::string& error) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::exists(path, ec)) {
         error = path + ": no such scene file";
         return nullptr;
     }
@@ -537,5 +588,21 @@ std::unique_ptr<BuiltScene> SceneLoader::BuildTemplate(const TemplateAsset& sour
     } catch (const LoadError& e) {
         error = e.what();
         return nullptr;
+    }
+}
+
+bool SceneLoader::CheckRecord(const ClassInfo& cls, const JsonValue& record,
+                              const std::string& path, std::string& error) {
+    if (!cls.createRecord) {
+        error = path + ": " + cls.name + " is not a record class";
+        return false;
+    }
+    try {
+        const std::shared_ptr<void> instance = cls.createRecord();
+        Builder(assets_, path, nullptr, /*templateMode=*/true).ReadDataRecord(cls, instance.get(), record);
+        return true;
+    } catch (const LoadError& e) {
+        error = e.what();
+        return false;
     }
 }

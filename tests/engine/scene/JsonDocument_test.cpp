@@ -55,6 +55,9 @@ TEST(JsonDocument, RefusesMalformedTextWithLineAndColumn) {
         {"{} {}", "t.json:1:4: syntax error: unexpected text after the document"},
         {"/* never closed", "t.json:1:16: syntax error: unterminated comment"},
         {"", "t.json:1:1: syntax error: unexpected end of input"},
+        {"[0, 1e999]", "t.json:1:5: syntax error: number out of range"},
+        {"[-2e400]", "t.json:1:2: syntax error: number out of range"},
+        {"[1]\xEF\xBB\xBF", "t.json:1:4: syntax error: unexpected text after the document"},
     };
     for (const auto& [text, message] : cases) {
         JsonDocument doc;
@@ -62,6 +65,15 @@ TEST(JsonDocument, RefusesMalformedTextWithLineAndColumn) {
         EXPECT_FALSE(doc.Parse(text, "t.json", error)) << text;
         EXPECT_EQ(error, message) << text;
     }
+}
+
+// Editors on some systems start a UTF-8 file with a byte-order mark; columns count after it.
+TEST(JsonDocument, AByteOrderMarkAtTheStartIsSkipped) {
+    JsonDocument doc;
+    std::string error;
+    ASSERT_TRUE(doc.Parse("\xEF\xBB\xBF{\"a\": 1e300}", "t.json", error)) << error;
+    EXPECT_DOUBLE_EQ(doc.Root()["a"].AsDouble(), 1e300);
+    EXPECT_EQ(doc.Root()["a"].column(), 7);
 }
 
 TEST(JsonDocument, DeepNestingIsRefusedRatherThanOverflowingTheStack) {
