@@ -81,6 +81,8 @@ struct RoutineHandle {
 };
 
 struct WaitSeconds {
+    // Spelled out: clang before 16 has no aggregate initialisation from parentheses.
+    explicit WaitSeconds(double s) : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return seconds <= 0.0; }
     void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {

@@ -13,8 +13,8 @@ using nlohmann::ordered_json;
 
 AssetDatabase::AssetDatabase(std::string directory)
     : directory_(std::move(directory)),
-      pictures_(std::make_unique<ordered_json>(ordered_json::object())),
-      sounds_(std::make_unique<ordered_json>(ordered_json::object())) {}
+      pictures_(std::make_shared<ordered_json>(ordered_json::object())),
+      sounds_(std::make_shared<ordered_json>(ordered_json::object())) {}
 
 AssetDatabase::~AssetDatabase() = default;
 
@@ -38,8 +38,21 @@ bool LoadManifest(const std::string& path, const char* member, ordered_json& out
 }  // namespace
 
 bool AssetDatabase::Load(std::string& error) {
-    return LoadManifest(directory_ + "/pictures.json", "pictures", *pictures_, error) &&
-           LoadManifest(directory_ + "/sounds.json", "sounds", *sounds_, error);
+    auto pictures = std::make_shared<ordered_json>(), sounds = std::make_shared<ordered_json>();
+    if (!LoadManifest(directory_ + "/pictures.json", "pictures", *pictures, error) ||
+        !LoadManifest(directory_ + "/sounds.json", "sounds", *sounds, error))
+        return false;
+    pictures_ = std::move(pictures);
+    sounds_ = std::move(sounds);
+    return true;
+}
+
+std::unique_ptr<AssetDatabase> AssetDatabase::Fresh() const {
+    auto fresh = std::make_unique<AssetDatabase>(directory_);
+    fresh->sceneFolders_ = sceneFolders_;
+    fresh->pictures_ = pictures_;
+    fresh->sounds_ = sounds_;
+    return fresh;
 }
 
 std::string AssetDatabase::ScenePath(const std::string& nameOrPath) const {

@@ -25,6 +25,9 @@ class AssetDatabase {
 
     // Reads the manifests; false with a message naming the file when one is broken.
     bool Load(std::string& error);
+    // Another database of the same folders and manifests, holding none of the templates and
+    // records read here since: each file --check reads starts from a clean one.
+    std::unique_ptr<AssetDatabase> Fresh() const;
 
     const std::string& Directory() const { return directory_; }
     // A bare name means assets/scenes/NAME.json, else NAME.json in a folder added below;
@@ -60,8 +63,9 @@ class AssetDatabase {
   private:
     std::string directory_;
     std::vector<std::string> sceneFolders_;
-    std::unique_ptr<nlohmann::ordered_json> pictures_;
-    std::unique_ptr<nlohmann::ordered_json> sounds_;
+    // Shared with the databases made by Fresh; never changed once read.
+    std::shared_ptr<const nlohmann::ordered_json> pictures_;
+    std::shared_ptr<const nlohmann::ordered_json> sounds_;
     std::map<std::string, std::unique_ptr<TemplateAsset>> fileTemplates_;
     std::map<std::string, std::map<std::string, std::unique_ptr<TemplateAsset>>> sceneTemplates_;
     std::string currentScene_;

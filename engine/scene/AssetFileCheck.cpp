@@ -32,55 +32,55 @@ bool AssetFileCheck::Check(const std::string& path, std::string& error) {
         return false;
     }
     const std::string name = fs::path(path).stem().string();
+    const std::unique_ptr<AssetDatabase> assets = assets_.Fresh();
     switch (KindOf(path)) {
         case Kind::Template:
-            return CheckTemplate(path, name, error);
+            return CheckTemplate(*assets, path, name, error);
         case Kind::DataRecord:
-            return CheckDataRecord(path, name, error);
+            return CheckDataRecord(*assets, path, name, error);
         case Kind::Scene:
             break;
     }
-    return CheckScene(path, error);
+    return CheckScene(*assets, path, error);
 }
 
-bool AssetFileCheck::CheckScene(const std::string& path, std::string& error) {
+bool AssetFileCheck::CheckScene(AssetDatabase& assets, const std::string& path,
+                                std::string& error) {
     auto document = std::make_shared<JsonDocument>();
     if (!document->ParseFile(path, error)) return false;
     const JsonValue& root = document->Root();
     if (!root.IsObject() || (!root.Contains("objects") && !root.Contains("templates"))) {
         error = path + ": not a scene file: it has no \"objects\", and it is not in the " +
-                "templates or data folder of " + assets_.Directory();
+                "templates or data folder of " + assets.Directory();
         return false;
     }
-    SceneLoader loader(assets_);
+    SceneLoader loader(assets);
     return loader.LoadDocument(std::move(document), path, error) != nullptr;
 }
 
-bool AssetFileCheck::CheckTemplate(const std::string& path, const std::string& name,
-                                   std::string& error) {
-    // The file itself, not a template of the same name that a scene checked earlier declares.
-    assets_.SetCurrentScene(path);
-    const TemplateAsset* t = assets_.FindTemplate(name, error);
+bool AssetFileCheck::CheckTemplate(AssetDatabase& assets, const std::string& path,
+                                   const std::string& name, std::string& error) {
+    const TemplateAsset* t = assets.FindTemplate(name, error);
     if (!t) {
         if (!error.starts_with(path)) error = path + ": " + error;
         return false;
     }
-    SceneLoader loader(assets_);
+    SceneLoader loader(assets);
     return loader.BuildTemplate(*t, nullptr, error) != nullptr;
 }
 
-bool AssetFileCheck::CheckDataRecord(const std::string& path, const std::string& name,
-                                     std::string& error) {
+bool AssetFileCheck::CheckDataRecord(AssetDatabase& assets, const std::string& path,
+                                     const std::string& name, std::string& error) {
     const ClassInfo* cls = Registry::Find(name);
     if (!cls || cls->kind != ClassInfo::Kind::Record) {
         error = path + ": no record class is named \"" + name + "\", so nothing reads this file";
         return false;
     }
-    const JsonValue* record = assets_.FindData(name, error);
+    const JsonValue* record = assets.FindData(name, error);
     if (!record) {
         if (error.empty()) error = path + ": no such file";
         return false;
     }
-    SceneLoader loader(assets_);
+    SceneLoader loader(assets);
     return loader.CheckRecord(*cls, *record, path, error);
 }

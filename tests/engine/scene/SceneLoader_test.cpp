@@ -337,6 +337,19 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
         }
         std::filesystem::remove_all(assets);
     }
+
+    // A scene's own template of the same name does not stand in for the template file.
+    const std::string assets = MakeTempDir();
+    std::filesystem::create_directories(assets + "/templates");
+    std::ofstream(assets + "/scene.json") << R"({"templates": {"Lamp": )" + lamp +
+                                                 R"(}, "objects": []})";
+    std::ofstream(assets + "/templates/Lamp.json") << R"({"name": "Lamp", "colour": 1})";
+    ScriptResult r = RunBinary({"--check", assets + "/scene.json", assets + "/templates/Lamp.json",
+                                "--assets", assets});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.starts_with(assets + "/templates/Lamp.json: /Lamp: colour: unknown field"))
+        << r.err;
+    std::filesystem::remove_all(assets);
 }
 
 }  // namespace
