@@ -19,10 +19,23 @@ AssetDatabase::AssetDatabase(std::string directory)
 AssetDatabase::~AssetDatabase() = default;
 
 namespace {
+// Names come from scene files: one too long for a path is simply not there, never a throw.
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// A bare name picks a file in a folder of ours; a slash, "..", or a NUL (which would cut the
+// path short) would let it pick any other.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos &&
+           name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
 // A missing manifest is an empty one; a broken one is an error.
 bool LoadManifest(const std::string& path, const char* member, ordered_json& out,
                   std::string& error) {
-    if (!std::filesystem::exists(path)) {
+    if (!Exists(path)) {
         out = ordered_json::object();
         return true;
     }
@@ -59,10 +72,10 @@ std::string AssetDatabase::ScenePath(const std::string& nameOrPath) const {
     if (nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json"))
         return nameOrPath;
     std::string own = directory_ + "/scenes/" + nameOrPath + ".json";
-    if (std::filesystem::exists(own)) return own;
+    if (Exists(own)) return own;
     for (const auto& folder : sceneFolders_) {
         std::string other = folder + "/" + nameOrPath + ".json";
-        if (std::filesystem::exists(other)) return other;
+        if (Exists(other)) return other;
     }
     return own;  // missing: the loader names the place it was looked for
 }
@@ -78,7 +91,7 @@ std::string AssetDatabase::DataPath(const std::string& name) const {
 const JsonValue* AssetDatabase::FindData(const std::string& name, std::string& error) {
     if (auto it = dataRecords_.find(name); it != dataRecords_.end()) return &it->second->Root();
     std::string path = DataPath(name);
-    if (!std::filesystem::exists(path)) return nullptr;
+    if (!IsPlainName(name) || !Exists(path)) return nullptr;
     auto document = std::make_unique<JsonDocument>();
     if (!document->ParseFile(path, error)) return nullptr;
     return &(dataRecords_[name] = std::move(document))->Root();
@@ -118,13 +131,12 @@ const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name, std::s
         if (auto it = scene->second.find(name); it != scene->second.end()) return it->second.get();
     }
     if (auto it = fileTemplates_.find(name); it != fileTemplates_.end()) return it->second.get();
-    if (name.empty() || name.find('/') != std::string::npos ||
-        name.find("..") != std::string::npos) {
+    if (!IsPlainName(name)) {
         error = "unknown template \"" + name + "\"";
         return nullptr;
     }
     std::string path = TemplatePath(name);
-    if (!std::filesystem::exists(path)) {
+    if (!Exists(path)) {
         error = "unknown template \"" + name + "\"";
         return nullptr;
     }

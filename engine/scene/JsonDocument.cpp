@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/scene/Utf8Check.h"
 #include "engine/store/FileText.h"
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
@@ -114,7 +115,7 @@ class JsonReader {
         if (failed_) return;
         failed_ = true;
         error_ = file_ + ":" + std::to_string(line_) + ":" + std::to_string(p_ - lineStart_ + 1) +
-                 ": syntax error: " + what;
+                 ": syntax error: " + PrintableText(what);
     }
 
     void SkipSpace() {

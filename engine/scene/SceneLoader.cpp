@@ -18,8 +18,9 @@
 
 namespace {
 
+// Messages quote names and paths from the file, so they are made printable here.
 struct LoadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit LoadError(const std::string& message) : std::runtime_error(PrintableText(message)) {}
 };
 
 std::string Describe(const JsonValue& v) {
@@ -108,18 +109,21 @@ class Builder {
         return static_cast<float>(d);
     }
 
+    // A whole number the file gives for an int, which would otherwise be clipped to fit.
     int IntOf(const JsonValue& v, const std::string& where, const Where& field) const {
-        const std::string range = " is outside the range of an integer (" +
-                                  std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")";
+        auto outOfRange = [&](const std::string& number) {
+            Fail(where, field,
+                 number + " is outside the range of an integer (" + std::to_string(INT_MIN) +
+                     " to " + std::to_string(INT_MAX) + ")");
+        };
         if (v.IsInt()) {
-            if (v.AsInt() < INT_MIN || v.AsInt() > INT_MAX)
-                Fail(where, field, std::to_string(v.AsInt()) + range);
+            if (v.AsInt() < INT_MIN || v.AsInt() > INT_MAX) outOfRange(std::to_string(v.AsInt()));
             return static_cast<int>(v.AsInt());
         }
         // Whole numbers too large for 64 bits are read as floats.
         if (v.IsNumber() && std::trunc(v.AsDouble()) == v.AsDouble() &&
             std::fabs(v.AsDouble()) > INT_MAX)
-            Fail(where, field, NumberText(v.AsDouble()) + range);
+            outOfRange(NumberText(v.AsDouble()));
         Fail(where, field, "expected an integer, got " + Describe(v));
     }
 
@@ -361,7 +365,7 @@ class Builder {
             // A record kept in its own data file: assets/data/NAME.json.
             std::string name = v.AsString();
             if (name.empty() || name.find('/') != std::string::npos ||
-                name.find("..") != std::string::npos)
+                name.find("..") != std::string::npos || name.find('\0') != std::string::npos)
                 Fail(where, field, "bad data asset name \"" + name + "\"");
             std::string error;
             const JsonValue* kept = assets_.FindData(name, error);

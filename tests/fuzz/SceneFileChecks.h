@@ -41,6 +41,7 @@ inline std::string CheckOutcome(const std::unique_ptr<BuiltScene>& built, const 
                                 const std::string& file) {
     if (!built) {
         if (!error.starts_with(file)) return "refused without naming the file: " + error;
+        if (PrintableText(error) != error) return "a message that is not printable: " + error;
         return "";
     }
     for (const auto& root : built->roots)
@@ -76,6 +77,7 @@ inline std::string CheckSceneFileInput(const std::uint8_t* data, std::size_t siz
     error.clear();
     if (!document->Parse(text, "fuzz-template.json", error)) {
         if (!error.starts_with("fuzz-template.json:")) return "reader: unnamed fault: " + error;
+        if (PrintableText(error) != error) return "reader: a message that is not printable";
         return "";
     }
     TemplateAsset asTemplate;
@@ -93,7 +95,7 @@ inline std::string CheckSceneFileInput(const std::uint8_t* data, std::size_t siz
     if (!catalogue) return "the item catalogue's record class is not registered";
     error.clear();
     if (!loader.CheckRecord(*catalogue, document->Root(), "fuzz-data.json", error) &&
-        !error.starts_with("fuzz-data.json"))
-        return "as a data record: refused without naming the file: " + error;
+        (!error.starts_with("fuzz-data.json") || PrintableText(error) != error))
+        return "as a data record: refused without naming the file or unprintably: " + error;
     return "";
 }

@@ -58,6 +58,8 @@ TEST(JsonDocument, RefusesMalformedTextWithLineAndColumn) {
         {"[0, 1e999]", "t.json:1:5: syntax error: number out of range"},
         {"[-2e400]", "t.json:1:2: syntax error: number out of range"},
         {"[1]\xEF\xBB\xBF", "t.json:1:4: syntax error: unexpected text after the document"},
+        {"[\x01]", "t.json:1:2: syntax error: unexpected character '\\u0001'"},
+        {"{\"\xFF\": 1, \"\xFF\": 2}", "t.json:1:10: syntax error: duplicate member \"\\xff\""},
     };
     for (const auto& [text, message] : cases) {
         JsonDocument doc;

@@ -171,6 +171,25 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
          "\"text\": \"ok \xC0\xAF\"}]}]}",
          "test.json: /A: Text.text: invalid UTF-8 at byte 3"},
         {"byte-order mark before the scene", "\xEF\xBB\xBF" + SceneWith(""), ""},
+        {"data record name too long for a path",
+         R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
+             "ItemDatabaseEntity": ")" + std::string(5000, 'N') + R"("}]}]})",
+         "test.json: /Db: ItemDatabase.ItemDatabaseEntity: unknown data asset \"" +
+             std::string(5000, 'N') + "\""},
+        {"template name too long for a path",
+         R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
+             "ItemDatabaseEntity": {"items": [{"type": "Ball", "zoomPrefab": ")" +
+             std::string(5000, 'T') + R"("}]}}]}]})",
+         "test.json: /Db: ItemDatabase.ItemDatabaseEntity.items[0].zoomPrefab: unknown template \"" +
+             std::string(5000, 'T') + "\""},
+        {"template name cut short by a NUL",
+         R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
+             "ItemDatabaseEntity": {"items": [{"type": "Ball", "zoomPrefab": "ZoomBall.json\u0000"}]}}]}]})",
+         "test.json: /Db: ItemDatabase.ItemDatabaseEntity.items[0].zoomPrefab: unknown template "
+         "\"ZoomBall.json\\u0000\""},
+        {"quoted bytes made printable",
+         "{\"objects\": [{\"name\": \"A\", \"components\": [{\"class\": \"No\\u0007\xFFpe\"}]}]}",
+         "test.json: /A: components[0]: unknown class \"No\\u0007\\xffpe\""},
         {"data record outside the data folder",
          R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
              "ItemDatabaseEntity": "../scenes/Main"}]}]})",

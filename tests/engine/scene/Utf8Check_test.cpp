@@ -26,4 +26,16 @@ TEST(Utf8Check, FindsTheFirstByteThatIsNotWellFormed) {
     for (const auto& [text, at] : cases) EXPECT_EQ(FirstInvalidUtf8Byte(text), at) << text;
 }
 
+TEST(Utf8Check, PrintableTextEscapesControlCharactersAndStrayBytesOnly) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Lodge /Sofa", "Lodge /Sofa"},
+        {"caf\xC3\xA9 \xF0\x9F\x94\x91", "caf\xC3\xA9 \xF0\x9F\x94\x91"},
+        {std::string_view("a\0b", 3), "a\\u0000b"},
+        {"tab\there\n\x7F", "tab\\u0009here\\u000a\\u007f"},
+        {"\xFF\xC3(", "\\xff\\xc3("},
+        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},
+    };
+    for (const auto& [text, printable] : cases) EXPECT_EQ(PrintableText(text), printable) << text;
+}
+
 }  // namespace
