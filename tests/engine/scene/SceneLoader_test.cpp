@@ -221,6 +221,26 @@ TEST(SceneLoader, AFailedLoadLeavesTheRunningSceneUntouched) {
     std::filesystem::remove_all(dir);
 }
 
+// A scene change to a folder or a pipe (one with no writer would block a plain open) fails at
+// once with a message that says so.
+TEST(SceneLoader, AScenePathThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    EngineFixture f;
+    const std::string dir = MakeTempDir();
+    std::filesystem::create_directory(dir + "/folder.json");
+    ASSERT_EQ(mkfifo((dir + "/pipe.json").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {dir + "/folder.json", dir + "/folder.json: not a regular file"},
+        {dir + "/pipe.json", dir + "/pipe.json: not a regular file"},
+        {dir + "/missing.json", dir + "/missing.json: no such scene file"},
+    };
+    for (const auto& [path, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(f.engine().LoadScene(path, error)) << path;
+        EXPECT_EQ(error, message);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(SceneLoader, TemplatesBuildFreshCopiesWhoseReferencesPointIntoTheCopy) {
     EngineFixture f;
     f.Load(R"({
@@ -252,6 +272,13 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
         {"bad-syntax.json", "{\"objects\": [\n}"},
         {"bad-path.json",
          R"({"objects": [{"name": "A", "components": [{"class": "Canvas", "renderCamera": "/Cam"}]}]})"},
+        {"long-label.json", R"({"objects": [{"name": "A", "components": [{"class": "Text", "text": ")" +
+                                std::string(20000, 'x') + R"("}]}]})"},
+        {"big-size.json",
+         R"({"objects": [{"name": "A", "components": [{"class": "Text", "fontSize": 1e39}]}]})"},
+        {"huge-number.json", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})"},
+        {"bad-utf8.json", "{\"objects\": [{\"name\": \"\xC0\xAF\"}]}"},
+        {"not-a-scene.json", R"({"pictures": {"Ball": {}}})"},
     };
     for (const auto& [name, text] : files) std::ofstream(dir + "/" + name) << text;
 
@@ -263,6 +290,11 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
         {"bad-class.json", ": /A: components[0]: unknown class \"Nope\""},
         {"bad-syntax.json", ":2:1: syntax error"},
         {"bad-path.json", ": /A: Canvas.renderCamera: no object at path \"/Cam\""},
+        {"long-label.json", ": /A: Text.text: a text of 20000 bytes, over the limit of 16384"},
+        {"big-size.json", ": /A: Text.fontSize: 1e+39 is outside the range of a float"},
+        {"huge-number.json", ":1:41: syntax error: number out of range"},
+        {"bad-utf8.json", ": /: objects[0].name: invalid UTF-8 at byte 0"},
+        {"not-a-scene.json", ": not a scene file: it has no \"objects\""},
     };
     for (const auto& [name, message] : bad) {
         ScriptResult r = RunBinary({"--check", dir + "/good.json", dir + "/" + name});
@@ -273,22 +305,18 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
     std::filesystem::remove_all(dir);
 }
 
-// Files that are not scenes, or not files: each a message naming the file, never a hang.
-TEST(CheckCommand, RefusesWhatIsNotAReadableSceneAndAcceptsAByteOrderMark) {
+// Paths that are not files: each a message naming the path, never a hang.
+TEST(CheckCommand, RefusesWhatIsNotARegularFileAndAcceptsAByteOrderMark) {
     std::string dir = MakeTempDir();
     const std::string good =
         R"({"objects": [{"name": "A", "components": [{"class": "BoxCollider"}]}]})";
     std::ofstream(dir + "/bom.json") << "\xEF\xBB\xBF" << good;
-    std::ofstream(dir + "/huge.json") << R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})";
-    std::ofstream(dir + "/pictures.json") << R"({"pictures": {"Ball": {}}})";
     std::filesystem::create_directory(dir + "/folder.json");
     ASSERT_EQ(mkfifo((dir + "/pipe.json").c_str(), 0600), 0);
 
     ScriptResult bom = RunBinary({"--check", dir + "/bom.json"});
     EXPECT_EQ(bom.status, 0) << bom.err;
     const std::pair<const char*, std::string> bad[] = {
-        {"huge.json", ":1:41: syntax error: number out of range"},
-        {"pictures.json", ": not a scene file: it has no \"objects\""},
         {"folder.json", ": not a regular file"},
         {"pipe.json", ": not a regular file"},
         {"missing.json", ": no such file"},
