@@ -104,26 +104,21 @@ class Builder {
     float FloatOf(const JsonValue& v, const std::string& where, const Where& field) const {
         if (!v.IsNumber()) Fail(where, field, "expected a number, got " + Describe(v));
         const double d = v.AsDouble();
-        if (std::fabs(d) > FLT_MAX)
-            Fail(where, field, NumberText(d) + " is outside the range of a float (about 3.4e+38)");
+        if (std::fabs(d) > FLT_MAX) FailOutOfRange(where, field, NumberText(d), "a float");
         return static_cast<float>(d);
     }
 
     // A whole number the file gives for an int, which would otherwise be clipped to fit.
     int IntOf(const JsonValue& v, const std::string& where, const Where& field) const {
-        auto outOfRange = [&](const std::string& number) {
-            Fail(where, field,
-                 number + " is outside the range of an integer (" + std::to_string(INT_MIN) +
-                     " to " + std::to_string(INT_MAX) + ")");
-        };
         if (v.IsInt()) {
-            if (v.AsInt() < INT_MIN || v.AsInt() > INT_MAX) outOfRange(std::to_string(v.AsInt()));
+            if (v.AsInt() < INT_MIN || v.AsInt() > INT_MAX)
+                FailOutOfRange(where, field, std::to_string(v.AsInt()), "an integer");
             return static_cast<int>(v.AsInt());
         }
         // Whole numbers too large for 64 bits are read as floats.
         if (v.IsNumber() && std::trunc(v.AsDouble()) == v.AsDouble() &&
             std::fabs(v.AsDouble()) > INT_MAX)
-            outOfRange(NumberText(v.AsDouble()));
+            FailOutOfRange(where, field, NumberText(v.AsDouble()), "an integer");
         Fail(where, field, "expected an integer, got " + Describe(v));
     }
 
@@ -131,13 +126,30 @@ class Builder {
     std::string_view TextOf(const JsonValue& v, const std::string& where,
                             const Where& field) const {
         const std::string_view s = v.AsStringView();
+        if (s.size() > SceneLoader::kMaxTextBytes || FirstInvalidUtf8Byte(s) != std::string_view::npos)
+            FailText(where, field, s);
+        return s;
+    }
+
+    // Kept out of line: the checks above run for every value of a large scene.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailOutOfRange(const std::string& where,
+                                                               const Where& field,
+                                                               const std::string& number,
+                                                               const char* type) const {
+        const bool isFloat = std::string_view(type) == "a float";
+        Fail(where, field,
+             number + " is outside the range of " + type +
+                 (isFloat ? std::string(" (about 3.4e+38)")
+                          : " (" + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")"));
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void FailText(const std::string& where,
+                                                         const Where& field,
+                                                         std::string_view s) const {
         if (s.size() > SceneLoader::kMaxTextBytes)
             Fail(where, field,
                  "a text of " + std::to_string(s.size()) + " bytes, over the limit of " +
                      std::to_string(SceneLoader::kMaxTextBytes));
-        if (std::size_t bad = FirstInvalidUtf8Byte(s); bad != std::string_view::npos)
-            Fail(where, field, "invalid UTF-8 at byte " + std::to_string(bad));
-        return s;
+        Fail(where, field, "invalid UTF-8 at byte " + std::to_string(FirstInvalidUtf8Byte(s)));
     }
 
     // parentPath, not the parent: the parent is not attached to its own parent yet.
@@ -146,11 +158,11 @@ class Builder {
         if (!j.IsObject()) Fail(parentPath, slot, "expected an object, got " + Describe(j));
         if (!j.Contains("name")) Fail(parentPath, slot, "missing required field \"name\"");
         const auto& nameJson = j["name"];
-        if (!nameJson.IsString() || nameJson.AsString().empty() ||
-            nameJson.AsString().find('/') != std::string::npos)
+        if (!nameJson.IsString() || nameJson.AsStringView().empty() ||
+            nameJson.AsStringView().find('/') != std::string_view::npos)
             Fail(parentPath, slot + ".name", "expected a non-empty name without '/'");
-        auto object =
-            std::make_unique<GameObject>(std::string(TextOf(nameJson, parentPath, slot + ".name")));
+        auto object = std::make_unique<GameObject>(
+            std::string(TextOf(nameJson, parentPath, Where(Where(slot), "name"))));
         std::string path = parentPath + "/" + object->name;
         if (byPath_.count(path)) Fail(path, "name", "another object already has this path");
         byPath_[path] = object.get();

@@ -1,6 +1,11 @@
 #include "engine/scene/Utf8Check.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
 // The length of the well-formed sequence that starts at `at`, or 0 when none does.
 std::size_t SequenceLength(std::string_view s, std::size_t at) {
@@ -35,6 +40,11 @@ std::size_t SequenceLength(std::string_view s, std::size_t at) {
 
 std::size_t FirstInvalidUtf8Byte(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Names and labels are mostly ASCII: skip eight such bytes at a time.
+        std::uint64_t eight;
+        while (s.size() - i >= 8 && (std::memcpy(&eight, s.data() + i, 8), eight & kHighBits) == 0)
+            i += 8;
+        if (i == s.size()) break;
         const std::size_t n = SequenceLength(s, i);
         if (n == 0) return i;
         i += n;
