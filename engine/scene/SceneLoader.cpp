@@ -27,6 +27,10 @@ std::string Describe(const JsonValue& v) {
     return v.Describe();
 }
 
+constexpr const char* kFloatRange = "a float (about 3.4e+38)";
+constexpr const char* kIntRange = "an integer (-2147483648 to 2147483647)";
+static_assert(INT_MIN == -2147483647 - 1 && INT_MAX == 2147483647);
+
 std::string NumberText(double d) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", d);
@@ -104,7 +108,7 @@ class Builder {
     float FloatOf(const JsonValue& v, const std::string& where, const Where& field) const {
         if (!v.IsNumber()) Fail(where, field, "expected a number, got " + Describe(v));
         const double d = v.AsDouble();
-        if (std::fabs(d) > FLT_MAX) FailOutOfRange(where, field, NumberText(d), "a float");
+        if (std::fabs(d) > FLT_MAX) FailOutOfRange(where, field, NumberText(d), kFloatRange);
         return static_cast<float>(d);
     }
 
@@ -112,13 +116,13 @@ class Builder {
     int IntOf(const JsonValue& v, const std::string& where, const Where& field) const {
         if (v.IsInt()) {
             if (v.AsInt() < INT_MIN || v.AsInt() > INT_MAX)
-                FailOutOfRange(where, field, std::to_string(v.AsInt()), "an integer");
+                FailOutOfRange(where, field, std::to_string(v.AsInt()), kIntRange);
             return static_cast<int>(v.AsInt());
         }
         // Whole numbers too large for 64 bits are read as floats.
         if (v.IsNumber() && std::trunc(v.AsDouble()) == v.AsDouble() &&
             std::fabs(v.AsDouble()) > INT_MAX)
-            FailOutOfRange(where, field, NumberText(v.AsDouble()), "an integer");
+            FailOutOfRange(where, field, NumberText(v.AsDouble()), kIntRange);
         Fail(where, field, "expected an integer, got " + Describe(v));
     }
 
@@ -126,7 +130,8 @@ class Builder {
     std::string_view TextOf(const JsonValue& v, const std::string& where,
                             const Where& field) const {
         const std::string_view s = v.AsStringView();
-        if (s.size() > SceneLoader::kMaxTextBytes || FirstInvalidUtf8Byte(s) != std::string_view::npos)
+        if (s.size() > SceneLoader::kMaxTextBytes ||
+            FirstInvalidUtf8Byte(s) != std::string_view::npos)
             FailText(where, field, s);
         return s;
     }
@@ -135,12 +140,8 @@ class Builder {
     [[noreturn, gnu::cold, gnu::noinline]] void FailOutOfRange(const std::string& where,
                                                                const Where& field,
                                                                const std::string& number,
-                                                               const char* type) const {
-        const bool isFloat = std::string_view(type) == "a float";
-        Fail(where, field,
-             number + " is outside the range of " + type +
-                 (isFloat ? std::string(" (about 3.4e+38)")
-                          : " (" + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")"));
+                                                               const char* range) const {
+        Fail(where, field, number + " is outside the range of " + range);
     }
     [[noreturn, gnu::cold, gnu::noinline]] void FailText(const std::string& where,
                                                          const Where& field,
@@ -615,7 +616,8 @@ bool SceneLoader::CheckRecord(const ClassInfo& cls, const JsonValue& record,
     }
     try {
         const std::shared_ptr<void> instance = cls.createRecord();
-        Builder(assets_, path, nullptr, /*templateMode=*/true).ReadDataRecord(cls, instance.get(), record);
+        Builder(assets_, path, nullptr, /*templateMode=*/true)
+            .ReadDataRecord(cls, instance.get(), record);
         return true;
     } catch (const LoadError& e) {
         error = e.what();

@@ -55,6 +55,5 @@ class SceneLoader {
                      std::string& error);
 
   private:
-
     AssetDatabase& assets_;
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -173,14 +172,16 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"byte-order mark before the scene", "\xEF\xBB\xBF" + SceneWith(""), ""},
         {"data record name too long for a path",
          R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
-             "ItemDatabaseEntity": ")" + std::string(5000, 'N') + R"("}]}]})",
+             "ItemDatabaseEntity": ")" +
+             std::string(5000, 'N') + R"("}]}]})",
          "test.json: /Db: ItemDatabase.ItemDatabaseEntity: unknown data asset \"" +
              std::string(5000, 'N') + "\""},
         {"template name too long for a path",
          R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
              "ItemDatabaseEntity": {"items": [{"type": "Ball", "zoomPrefab": ")" +
              std::string(5000, 'T') + R"("}]}}]}]})",
-         "test.json: /Db: ItemDatabase.ItemDatabaseEntity.items[0].zoomPrefab: unknown template \"" +
+         "test.json: /Db: ItemDatabase.ItemDatabaseEntity.items[0].zoomPrefab: unknown template "
+         "\"" +
              std::string(5000, 'T') + "\""},
         {"template name cut short by a NUL",
          R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
@@ -272,8 +273,9 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
         {"bad-syntax.json", "{\"objects\": [\n}"},
         {"bad-path.json",
          R"({"objects": [{"name": "A", "components": [{"class": "Canvas", "renderCamera": "/Cam"}]}]})"},
-        {"long-label.json", R"({"objects": [{"name": "A", "components": [{"class": "Text", "text": ")" +
-                                std::string(20000, 'x') + R"("}]}]})"},
+        {"long-label.json",
+         R"({"objects": [{"name": "A", "components": [{"class": "Text", "text": ")" +
+             std::string(20000, 'x') + R"("}]}]})"},
         {"big-size.json",
          R"({"objects": [{"name": "A", "components": [{"class": "Text", "fontSize": 1e39}]}]})"},
         {"huge-number.json", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})"},
@@ -388,11 +390,11 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
     // A scene's own template of the same name does not stand in for the template file.
     const std::string assets = MakeTempDir();
     std::filesystem::create_directories(assets + "/templates");
-    std::ofstream(assets + "/scene.json") << R"({"templates": {"Lamp": )" + lamp +
-                                                 R"(}, "objects": []})";
+    std::ofstream(assets + "/scene.json")
+        << R"({"templates": {"Lamp": )" + lamp + R"(}, "objects": []})";
     std::ofstream(assets + "/templates/Lamp.json") << R"({"name": "Lamp", "colour": 1})";
-    ScriptResult r = RunBinary({"--check", assets + "/scene.json", assets + "/templates/Lamp.json",
-                                "--assets", assets});
+    ScriptResult r = RunBinary(
+        {"--check", assets + "/scene.json", assets + "/templates/Lamp.json", "--assets", assets});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.starts_with(assets + "/templates/Lamp.json: /Lamp: colour: unknown field"))
         << r.err;
