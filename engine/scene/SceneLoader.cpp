@@ -157,8 +157,10 @@ class Builder {
     std::unique_ptr<GameObject> BuildObject(const JsonValue& j, const std::string& parentPath,
                                             const std::string& slot) {
         if (!j.IsObject()) Fail(parentPath, slot, "expected an object, got " + Describe(j));
-        if (!j.Contains("name")) Fail(parentPath, slot, "missing required field \"name\"");
-        const auto& nameJson = j["name"];
+        // Each member looked up once: a large scene has thousands of objects.
+        const JsonValue* name = j.Find("name");
+        if (!name) Fail(parentPath, slot, "missing required field \"name\"");
+        const JsonValue& nameJson = *name;
         if (!nameJson.IsString() || nameJson.AsStringView().empty() ||
             nameJson.AsStringView().find('/') != std::string_view::npos)
             Fail(parentPath, slot + ".name", "expected a non-empty name without '/'");
@@ -191,16 +193,18 @@ class Builder {
         }
 
         GameObject* raw = object.get();
-        if (j.Contains("components")) {
-            const auto& comps = j["components"];
+        if (const JsonValue* components = j.Find("components")) {
+            const JsonValue& comps = *components;
             if (!comps.IsArray())
                 Fail(path, "components", "expected an array, got " + Describe(comps));
+            const Where list("components");
             for (std::size_t i = 0; i < comps.Size(); ++i) {
-                std::string field = "components[" + std::to_string(i) + "]";
+                const Where field(list, i);
                 const auto& c = comps[i];
-                if (!c.IsObject() || !c.Contains("class") || !c["class"].IsString())
+                const JsonValue* classJson = c.Find("class");  // null unless c is an object
+                if (!classJson || !classJson->IsString())
                     Fail(path, field, "expected an object with a \"class\" name");
-                const std::string_view className = c["class"].AsStringView();
+                const std::string_view className = classJson->AsStringView();
                 const ClassInfo* info = Registry::Find(className);
                 if (!info || !info->create)
                     Fail(path, field, "unknown class \"" + std::string(className) + "\"");
@@ -209,8 +213,8 @@ class Builder {
                 pending_.push_back({component, info, &c, path});
             }
         }
-        if (j.Contains("children")) {
-            const auto& children = j["children"];
+        if (const JsonValue* childList = j.Find("children")) {
+            const JsonValue& children = *childList;
             if (!children.IsArray())
                 Fail(path, "children", "expected an array, got " + Describe(children));
             for (std::size_t i = 0; i < children.Size(); ++i)

@@ -45,6 +45,10 @@ std::size_t FirstInvalidUtf8Byte(std::string_view s) {
         while (s.size() - i >= 8 && (std::memcpy(&eight, s.data() + i, 8), eight & kHighBits) == 0)
             i += 8;
         if (i == s.size()) break;
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t n = SequenceLength(s, i);
         if (n == 0) return i;
         i += n;
