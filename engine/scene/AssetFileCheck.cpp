@@ -71,16 +71,15 @@ bool AssetFileCheck::CheckTemplate(AssetDatabase& assets, const std::string& pat
 
 bool AssetFileCheck::CheckDataRecord(AssetDatabase& assets, const std::string& path,
                                      const std::string& name, std::string& error) {
-    const ClassInfo* cls = Registry::Find(name);
-    if (!cls || cls->kind != ClassInfo::Kind::Record) {
-        error = path + ": no record class is named \"" + name + "\", so nothing reads this file";
-        return false;
-    }
     const JsonValue* record = assets.FindData(name, error);
     if (!record) {
         if (error.empty()) error = path + ": no such file";
         return false;
     }
+    // Configuration values (advertising units, store links) are plain records that no class
+    // reads field by field: reading them is their whole check.
+    const ClassInfo* cls = Registry::Find(name);
+    if (!cls || cls->kind != ClassInfo::Kind::Record) return true;
     SceneLoader loader(assets);
     return loader.CheckRecord(*cls, *record, path, error);
 }

@@ -364,8 +364,9 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
         {"data record naming a missing template", "data/ItemDatabaseEntity.json",
          R"({"items": [{"type": "Ball", "zoomPrefab": "Nope"}]})",
          ": /: items[0].zoomPrefab: unknown template \"Nope\""},
-        {"data record of no class", "data/Shelf.json", R"({"items": []})",
-         ": no record class is named \"Shelf\", so nothing reads this file"},
+        {"configuration values", "data/Shelf.json", R"({"left": "oak", "right": "pine"})", ""},
+        {"configuration values that do not read", "data/Shelf.json", R"({"left": "oak",})",
+         ":1:16: syntax error"},
         {"template text outside the templates folder", "Lamp.json", lamp,
          ": not a scene file: it has no \"objects\""},
     };
