@@ -15,5 +15,5 @@ class ContactShade : public Component {
 
     bool enabled = true;
     float strength = 0.5f;  // darkness at the footprint, 0 to 1
-    float spread = 0.12f;
+    float spread = 0.18f;
 };

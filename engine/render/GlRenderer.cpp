@@ -384,7 +384,8 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
                 Quad(r, pic ? pic->uv : whiteUv_, c);
         };
         if (auto* image = dynamic_cast<Image*>(e.graphic)) {
-            pictureQuad(image->sprite, image->color);
+            if (image->sprite.IsSet() || image->fillWhenEmpty)
+                pictureQuad(image->sprite, image->color);
         } else if (auto* raw = dynamic_cast<RawImage*>(e.graphic)) {
             pictureQuad(raw->texture, raw->color);
         } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {

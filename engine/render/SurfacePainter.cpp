@@ -298,10 +298,10 @@ void Logs(const Settings& s, const Pattern& p, Bitmap& out) {
         // A knot or two per log.
         for (int k = 0; k < 2; ++k) {
             float ku = Rand(row, 10 + k, p.seed + 2u);
-            float du = (Fract(u - ku + 0.5f) - 0.5f) * p.px / (logPx * 0.22f);
-            float dv = (inLog - 0.5f) * 4.0f;
+            float du = (Fract(u - ku + 0.5f) - 0.5f) * p.px / (logPx * 0.16f);
+            float dv = (inLog - 0.5f) * 5.0f;
             float d2 = du * du + dv * dv;
-            if (d2 < 1.0f) c *= 0.62f + 0.38f * std::sqrt(d2);
+            if (d2 < 1.0f) c *= 0.8f + 0.2f * std::sqrt(d2);
         }
         float light = 0.5f + 0.5f * round - 0.12f * across;
         glm::vec3 chinking = line * (0.9f + 0.2f * mortar(u, v));

@@ -160,6 +160,6 @@ void main() {
     vec2 q = abs(vAt) - vHalf + radius;
     float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     float t = clamp(outside / max(vLook.z, 1e-4), 0.0, 1.0);
-    outColor = vec4(0.0, 0.0, 0.0, vLook.x * (1.0 - t) * (1.0 - t));
+    outColor = vec4(0.0, 0.0, 0.0, vLook.x * (1.0 - smoothstep(0.0, 1.0, t)));
 }
 )";

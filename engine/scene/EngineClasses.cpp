@@ -144,6 +144,7 @@ void Image::Describe(ClassBuilder<Image>& c) {
     c.Field("sprite", &Image::sprite);
     c.Field("color", &Image::color);
     c.Field("raycastTarget", &Image::raycastTarget);
+    c.Field("fillWhenEmpty", &Image::fillWhenEmpty);
 }
 REGISTER_CLASS(Image)
 
