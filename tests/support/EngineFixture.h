@@ -12,7 +12,8 @@
 // An engine in the test's own process, with a memory store and the log kept in a list.
 class EngineFixture {
   public:
-    explicit EngineFixture(std::uint32_t seed = 0);
+    explicit EngineFixture(std::uint32_t seed = 0,
+                           const std::string& assetsDir = HEARTHSIDE_ASSETS_DIR);
     ~EngineFixture();
 
     // Loads scene text as a file would be; fails the test with the loader's message on error.
