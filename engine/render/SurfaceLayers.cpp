@@ -91,7 +91,7 @@ const SurfaceLayers::Layer* SurfaceLayers::Find(const std::string& name) {
         glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
         glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels(kLayerPx), GL_RGBA8, kLayerPx, kLayerPx,
                        static_cast<GLsizei>(std::max<std::size_t>(1, names.size())));
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);

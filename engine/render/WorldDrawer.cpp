@@ -26,8 +26,8 @@ constexpr float kPressedBrightness = 0.72f;
 // depth values, so it neither flickers into the floor nor floats visibly above it.
 constexpr float kShadeLift = 0.004f;
 
-int Variant(bool surfaced, bool pixelLight) {
-    return (surfaced ? 1 : 0) | (pixelLight ? 2 : 0);
+int Variant(bool surfaced, bool pixelLight, bool pictured) {
+    return (surfaced ? 1 : 0) | (pixelLight ? 2 : 0) | (pictured ? 4 : 0);
 }
 
 void InstanceAttributes(GLuint first, int count, int floatsPerInstance, std::size_t byteOffset) {
@@ -83,7 +83,7 @@ WorldDrawer::WorldDrawer(const AssetDatabase& assets, PictureLookup pictures)
     shadeProgram_.viewProj = glGetUniformLocation(shadeProgram_.id, "uViewProj");
     // The plain variant is the one nearly every frame needs; the others are built when first
     // used.
-    ProgramFor(false, false);
+    ProgramFor(false, false, false);
 }
 
 WorldDrawer::~WorldDrawer() {
@@ -130,18 +130,20 @@ int WorldDrawer::MeshFor(const MeshRenderer& renderer) {
     return boxMesh_;
 }
 
-WorldDrawer::Group& WorldDrawer::GroupFor(int mesh, bool surfaced) {
+WorldDrawer::Group& WorldDrawer::GroupFor(int mesh, bool surfaced, bool pictured) {
     for (Group& g : groups_)
-        if (g.mesh == mesh && g.surfaced == surfaced) return g;
-    groups_.push_back({mesh, surfaced, {}, {}});
+        if (g.mesh == mesh && g.surfaced == surfaced && g.pictured == pictured) return g;
+    groups_.push_back({mesh, surfaced, pictured, {}, {}});
     return groups_.back();
 }
 
-const WorldDrawer::Program& WorldDrawer::ProgramFor(bool surfaced, bool pixelLight) {
-    const int variant = Variant(surfaced, pixelLight);
+const WorldDrawer::Program& WorldDrawer::ProgramFor(bool surfaced, bool pixelLight,
+                                                    bool pictured) {
+    const int variant = Variant(surfaced, pixelLight, pictured);
     if (auto it = programs_.find(variant); it != programs_.end()) return it->second;
     std::string defines = std::string(surfaced ? "#define SURFACE\n" : "") +
-                          (pixelLight ? "#define PIXEL_LIGHT\n" : "");
+                          (pixelLight ? "#define PIXEL_LIGHT\n" : "") +
+                          (pictured ? "#define PICTURE\n" : "");
     Program p;
     p.id = LinkProgram(kWorldVertex, kWorldFragment, defines, error_);
     p.viewProj = glGetUniformLocation(p.id, "uViewProj");
@@ -193,9 +195,11 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
                         mesh->surface.IsSet() ? surfaces_.Find(mesh->surface.name) : nullptr;
                     const glm::vec4* pic =
                         mesh->picture.IsSet() ? pictures_(mesh->picture.name) : nullptr;
-                    Group& g = GroupFor(MeshFor(*mesh), layer != nullptr);
+                    Group& g = GroupFor(MeshFor(*mesh), layer != nullptr, pic != nullptr);
                     const float* m = glm::value_ptr(model);
-                    g.order.push_back({(vp.view * centre).z,
+                    // By the far side of the bounding sphere: the big shell of a room (floor,
+                    // walls) goes after the furniture standing in front of it.
+                    g.order.push_back({(vp.view * centre).z + radius,
                                        static_cast<int>(g.instances.size() / kInstanceFloats)});
                     g.instances.insert(g.instances.end(), m, m + 16);
                     const glm::vec4& colour = layer ? mesh->surfaceTint : mesh->color;
@@ -243,9 +247,17 @@ void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const 
     // are shaded: on a software rasteriser that is most of a room's cost.
     upload_.clear();
     std::vector<std::pair<const Group*, std::size_t>> calls;
-    for (Group& g : groups_) {
-        if (g.order.empty()) continue;
-        std::sort(g.order.begin(), g.order.end());
+    std::vector<Group*> drawn;
+    for (Group& g : groups_)
+        if (!g.order.empty()) {
+            std::sort(g.order.begin(), g.order.end());
+            drawn.push_back(&g);
+        }
+    // The calls too go nearest first, by their nearest instance.
+    std::sort(drawn.begin(), drawn.end(),
+              [](const Group* a, const Group* b) { return a->order[0] < b->order[0]; });
+    for (Group* group : drawn) {
+        Group& g = *group;
         calls.push_back({&g, upload_.size() * sizeof(float)});
         for (const auto& [depth, i] : g.order)
             upload_.insert(upload_.end(), g.instances.begin() + i * kInstanceFloats,
@@ -269,7 +281,7 @@ void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const 
         const glm::mat4 viewProj = vp.projection * vp.view;
         const Program* current = nullptr;
         for (const auto& [group, offset] : calls) {
-            const Program& p = ProgramFor(group->surfaced, light.IsPoint());
+            const Program& p = ProgramFor(group->surfaced, light.IsPoint(), group->pictured);
             if (&p != current) {
                 current = &p;
                 glUseProgram(p.id);

@@ -20,8 +20,9 @@ class MeshRenderer;
 struct ViewProjection;
 
 // Draws the world's shapes (boxes, wedges and cylinders of every MeshRenderer) with one
-// instanced call per shape and look, nearest first, then the soft contact shades under them in
-// one more. Needs a current GL context for its whole life.
+// instanced call per shape and look (plain or patterned, with or without a picture), nearest
+// first, then the soft contact shades under them in one more. Needs a current GL context for
+// its whole life.
 class WorldDrawer {
   public:
     // The atlas rectangle (u0, v0, u1, v1) of a picture, or null while it is not there.
@@ -61,14 +62,15 @@ class WorldDrawer {
     struct Group {
         int mesh = 0;
         bool surfaced = false;
+        bool pictured = false;
         std::vector<float> instances;
         std::vector<std::pair<float, int>> order;  // view depth, instance
     };
 
     int MeshFor(const MeshRenderer& renderer);
     int AddMesh(const ShapeMesh& mesh);
-    Group& GroupFor(int mesh, bool surfaced);
-    const Program& ProgramFor(bool surfaced, bool pixelLight);
+    Group& GroupFor(int mesh, bool surfaced, bool pictured);
+    const Program& ProgramFor(bool surfaced, bool pixelLight, bool pictured);
     void Collect(const ViewProjection& vp, const Roots& roots, bool skipCameraCanvases,
                  double now);
     void DrawShades(const ViewProjection& vp, Stats& stats);

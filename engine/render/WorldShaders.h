@@ -1,7 +1,9 @@
 #pragma once
 
 // GLSL ES 3.00 for the world, so the same text runs on WebGL 2. The world program comes in
-// variants, chosen by lines put in after the version line:
+// variants, chosen by lines put in after the version line, so that no pixel pays for what its
+// shape does not show (a software rasteriser samples a texture even in a branch not taken):
+//   PICTURE      the shapes carry a picture from the atlas on some faces;
 //   SURFACE      the faces show a surface's pattern from the texture array (else a colour);
 //   PIXEL_LIGHT  the light is worked out per pixel, as a point light's pool of light on a wall
 //                needs (else per vertex, which a far light's even wash allows).
@@ -32,15 +34,17 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uRange;
 out vec3 vColor;
+flat out vec2 vGlow;
+#ifdef PICTURE
 out vec2 vUv;
 flat out float vPicture;
-flat out vec2 vGlow;
+#endif
 #ifdef SURFACE
 out vec3 vSurface;
 #endif
 #ifdef PIXEL_LIGHT
 out vec3 vNormal;
-out vec3 vWorld;
+out vec3 vToLight;  // varies linearly over a face, so it interpolates exactly
 #else
 out vec3 vLight;
 vec3 LightAt(vec3 n, vec3 world) {
@@ -60,8 +64,10 @@ void main() {
     vec3 n = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
     vColor = iColor.rgb;
     vGlow = vec2(iColor.a, iExtra.x);
+#ifdef PICTURE
     vUv = mix(iUv.xy, iUv.zw, aPicture.xy);
     vPicture = (iMaterial.x > 1.5 || (iMaterial.x > 0.5 && aPicture.z > 0.5)) ? 1.0 : 0.0;
+#endif
 #ifdef SURFACE
     // Metres along the face: pinned faces measure from the world's origin, so that walls and
     // floors of several boxes run on as one; a round side measures round itself.
@@ -74,7 +80,7 @@ void main() {
 #endif
 #ifdef PIXEL_LIGHT
     vNormal = n;
-    vWorld = world.xyz;
+    vToLight = uLight.xyz - world.xyz * uLight.w;
 #else
     vLight = LightAt(n, world.xyz);
 #endif
@@ -85,18 +91,19 @@ inline const char* const kWorldFragment = R"(#version 300 es
 precision highp float;
 precision mediump sampler2DArray;
 in vec3 vColor;
+flat in vec2 vGlow;
+#ifdef PICTURE
 in vec2 vUv;
 flat in float vPicture;
-flat in vec2 vGlow;
 uniform sampler2D uAtlas;
+#endif
 #ifdef SURFACE
 in vec3 vSurface;
 uniform sampler2DArray uSurfaces;
 #endif
 #ifdef PIXEL_LIGHT
 in vec3 vNormal;
-in vec3 vWorld;
-uniform vec4 uLight;
+in vec3 vToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uRange;
@@ -109,15 +116,17 @@ void main() {
 #ifdef SURFACE
     base *= texture(uSurfaces, vSurface).rgb;
 #endif
+#ifdef PICTURE
     if (vPicture > 0.5) {
         vec4 t = texture(uAtlas, vUv);
         base = t.rgb + base * (1.0 - t.a);
     }
+#endif
 #ifdef PIXEL_LIGHT
-    vec3 toLight = uLight.xyz - vWorld * uLight.w;
-    float d = length(toLight);
-    float fade = clamp(1.0 - d * d / (uRange * uRange), 0.0, 1.0);
-    vec3 light = uAmbient + uLightColor * max(dot(normalize(vNormal), toLight / max(d, 1e-4)), 0.0) * fade * fade;
+    float d2 = max(dot(vToLight, vToLight), 1e-8);
+    float fade = clamp(1.0 - d2 / (uRange * uRange), 0.0, 1.0);
+    float facing = dot(vNormal, vToLight) * inversesqrt(d2 * dot(vNormal, vNormal));
+    vec3 light = uAmbient + uLightColor * max(facing, 0.0) * fade * fade;
 #else
     vec3 light = vLight;
 #endif
