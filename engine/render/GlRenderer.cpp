@@ -41,6 +41,14 @@ const glm::vec4 kBackground{0.17f, 0.15f, 0.13f, 1.0f};
 constexpr float kPressedDropDp = 2.0f;
 constexpr float kPressedTone = 0.78f;
 
+// A sliced picture shown at nearly its own size and shape (a slot) is one quad, not nine:
+// its corners then change by under a quarter, and a software rasteriser pays for every
+// triangle.
+bool NearlyOwnShape(glm::vec4 rectDp, glm::vec2 pictureDp) {
+    const float sx = rectDp.z / pictureDp.x, sy = rectDp.w / pictureDp.y;
+    return std::abs(sx - sy) <= 0.02f * std::max(sx, sy) && sx > 0.75f && sx < 1.25f;
+}
+
 // Whether the element is a button, or lies on one, that was tapped a moment ago.
 bool ShowsPressedButton(const GameObject& element, double now) {
     for (const GameObject* o = &element; o && o->GetComponent<RectTransform>(); o = o->Parent())
@@ -214,6 +222,7 @@ const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
     AtlasEntry entry;
     if (!Upload(bitmap.width, bitmap.height, bitmap.rgba, entry)) return nullptr;
     entry.sliceDp = PictureRasteriser::SliceOf(*drawing);
+    entry.sizeDp = size;
     entry.slicePx = entry.sliceDp * scale;
     return &(pictures_[name] = entry);
 }
@@ -378,7 +387,7 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
             const AtlasEntry* pic = picture.IsSet() ? Picture(picture.name) : nullptr;
             if (picture.IsSet() && !pic) return;
             if (c.a <= 0.0f) return;
-            if (pic && pic->sliceDp != glm::vec4(0.0f))
+            if (pic && pic->sliceDp != glm::vec4(0.0f) && !NearlyOwnShape(e.rect, pic->sizeDp))
                 SlicedQuads(r, *pic, pxPerDp, c);
             else
                 Quad(r, pic ? pic->uv : whiteUv_, c);

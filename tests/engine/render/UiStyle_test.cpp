@@ -174,7 +174,7 @@ TEST_F(UiStyle, APanelsCornersKeepTheirSizeWhenItStretches) {
                std::to_string(w) + ", " + std::to_string(h) +
                R"(]}, {"class": "Image", "sprite": "Panel"}]}]}]})";
     };
-    Load(panel(80, 80));
+    Load(panel(100, 60));
     Render(kW, kH);
     const Bitmap small = frame_;
     Load(panel(360, 200));
@@ -182,7 +182,7 @@ TEST_F(UiStyle, APanelsCornersKeepTheirSizeWhenItStretches) {
     // The 16 dp corner, border and inner line included, is the same at both sizes; so is the
     // left border's thickness half way down.
     EXPECT_EQ(Differences(frame_, small, {10, 10, 16, 16}), 0);
-    EXPECT_EQ(Differences(frame_, small, {10, 10 + 40, 16, 1}), 0);
+    EXPECT_EQ(Differences(frame_, small, {10, 10 + 30, 16, 1}), 0);
 }
 
 }  // namespace
