@@ -3,6 +3,7 @@
 #include "engine/render/GlApi.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
@@ -36,6 +37,7 @@ constexpr int kFirstAtlasSize = 1024;
 constexpr int kMaxAtlasSize = 4096;
 constexpr float kPictureScale = 2.0f;  // atlas pixels per dp of a picture
 constexpr int kMaxPicturePx = 512;
+constexpr double kPictureBudgetMs = 5.0;
 const glm::vec4 kBackground{0.17f, 0.15f, 0.13f, 1.0f};
 // How a tapped button looks for a moment: lower by this much, and darker.
 constexpr float kPressedDropDp = 2.0f;
@@ -204,6 +206,22 @@ bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, Atl
 const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
     if (auto it = pictures_.find(name); it != pictures_.end()) return &it->second;
     if (failedPictures_.count(name)) return nullptr;
+    // A frame draws new pictures for a few milliseconds at most (and at least one); the rest
+    // wait for the next frame, so a screen full of new pictures costs no long frame.
+    if (!complete_ && picturesDrawnThisFrame_ > 0 && pictureMsThisFrame_ >= kPictureBudgetMs)
+        return nullptr;
+    const auto start = std::chrono::steady_clock::now();
+    struct Spent {
+        std::chrono::steady_clock::time_point start;
+        double& ms;
+        int& count;
+        ~Spent() {
+            ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                            start)
+                      .count();
+            ++count;
+        }
+    } spent{start, pictureMsThisFrame_, picturesDrawnThisFrame_};
     const nlohmann::ordered_json* drawing = assets_.PictureDescription(name);
     Bitmap bitmap;
     std::string error;
@@ -245,6 +263,8 @@ const GlRenderer::AtlasEntry* GlRenderer::Glyph(char32_t codepoint, int pixelHei
 
 void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
     stats_ = {};
+    pictureMsThisFrame_ = 0.0;
+    picturesDrawnThisFrame_ = 0;
     // Wrapped text is kept for the labels shown last frame; the rest is let go.
     linesBefore_.swap(lines_);
     lines_.clear();

@@ -48,8 +48,9 @@ class GlRenderer {
     // framebufferPx: pixels of the target; screenDp: the same screen in dp.
     void Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp);
     const Stats& LastFrame() const { return stats_; }
-    // Every frame drawn as it finally looks, surfaces painted in full in the frame that first
-    // shows them (captures); otherwise new surfaces show as sketches for a few frames.
+    // Every frame drawn as it finally looks, pictures and surfaces drawn in full in the frame
+    // that first shows them (captures). Otherwise a frame spends a few milliseconds at most on
+    // new ones: the pictures left over show a frame or two later, new surfaces as sketches.
     void SetCompleteFrames(bool complete) { complete_ = complete; }
     int AtlasSize() const { return packer_.Width(); }
 
@@ -91,6 +92,8 @@ class GlRenderer {
     std::string error_;
     std::unique_ptr<WorldDrawer> world_;
     bool complete_ = false;
+    double pictureMsThisFrame_ = 0.0;
+    int picturesDrawnThisFrame_ = 0;
     unsigned uiProgram_ = 0;
     int uScreen_ = -1, uUiAtlas_ = -1;
     unsigned uiVao_ = 0, uiVbo_ = 0;

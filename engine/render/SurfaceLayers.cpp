@@ -19,25 +19,33 @@ int Levels(int px) {
 // A square picture of a repeating pattern made bigger, wrapping at its edges as it repeats.
 std::vector<unsigned char> Enlarge(const std::vector<unsigned char>& small, int from, int to) {
     std::vector<unsigned char> out(static_cast<std::size_t>(to) * to * 4);
-    const float step = static_cast<float>(from) / static_cast<float>(to);
-    auto at = [&](int x, int y, int c) {
-        x = (x % from + from) % from;
-        y = (y % from + from) % from;
-        return static_cast<float>(small[(static_cast<std::size_t>(y) * from + x) * 4 + c]);
+    // Where each destination column and row falls between two source ones, worked out once.
+    struct Tap {
+        int a, b;
+        int weight;  // of b, in 256ths
     };
-    for (int y = 0; y < to; ++y)
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        float at = (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+        int a = static_cast<int>(std::floor(at));
+        taps[static_cast<std::size_t>(i)] = {(a % from + from) % from, (a + 1 + from) % from,
+                                             static_cast<int>((at - static_cast<float>(a)) * 256.0f)};
+    }
+    for (int y = 0; y < to; ++y) {
+        const Tap& ty = taps[static_cast<std::size_t>(y)];
+        const unsigned char* rowA = &small[static_cast<std::size_t>(ty.a) * from * 4];
+        const unsigned char* rowB = &small[static_cast<std::size_t>(ty.b) * from * 4];
+        unsigned char* dst = &out[static_cast<std::size_t>(y) * to * 4];
         for (int x = 0; x < to; ++x) {
-            float sx = (static_cast<float>(x) + 0.5f) * step - 0.5f;
-            float sy = (static_cast<float>(y) + 0.5f) * step - 0.5f;
-            int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
-            float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+            const Tap& tx = taps[static_cast<std::size_t>(x)];
             for (int c = 0; c < 4; ++c) {
-                float top = at(x0, y0, c) + (at(x0 + 1, y0, c) - at(x0, y0, c)) * fx;
-                float bottom = at(x0, y0 + 1, c) + (at(x0 + 1, y0 + 1, c) - at(x0, y0 + 1, c)) * fx;
-                out[(static_cast<std::size_t>(y) * to + x) * 4 + c] =
-                    static_cast<unsigned char>(top + (bottom - top) * fy + 0.5f);
+                int top = rowA[tx.a * 4 + c] * (256 - tx.weight) + rowA[tx.b * 4 + c] * tx.weight;
+                int bottom = rowB[tx.a * 4 + c] * (256 - tx.weight) + rowB[tx.b * 4 + c] * tx.weight;
+                dst[x * 4 + c] = static_cast<unsigned char>(
+                    (top * (256 - ty.weight) + bottom * ty.weight + (1 << 15)) >> 16);
             }
         }
+    }
     return out;
 }
 
