@@ -261,8 +261,8 @@ void BM_PaintEverySurfaceAndPicture(benchmark::State& state) {
             const nlohmann::ordered_json* d = assets.PictureDescription(name);
             glm::vec2 size = PictureRasteriser::SizeOf(*d);
             Bitmap b;
-            PictureRasteriser::Rasterise(*d, std::min(2.0f, 512.0f / std::max(size.x, size.y)),
-                                         b, error);
+            PictureRasteriser::Rasterise(*d, std::min(2.0f, 512.0f / std::max(size.x, size.y)), b,
+                                         error);
             benchmark::DoNotOptimize(b.rgba.data());
         }
     }

@@ -53,8 +53,7 @@ bool RayHitsCollider(const glm::mat4& toLocal, const BoxCollider& collider, glm:
     glm::vec3 half = collider.size * 0.5f;
     float tNear = 0.0f, tFar = std::numeric_limits<float>::max();
     for (int a = 0; a < 3; ++a)
-        if (!ClipSlab(o[a], d[a], -std::abs(half[a]), std::abs(half[a]), tNear, tFar))
-            return false;
+        if (!ClipSlab(o[a], d[a], -std::abs(half[a]), std::abs(half[a]), tNear, tFar)) return false;
     const bool round = dynamic_cast<const CylinderCollider*>(&collider) != nullptr;
     const bool wedge = dynamic_cast<const WedgeCollider*>(&collider) != nullptr;
     if (round || wedge) {

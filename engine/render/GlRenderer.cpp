@@ -216,9 +216,9 @@ const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
         double& ms;
         int& count;
         ~Spent() {
-            ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                            start)
-                      .count();
+            ms +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             ++count;
         }
     } spent{start, pictureMsThisFrame_, picturesDrawnThisFrame_};
@@ -370,16 +370,16 @@ void GlRenderer::SlicedQuads(glm::vec4 r, const AtlasEntry& pic, float pxPerDp, 
     // Corners keep their size in dp; when the rectangle is too small for them they shrink
     // together.
     glm::vec4 edge = pic.sliceDp * pxPerDp;  // left, top, right, bottom
-    float fit = std::min({1.0f, r.z / std::max(edge.x + edge.z, 1e-3f),
-                          r.w / std::max(edge.y + edge.w, 1e-3f)});
+    float fit = std::min(
+        {1.0f, r.z / std::max(edge.x + edge.z, 1e-3f), r.w / std::max(edge.y + edge.w, 1e-3f)});
     edge *= fit;
     const float atlas = static_cast<float>(AtlasSize());
     const float xs[] = {r.x, r.x + edge.x, r.x + r.z - edge.z, r.x + r.z};
     const float ys[] = {r.y, r.y + edge.y, r.y + r.w - edge.w, r.y + r.w};
-    const float us[] = {pic.uv.x, pic.uv.x + pic.slicePx.x / atlas, pic.uv.z - pic.slicePx.z / atlas,
-                        pic.uv.z};
-    const float vs[] = {pic.uv.y, pic.uv.y + pic.slicePx.y / atlas, pic.uv.w - pic.slicePx.w / atlas,
-                        pic.uv.w};
+    const float us[] = {pic.uv.x, pic.uv.x + pic.slicePx.x / atlas,
+                        pic.uv.z - pic.slicePx.z / atlas, pic.uv.z};
+    const float vs[] = {pic.uv.y, pic.uv.y + pic.slicePx.y / atlas,
+                        pic.uv.w - pic.slicePx.w / atlas, pic.uv.w};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             if (xs[col + 1] > xs[col] && ys[row + 1] > ys[row])

@@ -61,7 +61,7 @@ class GlRenderer {
         glm::vec2 offsetPx{0.0f};  // glyphs: from the pen on the baseline to the top left
         float advancePx = 0.0f;
         glm::vec4 sliceDp{0.0f}, slicePx{0.0f};  // left, top, right, bottom insets
-        glm::vec2 sizeDp{0.0f};                   // pictures: their own size
+        glm::vec2 sizeDp{0.0f};                  // pictures: their own size
     };
     // A text's lines at one pixel size and width, with the width of each.
     struct Lines {

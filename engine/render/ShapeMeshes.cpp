@@ -33,9 +33,8 @@ void AddFace(ShapeMesh& mesh, const FaceFrame& f, const std::vector<glm::vec3>& 
                                  f.front ? 1.0f : 0.0f, f.right, f.down, at, 1.0f});
     }
     for (std::size_t i = 1; i + 1 < corners.size(); ++i)
-        mesh.indices.insert(mesh.indices.end(),
-                            {first, static_cast<std::uint16_t>(first + i),
-                             static_cast<std::uint16_t>(first + i + 1)});
+        mesh.indices.insert(mesh.indices.end(), {first, static_cast<std::uint16_t>(first + i),
+                                                 static_cast<std::uint16_t>(first + i + 1)});
 }
 
 // The four corners of the unit box's face of that frame.
@@ -62,13 +61,19 @@ void AddSide(ShapeMesh& mesh, float from, float to, int steps, bool front, float
         float a = from + (to - from) * t;
         glm::vec3 normal(std::sin(a), 0.0f, std::cos(a));
         // The way the picture's u runs round (towards `to`).
-        glm::vec3 along = glm::normalize(glm::vec3(std::cos(a), 0.0f, -std::sin(a)) *
-                                         (to > from ? 1.0f : -1.0f));
+        glm::vec3 along =
+            glm::normalize(glm::vec3(std::cos(a), 0.0f, -std::sin(a)) * (to > from ? 1.0f : -1.0f));
         float arc = arcStart + 0.5f * std::abs(to - from) * t;
         for (float y : {0.5f, -0.5f}) {
             glm::vec3 p(normal.x * 0.5f, y, normal.z * 0.5f);
-            mesh.vertices.push_back({p, normal, {t, 0.5f - y}, front ? 1.0f : 0.0f, along,
-                                     {0, -1, 0}, {arc, -y}, 0.0f});
+            mesh.vertices.push_back({p,
+                                     normal,
+                                     {t, 0.5f - y},
+                                     front ? 1.0f : 0.0f,
+                                     along,
+                                     {0, -1, 0},
+                                     {arc, -y},
+                                     0.0f});
         }
     }
     for (int i = 0; i < steps; ++i) {

@@ -26,10 +26,13 @@ std::vector<unsigned char> Enlarge(const std::vector<unsigned char>& small, int 
     };
     std::vector<Tap> taps(static_cast<std::size_t>(to));
     for (int i = 0; i < to; ++i) {
-        float at = (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+        float at =
+            (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) -
+            0.5f;
         int a = static_cast<int>(std::floor(at));
-        taps[static_cast<std::size_t>(i)] = {(a % from + from) % from, (a + 1 + from) % from,
-                                             static_cast<int>((at - static_cast<float>(a)) * 256.0f)};
+        taps[static_cast<std::size_t>(i)] = {
+            (a % from + from) % from, (a + 1 + from) % from,
+            static_cast<int>((at - static_cast<float>(a)) * 256.0f)};
     }
     for (int y = 0; y < to; ++y) {
         const Tap& ty = taps[static_cast<std::size_t>(y)];
@@ -40,7 +43,8 @@ std::vector<unsigned char> Enlarge(const std::vector<unsigned char>& small, int 
             const Tap& tx = taps[static_cast<std::size_t>(x)];
             for (int c = 0; c < 4; ++c) {
                 int top = rowA[tx.a * 4 + c] * (256 - tx.weight) + rowA[tx.b * 4 + c] * tx.weight;
-                int bottom = rowB[tx.a * 4 + c] * (256 - tx.weight) + rowB[tx.b * 4 + c] * tx.weight;
+                int bottom =
+                    rowB[tx.a * 4 + c] * (256 - tx.weight) + rowB[tx.b * 4 + c] * tx.weight;
                 dst[x * 4 + c] = static_cast<unsigned char>(
                     (top * (256 - ty.weight) + bottom * ty.weight + (1 << 15)) >> 16);
             }

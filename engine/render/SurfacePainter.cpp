@@ -51,7 +51,8 @@ float Rand(int x, int y, std::uint32_t seed, int periodX = 1 << 20, int periodY 
 class NoiseField {
   public:
     NoiseField(int cellsX, int cellsY, std::uint32_t seed)
-        : cx_(std::max(1, cellsX)), cy_(std::max(1, cellsY)),
+        : cx_(std::max(1, cellsX)),
+          cy_(std::max(1, cellsY)),
           values_(static_cast<std::size_t>(cx_) * static_cast<std::size_t>(cy_)) {
         for (int y = 0; y < cy_; ++y)
             for (int x = 0; x < cx_; ++x)
@@ -60,7 +61,8 @@ class NoiseField {
 
     float operator()(float u, float v) const {
         float x = Fract(u) * static_cast<float>(cx_), y = Fract(v) * static_cast<float>(cy_);
-        int x0 = std::min(static_cast<int>(x), cx_ - 1), y0 = std::min(static_cast<int>(y), cy_ - 1);
+        int x0 = std::min(static_cast<int>(x), cx_ - 1),
+            y0 = std::min(static_cast<int>(y), cy_ - 1);
         float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
         fx = fx * fx * (3.0f - 2.0f * fx);
         fy = fy * fy * (3.0f - 2.0f * fy);
@@ -126,17 +128,15 @@ glm::vec3 ColourOf(const ordered_json& v, const std::string& what) {
         std::string s = v.get<std::string>();
         bool hex = s.size() == 7 && s[0] == '#' &&
                    s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-        if (!hex)
-            throw Fault(what + " must be \"#rrggbb\" or a palette colour, got " + Shown(v));
+        if (!hex) throw Fault(what + " must be \"#rrggbb\" or a palette colour, got " + Shown(v));
         auto channel = [&](std::size_t at) {
             return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
         };
         return {channel(1), channel(3), channel(5)};
     }
-    if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() &&
-        v[2].is_number())
-        return glm::clamp(glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>()),
-                          0.0f, 1.0f);
+    if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number())
+        return glm::clamp(glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>()), 0.0f,
+                          1.0f);
     throw Fault(what + " must be a colour, got " + Shown(v));
 }
 
@@ -157,7 +157,8 @@ class Settings {
         const ordered_json& v = d_[key];
         if (!v.is_number()) throw Fault(key + " must be a number, got " + Shown(v));
         float f = v.get<float>();
-        if (!(f >= lo && f <= hi)) throw Fault(key + " must be from " + Text(lo) + " to " + Text(hi));
+        if (!(f >= lo && f <= hi))
+            throw Fault(key + " must be from " + Text(lo) + " to " + Text(hi));
         return f;
     }
 
@@ -392,12 +393,14 @@ void Stone(const Settings& s, const Pattern& p, Bitmap& out) {
     std::vector<glm::vec2> points;
     for (int j = 0; j < grid; ++j)
         for (int i = 0; i < grid; ++i)
-            points.emplace_back(0.15f + 0.7f * Rand(i, j, p.seed), 0.15f + 0.7f * Rand(i, j, p.seed + 9u));
+            points.emplace_back(0.15f + 0.7f * Rand(i, j, p.seed),
+                                0.15f + 0.7f * Rand(i, j, p.seed + 9u));
     FbmField texture(grid * 3, grid * 3, 4, p.seed + 3u);
     NoiseField grit(96, 96, p.seed + 4u);
     Fill(out, [&](float u, float v) {
         float gx = u * static_cast<float>(grid), gy = v * static_cast<float>(grid);
-        int ci = std::min(static_cast<int>(gx), grid - 1), cj = std::min(static_cast<int>(gy), grid - 1);
+        int ci = std::min(static_cast<int>(gx), grid - 1),
+            cj = std::min(static_cast<int>(gy), grid - 1);
         float d1 = 1e9f, d2 = 1e9f;
         int owner = 0;
         for (int dj = -1; dj <= 1; ++dj)
@@ -438,7 +441,8 @@ void Metal(const Settings& s, const Pattern& p, Bitmap& out) {
         glm::vec3 c = Mix(p.Nth(0), p.Nth(1), 0.25f + 0.45f * sheen * brushed);
         c *= 0.93f + 0.14f * brushed;
         if (!seams) return c;
-        float x = Fract(u * static_cast<float>(plates.x)), y = Fract(v * static_cast<float>(plates.y));
+        float x = Fract(u * static_cast<float>(plates.x)),
+              y = Fract(v * static_cast<float>(plates.y));
         float dx = std::min(x, 1.0f - x) * platePx.x, dy = std::min(y, 1.0f - y) * platePx.y;
         float cover = std::max(LineCover(dx * 2.0f, 2.5f), LineCover(dy * 2.0f, 2.5f));
         if (rivets) {
@@ -452,21 +456,17 @@ void Metal(const Settings& s, const Pattern& p, Bitmap& out) {
     });
 }
 
-const std::map<std::string,
-               std::pair<std::set<std::string>, Painter>>&
-Kinds() {
-    static const std::map<std::string, std::pair<std::set<std::string>,
-                                                 Painter>>
-        kinds = {
-            {"planks", {{"boards", "joints", "line", "grain", "vertical"}, Planks}},
-            {"logs", {{"logs", "line", "grain"}, Logs}},
-            {"tiles", {{"tiles", "line", "lineWidth"}, Tiles}},
-            {"fabric", {{"threads"}, Fabric}},
-            {"bark", {{"ridges"}, Bark}},
-            {"grass", {{"blades"}, Grass}},
-            {"stone", {{"stones", "line", "lineWidth"}, Stone}},
-            {"metal", {{"plates", "line", "rivets"}, Metal}},
-        };
+const std::map<std::string, std::pair<std::set<std::string>, Painter>>& Kinds() {
+    static const std::map<std::string, std::pair<std::set<std::string>, Painter>> kinds = {
+        {"planks", {{"boards", "joints", "line", "grain", "vertical"}, Planks}},
+        {"logs", {{"logs", "line", "grain"}, Logs}},
+        {"tiles", {{"tiles", "line", "lineWidth"}, Tiles}},
+        {"fabric", {{"threads"}, Fabric}},
+        {"bark", {{"ridges"}, Bark}},
+        {"grass", {{"blades"}, Grass}},
+        {"stone", {{"stones", "line", "lineWidth"}, Stone}},
+        {"metal", {{"plates", "line", "rivets"}, Metal}},
+    };
     return kinds;
 }
 }  // namespace
@@ -487,8 +487,9 @@ bool SurfacePainter::Paint(const ordered_json& d, int sizePx, Bitmap& out, std::
             throw Fault("the size must be a power of two of 4 pixels or more");
         if (!d.is_object()) throw Fault("a surface is an object");
         if (!d.contains("pattern") || !d["pattern"].is_string())
-            throw Fault("a surface needs a \"pattern\": planks, logs, tiles, fabric, bark, "
-                        "grass, stone or metal");
+            throw Fault(
+                "a surface needs a \"pattern\": planks, logs, tiles, fabric, bark, "
+                "grass, stone or metal");
         auto kind = Kinds().find(d["pattern"].get<std::string>());
         if (kind == Kinds().end())
             throw Fault("unknown pattern \"" + d["pattern"].get<std::string>() + "\"");

@@ -35,9 +35,9 @@ void InstanceAttributes(GLuint first, int count, int floatsPerInstance, std::siz
     for (int i = 0; i < count; ++i) {
         const GLuint loc = first + static_cast<GLuint>(i);
         glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(byteOffset + static_cast<std::size_t>(i) *
-                                                                       4 * sizeof(float)));
+        glVertexAttribPointer(
+            loc, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<void*>(byteOffset + static_cast<std::size_t>(i) * 4 * sizeof(float)));
         glVertexAttribDivisor(loc, 1);
     }
 }
@@ -52,9 +52,10 @@ WorldDrawer::WorldDrawer(const AssetDatabase& assets, PictureLookup pictures)
     glBindBuffer(GL_ARRAY_BUFFER, shapeVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shapeIbo_);
     const GLsizei stride = sizeof(ShapeVertex);
-    const std::size_t offsets[] = {offsetof(ShapeVertex, position),  offsetof(ShapeVertex, normal),
-                                   offsetof(ShapeVertex, pictureUv), offsetof(ShapeVertex, surfaceU),
-                                   offsetof(ShapeVertex, surfaceV),  offsetof(ShapeVertex, surfaceAt)};
+    const std::size_t offsets[] = {
+        offsetof(ShapeVertex, position),  offsetof(ShapeVertex, normal),
+        offsetof(ShapeVertex, pictureUv), offsetof(ShapeVertex, surfaceU),
+        offsetof(ShapeVertex, surfaceV),  offsetof(ShapeVertex, surfaceAt)};
     for (GLuint loc = 0; loc < 6; ++loc) {
         glEnableVertexAttribArray(loc);
         glVertexAttribPointer(loc, 3, GL_FLOAT, GL_FALSE, stride,
@@ -69,7 +70,7 @@ WorldDrawer::WorldDrawer(const AssetDatabase& assets, PictureLookup pictures)
     glBindVertexArray(shadeVao_);
     glGenBuffers(1, &shadeVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, shadeVbo_);
-    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f,
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f,  0.5f,
                              -0.5f, -0.5f, 0.5f, 0.5f,  -0.5f, 0.5f};
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
@@ -137,8 +138,7 @@ WorldDrawer::Group& WorldDrawer::GroupFor(int mesh, bool surfaced, bool pictured
     return groups_.back();
 }
 
-const WorldDrawer::Program& WorldDrawer::ProgramFor(bool surfaced, bool pixelLight,
-                                                    bool pictured) {
+const WorldDrawer::Program& WorldDrawer::ProgramFor(bool surfaced, bool pixelLight, bool pictured) {
     const int variant = Variant(surfaced, pixelLight, pictured);
     if (auto it = programs_.find(variant); it != programs_.end()) return it->second;
     std::string defines = std::string(surfaced ? "#define SURFACE\n" : "") +
@@ -177,16 +177,16 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
             glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), t.localPosition) *
                               glm::mat4_cast(t.localRotation) *
                               glm::scale(glm::mat4(1.0f), t.localScale);
-            if (auto* button = o.GetComponent<Clickable>()) pressed = pressed || button->ShowsPressed(now);
+            if (auto* button = o.GetComponent<Clickable>())
+                pressed = pressed || button->ShowsPressed(now);
             auto* mesh = o.GetComponent<MeshRenderer>();
             if (mesh && mesh->enabled) {
                 glm::mat4 model = world * glm::scale(glm::mat4(1.0f), mesh->size);
                 // Shapes wholly outside the view never reach the GL: a room is mostly behind you.
                 glm::vec4 centre = model[3];
-                float radius =
-                    0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
-                                     glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
-                                     glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+                float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                                glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                                glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
                 bool outside = false;
                 for (const glm::vec4& plane : planes)
                     if (glm::dot(plane, centre) < -radius) outside = true;
@@ -203,8 +203,8 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
                                        static_cast<int>(g.instances.size() / kInstanceFloats)});
                     g.instances.insert(g.instances.end(), m, m + 16);
                     const glm::vec4& colour = layer ? mesh->surfaceTint : mesh->color;
-                    g.instances.insert(g.instances.end(),
-                                       {colour.r, colour.g, colour.b, std::clamp(mesh->glow, 0.0f, 1.0f)});
+                    g.instances.insert(g.instances.end(), {colour.r, colour.g, colour.b,
+                                                           std::clamp(mesh->glow, 0.0f, 1.0f)});
                     glm::vec4 uv = pic ? *pic : glm::vec4(0.0f);
                     g.instances.insert(g.instances.end(), {uv.x, uv.y, uv.z, uv.w});
                     float faces = pic ? (mesh->pictureOnAllFaces ? 2.0f : 1.0f) : 0.0f;

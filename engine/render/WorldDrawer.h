@@ -71,8 +71,7 @@ class WorldDrawer {
     int AddMesh(const ShapeMesh& mesh);
     Group& GroupFor(int mesh, bool surfaced, bool pictured);
     const Program& ProgramFor(bool surfaced, bool pixelLight, bool pictured);
-    void Collect(const ViewProjection& vp, const Roots& roots, bool skipCameraCanvases,
-                 double now);
+    void Collect(const ViewProjection& vp, const Roots& roots, bool skipCameraCanvases, double now);
     void DrawShades(const ViewProjection& vp, Stats& stats);
 
     const AssetDatabase& assets_;

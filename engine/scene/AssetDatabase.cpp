@@ -59,8 +59,7 @@ bool ReadPalette(const std::string& path, const ordered_json& doc,
         auto channel = [&](std::size_t at) {
             return std::stoi(text.substr(at, 2), nullptr, 16) / 255.0f;
         };
-        out[it.key()] = {channel(1), channel(3), channel(5),
-                         text.size() == 9 ? channel(7) : 1.0f};
+        out[it.key()] = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
     }
     return true;
 }

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <glm/mat4x4.hpp>
+#include <memory>
 #include <sstream>
 #include <string>
-
-#include <filesystem>
-#include <memory>
 
 #include "engine/input/ViewCamera.h"
 #include "engine/render/OffscreenCapture.h"

@@ -23,7 +23,8 @@ TEST(PictureBudget, NewPicturesArriveOverAFewFramesAndACaptureDrawsThemAtOnce) {
         if (n == 24) break;
         images += (n ? "," : "") + std::string(R"({"name": "P)") + std::to_string(n) +
                   R"(", "components": [{"class": "RectTransform", "size": [20, 20]},
-                   {"class": "Image", "sprite": ")" + name + R"("}]})";
+                   {"class": "Image", "sprite": ")" +
+                  name + R"("}]})";
         ++n;
     }
     f.Load(R"({"objects": [{"name": "UI", "components": [{"class": "Canvas"}], "children": [)" +

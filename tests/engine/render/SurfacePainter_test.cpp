@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/render/EglOffscreen.h"
 #include "engine/render/SurfaceLayers.h"
@@ -54,9 +54,11 @@ TEST(SurfacePainter, EveryShippedSurfacePaintsAndRunsOnAcrossItsEdges) {
         // next (no bigger a step than nineteen in twenty of those): a seam would stand out.
         for (bool columns : {true, false}) {
             std::vector<double> inside;
-            for (int i = 0; i + 1 < b.width; ++i) inside.push_back(LineDifference(b, columns, i, i + 1));
+            for (int i = 0; i + 1 < b.width; ++i)
+                inside.push_back(LineDifference(b, columns, i, i + 1));
             std::sort(inside.begin(), inside.end());
-            EXPECT_LE(LineDifference(b, columns, b.width - 1, 0), inside[inside.size() * 19 / 20] + 1.0)
+            EXPECT_LE(LineDifference(b, columns, b.width - 1, 0),
+                      inside[inside.size() * 19 / 20] + 1.0)
                 << (columns ? "left and right edges" : "top and bottom edges");
         }
     }
@@ -69,8 +71,8 @@ TEST(SurfacePainter, EachPatternHasItsOwnLookAndItsSeedItsOwnVariation) {
         ordered_json p = {{"pattern", kind}, {"colors", {"#805030", "#d0a070"}}};
         looks.push_back(Paint(p));
         // Not a flat colour: the pattern draws something.
-        double spread = LineDifference(looks.back(), true, 3, 40) +
-                        LineDifference(looks.back(), false, 5, 37);
+        double spread =
+            LineDifference(looks.back(), true, 3, 40) + LineDifference(looks.back(), false, 5, 37);
         EXPECT_GT(spread, 1.0) << kind;
         p["seed"] = 1;
         Bitmap other = Paint(p);
@@ -89,14 +91,22 @@ TEST(SurfacePainter, BrokenDescriptionsAreRefusedNamingTheSetting) {
         {R"({"pattern": "marble", "colors": ["#ffffff"]})", "unknown pattern \"marble\""},
         {R"({"pattern": "tiles"})", "colors takes a list of 1 to 8 colours"},
         {R"({"pattern": "tiles", "colors": []})", "colors takes a list of 1 to 8 colours"},
-        {R"({"pattern": "tiles", "colors": ["red"]})", "colors[0] must be \"#rrggbb\" or a palette colour"},
-        {R"({"pattern": "tiles", "colors": ["#ffffff"], "boards": 4})", "tiles has no setting \"boards\""},
-        {R"({"pattern": "planks", "colors": ["#ffffff"], "boards": 0})", "boards must be from 1 to 64"},
-        {R"({"pattern": "planks", "colors": ["#ffffff"], "boards": 2.5})", "boards must be a whole number"},
-        {R"({"pattern": "tiles", "colors": ["#ffffff"], "tiles": [4]})", "tiles takes two whole numbers"},
-        {R"({"pattern": "stone", "colors": ["#ffffff"], "lineWidth": 0.9})", "lineWidth must be from 0 to 0.4"},
-        {R"({"pattern": "metal", "colors": ["#ffffff"], "rivets": 1})", "rivets must be true or false"},
-        {R"({"pattern": "bark", "colors": ["#ffffff"], "tile": [1, 0]})", "tile takes [width, height] in metres"},
+        {R"({"pattern": "tiles", "colors": ["red"]})",
+         "colors[0] must be \"#rrggbb\" or a palette colour"},
+        {R"({"pattern": "tiles", "colors": ["#ffffff"], "boards": 4})",
+         "tiles has no setting \"boards\""},
+        {R"({"pattern": "planks", "colors": ["#ffffff"], "boards": 0})",
+         "boards must be from 1 to 64"},
+        {R"({"pattern": "planks", "colors": ["#ffffff"], "boards": 2.5})",
+         "boards must be a whole number"},
+        {R"({"pattern": "tiles", "colors": ["#ffffff"], "tiles": [4]})",
+         "tiles takes two whole numbers"},
+        {R"({"pattern": "stone", "colors": ["#ffffff"], "lineWidth": 0.9})",
+         "lineWidth must be from 0 to 0.4"},
+        {R"({"pattern": "metal", "colors": ["#ffffff"], "rivets": 1})",
+         "rivets must be true or false"},
+        {R"({"pattern": "bark", "colors": ["#ffffff"], "tile": [1, 0]})",
+         "tile takes [width, height] in metres"},
     };
     for (const auto& [text, message] : cases) {
         Bitmap out;
@@ -106,8 +116,8 @@ TEST(SurfacePainter, BrokenDescriptionsAreRefusedNamingTheSetting) {
     }
     Bitmap out;
     std::string error;
-    EXPECT_FALSE(SurfacePainter::Paint(ordered_json::parse(R"({"pattern": "grass", "colors": ["#00ff00"]})"),
-                                       100, out, error));
+    EXPECT_FALSE(SurfacePainter::Paint(
+        ordered_json::parse(R"({"pattern": "grass", "colors": ["#00ff00"]})"), 100, out, error));
     EXPECT_NE(error.find("power of two"), std::string::npos) << error;
 }
 

@@ -147,7 +147,8 @@ TEST_F(UiStyle, ATappedButtonShowsPressedForAMomentThenRestsAgain) {
 
 TEST_F(UiStyle, AnEmptySlotShowsItsOwnPictureNotABlankSquare) {
     auto slot = [](const char* icon) {
-        return std::string(R"({"objects": [{"name": "Camera", "components": [{"class": "Camera", "isMain": true}]},
+        return std::string(
+                   R"({"objects": [{"name": "Camera", "components": [{"class": "Camera", "isMain": true}]},
           {"name": "UI", "components": [{"class": "Canvas"}], "children": [
             {"name": "Slot", "components": [{"class": "RectTransform", "size": [56, 56]}, {"class": "Image", "sprite": "Slot"}],
              "children": [{"name": "Icon", "components": [{"class": "RectTransform", "size": [44, 44]},

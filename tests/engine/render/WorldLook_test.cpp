@@ -57,7 +57,8 @@ int Period(const std::vector<double>& profile, int minLag, int maxLag) {
 }
 
 // White rows 0.2 m tall between black grout lines: four rows to a 0.8 m tile.
-const char* const kRows = R"({"Rows": {"pattern": "tiles", "tile": [1.0, 0.8], "colors": ["#ffffff"],
+const char* const kRows =
+    R"({"Rows": {"pattern": "tiles", "tile": [1.0, 0.8], "colors": ["#ffffff"],
     "tiles": [1, 4], "line": "#000000", "lineWidth": 0.1}})";
 
 TEST_F(WorldLook, APatternRepeatsAtTheSameWorldSizeOnFacesOfDifferentSizes) {
@@ -86,16 +87,17 @@ TEST_F(WorldLook, APatternRepeatsAtTheSameWorldSizeOnFacesOfDifferentSizes) {
     }
     EXPECT_NEAR(Period(profiles[1], expected / 2, expected * 2), expected, 1) << "tall wall";
     // The short wall shows the same logs at the same heights, not fewer, taller ones.
-    std::vector<double> beside(profiles[1].begin() + (firstRow[0] - firstRow[1]),
-                               profiles[1].begin() + (firstRow[0] - firstRow[1]) +
-                                   static_cast<long>(profiles[0].size()));
+    std::vector<double> beside(
+        profiles[1].begin() + (firstRow[0] - firstRow[1]),
+        profiles[1].begin() + (firstRow[0] - firstRow[1]) + static_cast<long>(profiles[0].size()));
     EXPECT_GT(Correlation(profiles[0], beside), 0.9);
 }
 
 TEST_F(WorldLook, ACylinderCoversItsProjectedCentreIsRoundAndIsPickedByATap) {
     // Seen from above, a cylinder is a disc: the corners of its box stay clear and untappable.
-    Load(Scene(kLookingDown, Tappable("Can", R"("position": [0.3, 0, 0.2])",
-                                      R"({"class": "CylinderRenderer", "size": [1, 1, 1], "color": "#ff0000"},
+    Load(Scene(kLookingDown,
+               Tappable("Can", R"("position": [0.3, 0, 0.2])",
+                        R"({"class": "CylinderRenderer", "size": [1, 1, 1], "color": "#ff0000"},
                                          {"class": "CylinderCollider"})")));
     Render(120, 200);
     glm::vec2 centre = Project(WorldPoint("/Can", {0, 0.5f, 0}));
@@ -141,8 +143,10 @@ TEST_F(WorldLook, TheLightsDirectionDecidesWhichFaceIsBrighter) {
     };
     const std::string point = R"("type": "Point", "range": 20)";
     const Case cases[] = {
-        {"a point light on the left", kLookingAhead, light("Lamp", R"("position": [-4, 0, 2])", point), true},
-        {"a point light on the right", kLookingAhead, light("Lamp", R"("position": [4, 0, 2])", point), false},
+        {"a point light on the left", kLookingAhead,
+         light("Lamp", R"("position": [-4, 0, 2])", point), true},
+        {"a point light on the right", kLookingAhead,
+         light("Lamp", R"("position": [4, 0, 2])", point), false},
         {"the sun shining towards +x", kLookingAhead,
          light("Sun", R"("rotation": [0, 90, 0])", R"("type": "Directional")"), true},
         {"the sun shining towards -x", kLookingAhead,
@@ -161,10 +165,11 @@ TEST_F(WorldLook, TheLightsDirectionDecidesWhichFaceIsBrighter) {
         std::string scene;
         if (camera.find("components") != std::string::npos) {
             // The camera carries its own light, at its own place (left of the box's left face).
-            scene = R"({"objects": [{"name": "Camera", "position": [-1.5, 0, 0], "rotation": [0, 20.6, 0],
+            scene =
+                R"({"objects": [{"name": "Camera", "position": [-1.5, 0, 0], "rotation": [0, 20.6, 0],
                 "components": [{"class": "Camera", "isMain": true}, {"class": "Light", "type": "Point",
                 "range": 20, "ambient": "#202020"}]}, )" +
-                    box + c.lights + "]}";
+                box + c.lights + "]}";
         } else {
             scene = Scene(camera, box + c.lights);
         }
@@ -173,8 +178,8 @@ TEST_F(WorldLook, TheLightsDirectionDecidesWhichFaceIsBrighter) {
         // The middles of the two side faces the camera sees, left to right on screen.
         glm::vec3 eye = WorldPoint("/Camera", {0, 0, 0});
         std::vector<glm::vec2> seen;
-        for (glm::vec3 n : {glm::vec3(0, 0, -1), glm::vec3(-1, 0, 0), glm::vec3(1, 0, 0),
-                            glm::vec3(0, 0, 1)}) {
+        for (glm::vec3 n :
+             {glm::vec3(0, 0, -1), glm::vec3(-1, 0, 0), glm::vec3(1, 0, 0), glm::vec3(0, 0, 1)}) {
             glm::vec3 middle = WorldPoint("/Box", n * 0.5f);
             glm::vec3 outward = middle - WorldPoint("/Box", {0, 0, 0});
             if (glm::dot(outward, eye - middle) > 0) seen.push_back(Project(middle));
@@ -207,11 +212,12 @@ TEST_F(WorldLook, AContactShadeDarkensTheFloorRightBesideAnObjectOnly) {
             "components": [{"class": "MeshRenderer", "size": [6, 0.1, 6], "color": "#ffffff"}]},
            {"name": "Crate", "position": [0, 0.25, 0], "components": [
             {"class": "MeshRenderer", "size": [0.5, 0.5, 0.5], "color": "#3060c0"})") +
-                                   shade + "]}");
+                                       shade + "]}");
     };
     double nearWith = 0, farWith = 0, nearWithout = 0, farWithout = 0;
     for (bool shaded : {true, false}) {
-        fixture_->Load(scene(shaded ? R"(, {"class": "ContactShade", "strength": 0.6, "spread": 0.2})" : ""));
+        fixture_->Load(
+            scene(shaded ? R"(, {"class": "ContactShade", "strength": 0.6, "spread": 0.2})" : ""));
         Render(200, 200);
         // On the floor 5 cm beyond the crate's edge, and a metre away.
         glm::vec2 nearPoint = Project({0.30f, 0.0f, 0.0f});
