@@ -18,6 +18,14 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+// A pattern that repeats over a face at its own size in metres (planks, tiles, fabric...), by
+// name, drawn from the surface descriptions in assets/.
+struct Surface {
+    std::string name;
+    bool IsSet() const { return !name.empty(); }
+    bool operator==(const Surface&) const = default;
+};
+
 // An object tree kept as an asset; SceneManager::Instantiate builds a fresh copy.
 struct Template {
     const TemplateAsset* asset = nullptr;

@@ -15,4 +15,12 @@ class Clickable : public Component {
 
     bool enabled = true;
     EventList onClick;
+
+    // Game time of the last tap that ran the bindings. Every host draws the button (and a
+    // world object its meshes) pressed for a moment after it, so a tap is seen to land.
+    static constexpr double kPressedSeconds = 0.15;
+    double pressedAt = -1.0e9;
+    bool ShowsPressed(double now) const {
+        return now >= pressedAt && now - pressedAt < kPressedSeconds;
+    }
 };

@@ -6,7 +6,8 @@
 template <class T>
 class ClassBuilder;
 
-// A UI picture. With no picture it draws its colour as a plain rectangle (unless color alpha 0).
+// A UI picture. With no picture it draws its colour as a plain rectangle (unless color alpha 0
+// or fillWhenEmpty is off).
 class Image : public Component {
   public:
     static const char* ClassName() { return "Image"; }
@@ -18,4 +19,7 @@ class Image : public Component {
     // Takes the taps that land on it (an overlay, a panel's backdrop), so nothing behind it
     // gets them; false for a picture that only decorates.
     bool raycastTarget = true;
+    // False for an image that shows nothing while it has no picture, such as an empty slot's
+    // icon, so the slot's own picture shows through.
+    bool fillWhenEmpty = true;
 };

@@ -9,7 +9,9 @@ template <class T>
 class ClassBuilder;
 
 // A lit box of the given size and colour, optionally with a picture on its front face (-z, the
-// face towards a viewer looking along +z) or on all faces.
+// face towards a viewer looking along +z) or on all faces. A surface (planks, tiles, fabric...)
+// covers every face in place of the colour, repeating at its own size in metres whatever the
+// box's size, under the picture.
 class MeshRenderer : public Renderer {
   public:
     static const char* ClassName() { return "MeshRenderer"; }
@@ -19,4 +21,9 @@ class MeshRenderer : public Renderer {
     Color color{0.8f, 0.8f, 0.8f, 1.0f};
     Picture picture;
     bool pictureOnAllFaces = false;
+    Surface surface;
+    Color surfaceTint{1.0f, 1.0f, 1.0f, 1.0f};
+    // The share of its colour it shows whatever the light: a lamp's shade, daylight in a
+    // window, a lit screen. 0 to 1.
+    float glow = 0.0f;
 };

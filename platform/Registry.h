@@ -63,6 +63,7 @@ enum class FieldKind {
     Component,  // a pointer to a component or behaviour of a given class
     Sound,
     Picture,
+    Surface,
     Template,
     Events,
     Record,  // a plain struct with its own registered fields
@@ -87,6 +88,8 @@ struct FieldInfo {
     std::function<int(void* element)> getEnum;
     std::function<bool(void* element, ::Component* c)> setComponent;  // false: wrong class
     std::function<::Component*(void* element)> getComponent;
+    // A rule on each value a scene file gives (what is wrong with it, or "" when it is fine).
+    std::function<std::string(const void* element)> check;
 };
 
 enum class ArgKind { None, Int, Float, Bool, String, Enum };
@@ -176,6 +179,8 @@ void DescribeElement(FieldInfo& f) {
         f.kind = FieldKind::Sound;
     else if constexpr (std::is_same_v<E, Picture>)
         f.kind = FieldKind::Picture;
+    else if constexpr (std::is_same_v<E, ::Surface>)
+        f.kind = FieldKind::Surface;
     else if constexpr (std::is_same_v<E, ::Template>)
         f.kind = FieldKind::Template;
     else if constexpr (std::is_same_v<E, EventList>)
@@ -252,6 +257,7 @@ class ClassBuilder {
   public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
+    template <class E>
     class FieldHandle {
       public:
         explicit FieldHandle(FieldInfo& f) : f_(f) {}
@@ -260,13 +266,19 @@ class ClassBuilder {
             f_.required = true;
             return *this;
         }
+        // Values the loader refuses: the rule says what is wrong, or "" for a good value
+        //   c.Field("segments", &CylinderRenderer::segments).Check(SegmentsRule);
+        FieldHandle& Check(std::string (*rule)(const E&)) {
+            f_.check = [rule](const void* e) { return rule(*static_cast<const E*>(e)); };
+            return *this;
+        }
 
       private:
         FieldInfo& f_;
     };
 
     template <class M>
-    FieldHandle Field(const std::string& name, M T::*member) {
+    auto Field(const std::string& name, M T::*member) {
         FieldInfo f;
         f.name = name;
         f.address = [member](void* instance) -> void* {
@@ -281,11 +293,13 @@ class ClassBuilder {
                 return &(*static_cast<M*>(v))[i];
             };
             registry_detail::DescribeElement<E>(f);
+            info_.fields.push_back(std::move(f));
+            return FieldHandle<E>(info_.fields.back());
         } else {
             registry_detail::DescribeElement<M>(f);
+            info_.fields.push_back(std::move(f));
+            return FieldHandle<M>(info_.fields.back());
         }
-        info_.fields.push_back(std::move(f));
-        return FieldHandle(info_.fields.back());
     }
 
     template <class R>
@@ -327,6 +341,13 @@ class ClassBuilder {
         info_.operations.insert(info_.operations.end(), base.operations.begin(),
                                 base.operations.end());
         info_.routines.insert(info_.routines.end(), base.routines.begin(), base.routines.end());
+    }
+    // A rule for a field taken over from a base class, for this class only (a cylinder's
+    // size must be above 0 where a plain box's may be anything).
+    template <class E>
+    void CheckInherited(const std::string& name, std::string (*rule)(const E&)) {
+        for (FieldInfo& f : info_.fields)
+            if (f.name == name) FieldHandle<E>(f).Check(rule);
     }
 
   private:

@@ -5,6 +5,8 @@
 #include <glm/mat4x4.hpp>
 #include <limits>
 
+#include "engine/input/ColliderShapes.h"
+#include "engine/runtime/Engine.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/input/Taps.h"
 #include "engine/input/UiLayout.h"
@@ -23,28 +25,6 @@ constexpr float kMinTarget = 48.0f;
 
 bool Contains(const glm::vec4& r, glm::vec2 p) {
     return p.x >= r.x && p.x < r.x + r.z && p.y >= r.y && p.y < r.y + r.w;
-}
-
-// A ray against an oriented box: the box's frame takes the ray, so scale and turn are exact.
-bool HitBox(const glm::mat4& toLocal, const BoxCollider& box, glm::vec3 origin, glm::vec3 dir,
-            float& t) {
-    glm::vec3 o = glm::vec3(toLocal * glm::vec4(origin, 1.0f));
-    glm::vec3 d = glm::vec3(toLocal * glm::vec4(dir, 0.0f));
-    glm::vec3 lo = box.center - box.size * 0.5f, hi = box.center + box.size * 0.5f;
-    float tNear = 0.0f, tFar = std::numeric_limits<float>::max();
-    for (int a = 0; a < 3; ++a) {
-        if (std::abs(d[a]) < 1e-9f) {
-            if (o[a] < lo[a] || o[a] > hi[a]) return false;
-            continue;
-        }
-        float t0 = (lo[a] - o[a]) / d[a], t1 = (hi[a] - o[a]) / d[a];
-        if (t0 > t1) std::swap(t0, t1);
-        tNear = std::max(tNear, t0);
-        tFar = std::min(tFar, t1);
-        if (tNear > tFar) return false;
-    }
-    t = tNear;
-    return true;
 }
 
 // Active objects from o down. withCameraCanvases false leaves out the trees under canvases
@@ -105,7 +85,8 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
         auto* box = o.GetComponent<BoxCollider>();
         if (!box || !box->enabled || o.GetComponent<RectTransform>()) return;
         float t = 0;
-        if (HitBox(glm::inverse(o.transform().LocalToWorld()), *box, origin, dir, t) && t < best) {
+        if (RayHitsCollider(glm::inverse(o.transform().LocalToWorld()), *box, origin, dir, t) &&
+            t < best) {
             best = t;
             nearest = &o;
         }

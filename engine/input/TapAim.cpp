@@ -2,6 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/input/ColliderShapes.h"
 #include "engine/input/Picking.h"
 #include "engine/input/Taps.h"
 #include "engine/input/UiLayout.h"
@@ -29,7 +30,8 @@ bool AimPoint(const Engine& engine, const GameObject& object, glm::vec2 screenDp
     const auto* box = object.GetComponent<BoxCollider>();
     const Camera* camera = FindViewCamera(engine);
     if (!box || !camera) return false;
-    glm::vec3 centre = glm::vec3(object.transform().LocalToWorld() * glm::vec4(box->center, 1.0f));
+    glm::vec3 centre =
+        glm::vec3(object.transform().LocalToWorld() * glm::vec4(ColliderAimPoint(*box), 1.0f));
     return ViewProjection::Of(*camera, screenDp).Project(centre, point);
 }
 }  // namespace

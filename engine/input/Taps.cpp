@@ -4,6 +4,7 @@
 #include "platform/Clickable.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/Time.h"
 
 TapOutcome CanTap(const GameObject& object) {
     if (object.IsDestroyed()) return {false, "destroyed"};
@@ -23,6 +24,9 @@ TapOutcome CanTap(const GameObject& object) {
 
 TapOutcome TapObject(GameObject& object) {
     TapOutcome outcome = CanTap(object);
-    if (outcome.ran) object.GetComponent<Clickable>()->onClick.Invoke();
+    if (!outcome.ran) return outcome;
+    auto* clickable = object.GetComponent<Clickable>();
+    clickable->pressedAt = Time::Now();
+    clickable->onClick.Invoke();
     return outcome;
 }

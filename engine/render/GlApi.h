@@ -1,7 +1,6 @@
 #pragma once
 
-// The GL entry points: WebGL 2 through emscripten's GLES 3 headers on the web, libepoxy's
-// loader on desktop.
+// OpenGL ES 3 (WebGL 2 on the web): the browser's headers there, libepoxy's on desktop.
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
 #else

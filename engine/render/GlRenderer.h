@@ -21,15 +21,19 @@ class Camera;
 class Engine;
 class Font;
 class GameObject;
+class WorldDrawer;
 
 // Draws a running scene with OpenGL ES 3 (WebGL 2 on the web) into the current framebuffer:
-// the view camera's lit boxes in one instanced call, then every canvas in one batch of quads.
-// Pictures and glyphs share one atlas texture; a picture is drawn from its description the
-// first time it is shown. Needs a current GL context for its whole life.
+// the view camera's world in its room's light (WorldDrawer), then every canvas in one batch of
+// quads. Pictures and glyphs share one atlas texture; a picture is drawn from its description
+// the first time it is shown, a picture with slice insets as nine parts whose corners keep
+// their size. A button tapped a moment ago is drawn pressed. Needs a current GL context for
+// its whole life.
 class GlRenderer {
   public:
     struct Stats {
-        int boxes = 0;
+        int boxes = 0;  // shapes of every kind
+        int shades = 0;
         int quads = 0;
         int drawCalls = 0;
     };
@@ -44,6 +48,10 @@ class GlRenderer {
     // framebufferPx: pixels of the target; screenDp: the same screen in dp.
     void Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp);
     const Stats& LastFrame() const { return stats_; }
+    // Every frame drawn as it finally looks, pictures and surfaces drawn in full in the frame
+    // that first shows them (captures). Otherwise a frame spends a few milliseconds at most on
+    // new ones: the pictures left over show a frame or two later, new surfaces as sketches.
+    void SetCompleteFrames(bool complete) { complete_ = complete; }
     int AtlasSize() const { return packer_.Width(); }
 
   private:
@@ -52,6 +60,8 @@ class GlRenderer {
         glm::vec2 sizePx{0.0f};
         glm::vec2 offsetPx{0.0f};  // glyphs: from the pen on the baseline to the top left
         float advancePx = 0.0f;
+        glm::vec4 sliceDp{0.0f}, slicePx{0.0f};  // left, top, right, bottom insets
+        glm::vec2 sizeDp{0.0f};                  // pictures: their own size
     };
     // A text's lines at one pixel size and width, with the width of each.
     struct Lines {
@@ -64,14 +74,11 @@ class GlRenderer {
         std::uint8_t r, g, b, a;
     };
 
-    void BuildPrograms();
     void CreateAtlas(int size);
-    // The boxes of the trees from each root (with the world matrix above it).
-    void DrawBoxes(const Camera& camera, const ViewProjection& vp,
-                   const std::vector<std::pair<const GameObject*, glm::mat4>>& roots,
-                   bool skipCameraCanvases);
     void DrawUi(std::vector<UiElement>::const_iterator begin,
-                std::vector<UiElement>::const_iterator end, glm::vec2 screenDp, float pxPerDp);
+                std::vector<UiElement>::const_iterator end, glm::vec2 screenDp, float pxPerDp,
+                double now);
+    void SlicedQuads(glm::vec4 rectPx, const AtlasEntry& picture, float pxPerDp, glm::vec4 color);
     const AtlasEntry* Picture(const std::string& name);
     const AtlasEntry* Glyph(char32_t codepoint, int pixelHeight);
     bool Upload(int w, int h, const std::vector<std::uint8_t>& premultipliedRgba,
@@ -83,9 +90,12 @@ class GlRenderer {
     const AssetDatabase& assets_;
     const Font* font_ = nullptr;
     std::string error_;
-    unsigned worldProgram_ = 0, uiProgram_ = 0;
-    int uViewProj_ = -1, uLight_ = -1, uWorldAtlas_ = -1, uScreen_ = -1, uUiAtlas_ = -1;
-    unsigned cubeVao_ = 0, cubeVbo_ = 0, cubeIbo_ = 0, instanceVbo_ = 0;
+    std::unique_ptr<WorldDrawer> world_;
+    bool complete_ = false;
+    double pictureMsThisFrame_ = 0.0;
+    int picturesDrawnThisFrame_ = 0;
+    unsigned uiProgram_ = 0;
+    int uScreen_ = -1, uUiAtlas_ = -1;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned atlas_ = 0;
     ShelfPacker packer_;
@@ -96,8 +106,6 @@ class GlRenderer {
     std::map<std::pair<char32_t, int>, AtlasEntry> glyphs_;
     // Wrapping text every frame would measure each label's words again and again.
     std::map<LinesKey, Lines> lines_, linesBefore_;
-    std::vector<float> instances_, sorted_;
-    std::vector<std::pair<float, int>> order_;
     std::vector<UiVertex> uiVertices_;
     Stats stats_;
 };

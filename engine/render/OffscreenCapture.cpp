@@ -1,6 +1,6 @@
 #include "engine/render/OffscreenCapture.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include "engine/scene/AssetDatabase.h"
 #include "engine/render/EglOffscreen.h"
@@ -27,6 +27,7 @@ bool OffscreenCapture::Render(const Engine& engine, AssetDatabase& assets, int w
     // A restart brings a fresh asset database; pictures drawn from the old one are dropped.
     if (!renderer_ || rendererAssets_ != &assets) {
         renderer_ = std::make_unique<GlRenderer>(assets);
+        renderer_->SetCompleteFrames(true);
         rendererAssets_ = &assets;
         if (!renderer_->Ready(error)) return false;
     }

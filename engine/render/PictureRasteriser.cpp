@@ -255,6 +255,22 @@ glm::vec2 PictureRasteriser::SizeOf(const ordered_json& drawing) {
     return {64.0f, 64.0f};
 }
 
+glm::vec4 PictureRasteriser::SliceOf(const ordered_json& drawing) {
+    if (!drawing.is_object() || !drawing.contains("slice")) return glm::vec4(0.0f);
+    const ordered_json& s = drawing["slice"];
+    if (!s.is_array() || s.size() != 4) return glm::vec4(0.0f);
+    glm::vec4 out;
+    for (int i = 0; i < 4; ++i) {
+        if (!s[static_cast<std::size_t>(i)].is_number()) return glm::vec4(0.0f);
+        out[i] = s[static_cast<std::size_t>(i)].get<float>();
+    }
+    glm::vec2 size = SizeOf(drawing);
+    if (std::min({out.x, out.y, out.z, out.w}) < 0.0f || out.x + out.z >= size.x ||
+        out.y + out.w >= size.y)
+        return glm::vec4(0.0f);
+    return out;
+}
+
 bool PictureRasteriser::Rasterise(const ordered_json& drawing, float scale, Bitmap& out,
                                   std::string& error) {
     std::size_t index = 0;
@@ -262,13 +278,19 @@ bool PictureRasteriser::Rasterise(const ordered_json& drawing, float scale, Bitm
         if (!drawing.is_object()) throw Fault("a drawing is an object");
         for (auto it = drawing.begin(); it != drawing.end(); ++it)
             if (it.key() != "size" && it.key() != "background" && it.key() != "shapes" &&
-                it.key() != "note")
+                it.key() != "note" && it.key() != "slice")
                 throw Fault("a drawing has no setting \"" + it.key() + "\"");
         glm::vec2 size =
             drawing.contains("size") ? Point(drawing["size"], "size") : glm::vec2(64.0f);
         if (size.x < 1 || size.y < 1 || size.x > 1024 || size.y > 1024)
             throw Fault("size must be 1 to 1024 dp each way");
         if (!(scale > 0.0f)) throw Fault("scale must be above 0");
+        if (drawing.contains("slice")) {
+            auto inset = Numbers(drawing["slice"], 4, "slice");
+            if (*std::min_element(inset.begin(), inset.end()) < 0.0f ||
+                inset[0] + inset[2] >= size.x || inset[1] + inset[3] >= size.y)
+                throw Fault("slice takes [left, top, right, bottom] in dp, leaving a middle");
+        }
         out = Bitmap(std::max(1, static_cast<int>(std::lround(size.x * scale))),
                      std::max(1, static_cast<int>(std::lround(size.y * scale))));
         if (drawing.contains("background")) out.Fill(Colour(drawing["background"], "background"));

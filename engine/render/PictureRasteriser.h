@@ -1,13 +1,17 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/render/Bitmap.h"
 
 // Draws the pictures of assets/pictures.json. A drawing is
-//   {"size": [W, H] (dp, default 64x64), "background": COLOUR, "shapes": [SHAPE, ...]}
+//   {"size": [W, H] (dp, default 64x64), "background": COLOUR, "shapes": [SHAPE, ...],
+//    "slice": [left, top, right, bottom]}
+// where slice (dp, optional) marks the borders that keep their size when a UI image stretches
+// the picture (panels, buttons, slots): only the middle stretches.
 // with coordinates in dp from the top left, y down. A shape is one of
 //   {"rect": [x, y, w, h], "radius": r}      {"circle": [cx, cy, r]}
 //   {"ellipse": [cx, cy, rx, ry]}           {"ring": [cx, cy, outer, inner]}
@@ -20,6 +24,9 @@
 class PictureRasteriser {
   public:
     static glm::vec2 SizeOf(const nlohmann::ordered_json& drawing);
+    // The slice insets in dp (left, top, right, bottom); zero when there are none (or they
+    // are wrong, which Rasterise reports).
+    static glm::vec4 SliceOf(const nlohmann::ordered_json& drawing);
     // scale: pixels per dp. False, with a message naming the shape, on any fault.
     static bool Rasterise(const nlohmann::ordered_json& drawing, float scale, Bitmap& out,
                           std::string& error);

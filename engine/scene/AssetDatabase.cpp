@@ -14,7 +14,8 @@ using nlohmann::ordered_json;
 AssetDatabase::AssetDatabase(std::string directory)
     : directory_(std::move(directory)),
       pictures_(std::make_shared<ordered_json>(ordered_json::object())),
-      sounds_(std::make_shared<ordered_json>(ordered_json::object())) {}
+      sounds_(std::make_shared<ordered_json>(ordered_json::object())),
+      surfaces_(std::make_shared<ordered_json>(ordered_json::object())) {}
 
 AssetDatabase::~AssetDatabase() = default;
 
@@ -50,13 +51,105 @@ bool LoadManifest(const std::string& path, const char* member, ordered_json& out
 }
 }  // namespace
 
+namespace {
+// The palette of pictures.json: names for "#rrggbb" or "#rrggbbaa" colours.
+bool ReadPalette(const std::string& path, const ordered_json& doc,
+                 std::map<std::string, glm::vec4>& out, std::string& error) {
+    out.clear();
+    if (!doc.contains("palette")) return true;
+    if (!doc["palette"].is_object()) {
+        error = path + ": \"palette\" must be an object of colours";
+        return false;
+    }
+    for (auto it = doc["palette"].begin(); it != doc["palette"].end(); ++it) {
+        const std::string text = it->is_string() ? it->get<std::string>() : "";
+        bool hex = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                   text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        if (!hex) {
+            error = path + ": palette." + it.key() + ": expected \"#rrggbb\" or \"#rrggbbaa\"";
+            return false;
+        }
+        auto channel = [&](std::size_t at) {
+            return std::stoi(text.substr(at, 2), nullptr, 16) / 255.0f;
+        };
+        out[it.key()] = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
+    }
+    return true;
+}
+
+// Colour settings of drawings and patterns that name a palette colour get its "#rrggbb", so
+// the drawing code sees colours only; a name not in the palette is left for it to refuse.
+void ResolvePaletteNames(ordered_json& node, const ordered_json& palette) {
+    static const char* const kColourKeys[] = {"fill", "stroke", "background", "colors"};
+    if (node.is_array()) {
+        for (auto& child : node) ResolvePaletteNames(child, palette);
+        return;
+    }
+    if (!node.is_object()) return;
+    auto resolve = [&](ordered_json& v) {
+        if (v.is_string() && !v.get<std::string>().starts_with("#") &&
+            palette.contains(v.get<std::string>()))
+            v = palette[v.get<std::string>()];
+    };
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        bool colour = false;
+        for (const char* key : kColourKeys) colour = colour || it.key() == key;
+        if (colour && it->is_array()) {
+            for (auto& v : *it) resolve(v);
+        } else if (colour) {
+            resolve(*it);
+        } else {
+            ResolvePaletteNames(*it, palette);
+        }
+    }
+}
+
+bool LoadPictures(const std::string& path, ordered_json& pictures, ordered_json& surfaces,
+                  std::map<std::string, glm::vec4>& palette, std::string& error) {
+    pictures = ordered_json::object();
+    surfaces = ordered_json::object();
+    palette.clear();
+    if (!std::filesystem::exists(path)) return true;
+    ordered_json doc;
+    if (!ParseJsonFile(path, doc, error)) return false;
+    if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_object()) {
+        error = path + ": expected an object with member \"pictures\"";
+        return false;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "pictures" && it.key() != "surfaces" && it.key() != "palette") {
+            error = path + ": unknown member \"" + it.key() + "\"";
+            return false;
+        }
+    if (doc.contains("surfaces") && !doc["surfaces"].is_object()) {
+        error = path + ": \"surfaces\" must be an object of patterns";
+        return false;
+    }
+    if (!ReadPalette(path, doc, palette, error)) return false;
+    pictures = doc["pictures"];
+    if (doc.contains("surfaces")) surfaces = doc["surfaces"];
+    if (doc.contains("palette")) {
+        ResolvePaletteNames(pictures, doc["palette"]);
+        ResolvePaletteNames(surfaces, doc["palette"]);
+    }
+    for (auto it = surfaces.begin(); it != surfaces.end(); ++it)
+        if (pictures.contains(it.key())) {
+            error = path + ": \"" + it.key() + "\" is both a picture and a surface";
+            return false;
+        }
+    return true;
+}
+}  // namespace
+
 bool AssetDatabase::Load(std::string& error) {
-    auto pictures = std::make_shared<ordered_json>(), sounds = std::make_shared<ordered_json>();
-    if (!LoadManifest(directory_ + "/pictures.json", "pictures", *pictures, error) ||
+    auto pictures = std::make_shared<ordered_json>(), sounds = std::make_shared<ordered_json>(),
+         surfaces = std::make_shared<ordered_json>();
+    if (!LoadPictures(directory_ + "/pictures.json", *pictures, *surfaces, palette_, error) ||
         !LoadManifest(directory_ + "/sounds.json", "sounds", *sounds, error))
         return false;
     pictures_ = std::move(pictures);
     sounds_ = std::move(sounds);
+    surfaces_ = std::move(surfaces);
     return true;
 }
 
@@ -66,6 +159,8 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Fresh() const {
     fresh->firstSceneFolders_ = firstSceneFolders_;
     fresh->pictures_ = pictures_;
     fresh->sounds_ = sounds_;
+    fresh->surfaces_ = surfaces_;
+    fresh->palette_ = palette_;
     return fresh;
 }
 
@@ -107,6 +202,27 @@ bool AssetDatabase::HasPicture(const std::string& name) const {
 }
 bool AssetDatabase::HasSound(const std::string& name) const {
     return sounds_->contains(name);
+}
+bool AssetDatabase::HasSurface(const std::string& name) const {
+    return surfaces_->contains(name);
+}
+
+bool AssetDatabase::PaletteColour(const std::string& name, glm::vec4& out) const {
+    auto it = palette_.find(name);
+    if (it == palette_.end()) return false;
+    out = it->second;
+    return true;
+}
+
+const ordered_json* AssetDatabase::SurfaceDescription(const std::string& name) const {
+    auto it = surfaces_->find(name);
+    return it == surfaces_->end() ? nullptr : &*it;
+}
+
+std::set<std::string> AssetDatabase::SurfaceNames() const {
+    std::set<std::string> out;
+    for (auto it = surfaces_->begin(); it != surfaces_->end(); ++it) out.insert(it.key());
+    return out;
 }
 
 const ordered_json* AssetDatabase::PictureDescription(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -13,7 +14,9 @@ struct TemplateAsset;
 
 // The assets folder: scene files, the picture and sound manifests, templates and data records.
 //   scenes/NAME.json       scene files
-//   pictures.json          {"pictures": {NAME: drawing, ...}}
+//   pictures.json          {"palette": {NAME: COLOUR, ...}, "pictures": {NAME: drawing, ...},
+//                           "surfaces": {NAME: pattern, ...}}; drawings, patterns and scene
+//                           files may name a palette colour where a "#rrggbb" colour goes
 //   sounds.json            {"sounds": {NAME: recipe, ...}}
 //   templates/NAME.json    one object tree each
 //   data/NAME.json         records such as the item catalogue (--check reads each as the
@@ -46,10 +49,15 @@ class AssetDatabase {
 
     bool HasPicture(const std::string& name) const;
     bool HasSound(const std::string& name) const;
+    bool HasSurface(const std::string& name) const;
+    // The palette's colour of that name (channels 0..1); false when the palette has none.
+    bool PaletteColour(const std::string& name, glm::vec4& out) const;
     // The drawing or recipe of one asset, as written in its manifest; null when unknown.
     const nlohmann::ordered_json* PictureDescription(const std::string& name) const;
     const nlohmann::ordered_json* SoundDescription(const std::string& name) const;
+    const nlohmann::ordered_json* SurfaceDescription(const std::string& name) const;
     std::set<std::string> PictureNames() const;
+    std::set<std::string> SurfaceNames() const;
     std::set<std::string> SoundNames() const;
 
     // Scene-local templates first, then templates/NAME.json (read once, then kept).
@@ -70,6 +78,8 @@ class AssetDatabase {
     // Shared with the databases made by Fresh; never changed once read.
     std::shared_ptr<const nlohmann::ordered_json> pictures_;
     std::shared_ptr<const nlohmann::ordered_json> sounds_;
+    std::shared_ptr<const nlohmann::ordered_json> surfaces_;
+    std::map<std::string, glm::vec4> palette_;
     std::map<std::string, std::unique_ptr<TemplateAsset>> fileTemplates_;
     std::map<std::string, std::map<std::string, std::unique_ptr<TemplateAsset>>> sceneTemplates_;
     std::string currentScene_;

@@ -7,12 +7,34 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Clickable.h"
+#include "platform/ContactShade.h"
+#include "platform/CylinderCollider.h"
+#include "platform/CylinderRenderer.h"
 #include "platform/Image.h"
+#include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RawImage.h"
 #include "platform/RectTransform.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
+#include "platform/WedgeCollider.h"
+#include "platform/WedgeRenderer.h"
+
+namespace {
+// Rules the loader applies to the values a scene file gives.
+std::string SidesAboveZero(const glm::vec3& v) {
+    return v.x > 0 && v.y > 0 && v.z > 0 ? "" : "every side must be above 0";
+}
+std::string ZeroToOne(const float& v) {
+    return v >= 0.0f && v <= 1.0f ? "" : "must be from 0 to 1";
+}
+std::string NotNegative(const float& v) {
+    return v >= 0.0f ? "" : "must not be below 0";
+}
+std::string AboveZero(const float& v) {
+    return v > 0.0f ? "" : "must be above 0";
+}
+}  // namespace
 
 void Behaviour::Describe(ClassBuilder<Behaviour>& c) {
     c.Field("enabled", &Behaviour::enabled);
@@ -37,8 +59,60 @@ void MeshRenderer::Describe(ClassBuilder<MeshRenderer>& c) {
     c.Field("color", &MeshRenderer::color);
     c.Field("picture", &MeshRenderer::picture);
     c.Field("pictureOnAllFaces", &MeshRenderer::pictureOnAllFaces);
+    c.Field("surface", &MeshRenderer::surface);
+    c.Field("surfaceTint", &MeshRenderer::surfaceTint);
+    c.Field("glow", &MeshRenderer::glow).Check(ZeroToOne);
 }
 REGISTER_CLASS(MeshRenderer)
+
+void CylinderRenderer::Describe(ClassBuilder<CylinderRenderer>& c) {
+    c.Inherit<MeshRenderer>();
+    c.CheckInherited("size", SidesAboveZero);
+    c.Field("segments", &CylinderRenderer::segments).Check([](const int& n) -> std::string {
+        return n >= 3 && n <= 64 ? "" : "must be from 3 to 64";
+    });
+}
+REGISTER_CLASS(CylinderRenderer)
+
+void WedgeRenderer::Describe(ClassBuilder<WedgeRenderer>& c) {
+    c.Inherit<MeshRenderer>();
+    c.CheckInherited("size", SidesAboveZero);
+}
+REGISTER_CLASS(WedgeRenderer)
+
+void CylinderCollider::Describe(ClassBuilder<CylinderCollider>& c) {
+    c.Inherit<BoxCollider>();
+    c.CheckInherited("size", SidesAboveZero);
+}
+REGISTER_CLASS(CylinderCollider)
+
+void WedgeCollider::Describe(ClassBuilder<WedgeCollider>& c) {
+    c.Inherit<BoxCollider>();
+    c.CheckInherited("size", SidesAboveZero);
+}
+REGISTER_CLASS(WedgeCollider)
+
+const EnumInfo& DescribeEnum(LightType) {
+    static const EnumInfo info{"LightType", {"Directional", "Point"}};
+    return info;
+}
+
+void Light::Describe(ClassBuilder<Light>& c) {
+    c.Field("enabled", &Light::enabled);
+    c.Field("type", &Light::type);
+    c.Field("color", &Light::color);
+    c.Field("intensity", &Light::intensity).Check(NotNegative);
+    c.Field("range", &Light::range).Check(AboveZero);
+    c.Field("ambient", &Light::ambient);
+}
+REGISTER_CLASS(Light)
+
+void ContactShade::Describe(ClassBuilder<ContactShade>& c) {
+    c.Field("enabled", &ContactShade::enabled);
+    c.Field("strength", &ContactShade::strength).Check(ZeroToOne);
+    c.Field("spread", &ContactShade::spread).Check(NotNegative);
+}
+REGISTER_CLASS(ContactShade)
 
 void Camera::Describe(ClassBuilder<Camera>& c) {
     c.Field("enabled", &Camera::enabled);
@@ -70,6 +144,7 @@ void Image::Describe(ClassBuilder<Image>& c) {
     c.Field("sprite", &Image::sprite);
     c.Field("color", &Image::color);
     c.Field("raycastTarget", &Image::raycastTarget);
+    c.Field("fillWhenEmpty", &Image::fillWhenEmpty);
 }
 REGISTER_CLASS(Image)
 

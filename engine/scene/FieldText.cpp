@@ -36,6 +36,8 @@ std::string FieldText(const FieldInfo& f, void* instance) {
             return static_cast<SoundCue*>(v)->name;
         case FieldKind::Picture:
             return static_cast<Picture*>(v)->name;
+        case FieldKind::Surface:
+            return static_cast<Surface*>(v)->name;
         case FieldKind::Template:
             return static_cast<::Template*>(v)->name;
         default:

@@ -332,6 +332,17 @@ class Builder {
                     Fail(where, field, "unknown picture \"" + v.AsString() + "\"");
                 static_cast<Picture*>(element)->name = v.AsString();
                 break;
+            case FieldKind::Surface:
+                if (v.IsNull()) {
+                    static_cast<Surface*>(element)->name.clear();
+                    break;
+                }
+                if (!v.IsString())
+                    Fail(where, field, "expected a surface name, got " + Describe(v));
+                if (!assets_.HasSurface(v.AsString()))
+                    Fail(where, field, "unknown surface \"" + v.AsString() + "\"");
+                static_cast<Surface*>(element)->name = v.AsString();
+                break;
             case FieldKind::Template: {
                 if (!v.IsString())
                     Fail(where, field, "expected a template name, got " + Describe(v));
@@ -351,9 +362,19 @@ class Builder {
                 ReadRecord(*f.refClass, element, v, where, field);
                 break;
         }
+        if (f.check)
+            if (std::string wrong = f.check(element); !wrong.empty()) Fail(where, field, wrong);
     }
 
     glm::vec4 ReadColor(const JsonValue& v, const std::string& where, const Where& field) const {
+        if (v.IsString() && !v.AsStringView().starts_with("#")) {
+            glm::vec4 named;
+            if (!assets_.PaletteColour(v.AsString(), named))
+                Fail(where, field,
+                     "unknown colour \"" + v.AsString() +
+                         "\" (neither \"#rrggbb\", \"#rrggbbaa\" nor a name in the palette)");
+            return named;
+        }
         if (v.IsString()) {
             std::string s = v.AsString();
             bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&

@@ -4,8 +4,8 @@
 
 #include "engine/scene/SceneLoader.h"
 
-EngineFixture::EngineFixture(std::uint32_t seed, AudioBackend* audio) {
-    assets_ = std::make_unique<AssetDatabase>(HEARTHSIDE_ASSETS_DIR);
+EngineFixture::EngineFixture(std::uint32_t seed, AudioBackend* audio, const std::string& assetsDir) {
+    assets_ = std::make_unique<AssetDatabase>(assetsDir);
     std::string error;
     if (!assets_->Load(error)) ADD_FAILURE() << error;
     Engine::Services services;

@@ -13,7 +13,8 @@
 // audio: the test's own sound backend, or null for the engine's silent one.
 class EngineFixture {
   public:
-    explicit EngineFixture(std::uint32_t seed = 0, AudioBackend* audio = nullptr);
+    explicit EngineFixture(std::uint32_t seed = 0, AudioBackend* audio = nullptr,
+                           const std::string& assetsDir = HEARTHSIDE_ASSETS_DIR);
     ~EngineFixture();
 
     // Loads scene text as a file would be; fails the test with the loader's message on error.

@@ -40,14 +40,15 @@ test("a screenshot shows the scene: many colours, and the item box where it stan
   const { page } = game;
   await closeHowTo(page);
   const slot = await pointOf(page, "/UI/ItemBox/Slot0");
-  // The slots sit in the middle of the box, which is 64 dp high: 3 dp inside its top edge,
-  // above the slot, is the box's own colour.
+  // The slots sit in the middle of the box, which is 72 dp high: 7 dp inside its top edge,
+  // above the slot, is the box's own walnut.
   const boxEdge = { x: slot.x, y: slot.y - 29 };
   const shot = await inspectScreenshot(page, [slot, boxEdge]);
   assert.deepEqual([shot.width, shot.height], [780, 1688]);
   assert.ok(shot.distinct > 50, `only ${shot.distinct} colours: the frame is nearly blank`);
-  assert.ok(near(shot.colours[0], [255, 255, 255]), `empty slot icon: ${shot.colours[0]}`);
-  assert.ok(near(shot.colours[1], [0x3b, 0x2f, 0x2f]), `item box: ${shot.colours[1]}`);
+  // An empty slot shows the slot's dark recess ("WalnutDeep"), not a blank picture.
+  assert.ok(near(shot.colours[0], [0x24, 0x18, 0x0f]), `empty slot: ${shot.colours[0]}`);
+  assert.ok(near(shot.colours[1], [0x3a, 0x28, 0x1b]), `item box: ${shot.colours[1]}`);
   await game.context.close();
 });
 
@@ -118,7 +119,7 @@ test("a scene the loader refuses is named on the page, and nothing starts", asyn
   await waitForState(game.page, "failed");
   const status = await game.page.evaluate(() => document.getElementById("status").textContent);
   assert.equal(status,
-    "/test-scenes/BrokenScene.json: /Room/Lamp: MeshRenderer.glow: unknown field of MeshRenderer");
+    "/test-scenes/BrokenScene.json: /Room/Lamp: MeshRenderer.shine: unknown field of MeshRenderer");
   assert.equal(await game.page.evaluate(() => window.hearthsideFirstFrameMs), undefined);
   await game.context.close();
 });

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/BoxCollider.h"
 #include "platform/Clickable.h"
+#include "platform/CylinderRenderer.h"
+#include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
@@ -191,6 +194,46 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"quoted bytes made printable",
          "{\"objects\": [{\"name\": \"A\", \"components\": [{\"class\": \"No\\u0007\xFFpe\"}]}]}",
          "test.json: /A: components[0]: unknown class \"No\\u0007\\xffpe\""},
+        {"cylinder with too few sides",
+         R"({"objects": [{"name": "Can", "components": [{"class": "CylinderRenderer", "segments": 2}]}]})",
+         "test.json: /Can: CylinderRenderer.segments: must be from 3 to 64"},
+        {"wedge of no height",
+         R"({"objects": [{"name": "Roof", "components": [{"class": "WedgeRenderer", "size": [2, 0, 1]}]}]})",
+         "test.json: /Roof: WedgeRenderer.size: every side must be above 0"},
+        {"cylinder collider turned inside out",
+         R"({"objects": [{"name": "Can", "components": [{"class": "CylinderCollider", "size": [-1, 1, 1]}]}]})",
+         "test.json: /Can: CylinderCollider.size: every side must be above 0"},
+        {"flat wedge collider",
+         R"({"objects": [{"name": "Ramp", "components": [{"class": "WedgeCollider", "size": [1, 1, 0]}]}]})",
+         "test.json: /Ramp: WedgeCollider.size: every side must be above 0"},
+        {"unknown surface",
+         R"({"objects": [{"name": "Wall", "components": [{"class": "MeshRenderer", "surface": "Marble"}]}]})",
+         "test.json: /Wall: MeshRenderer.surface: unknown surface \"Marble\""},
+        {"a picture is not a surface",
+         R"({"objects": [{"name": "Wall", "components": [{"class": "MeshRenderer", "surface": "Key"}]}]})",
+         "test.json: /Wall: MeshRenderer.surface: unknown surface \"Key\""},
+        {"glow past full",
+         R"({"objects": [{"name": "Lamp", "components": [{"class": "CylinderRenderer", "glow": 1.5}]}]})",
+         "test.json: /Lamp: CylinderRenderer.glow: must be from 0 to 1"},
+        {"light of an unknown kind",
+         R"({"objects": [{"name": "Sun", "components": [{"class": "Light", "type": "Spot"}]}]})",
+         "test.json: /Sun: Light.type: \"Spot\" is not a member of LightType"},
+        {"negative light",
+         R"({"objects": [{"name": "Sun", "components": [{"class": "Light", "intensity": -1}]}]})",
+         "test.json: /Sun: Light.intensity: must not be below 0"},
+        {"point light that reaches nothing",
+         R"({"objects": [{"name": "Lamp", "components": [{"class": "Light", "type": "Point", "range": 0}]}]})",
+         "test.json: /Lamp: Light.range: must be above 0"},
+        {"contact shade darker than black",
+         R"({"objects": [{"name": "Sofa", "components": [{"class": "ContactShade", "strength": 1.5}]}]})",
+         "test.json: /Sofa: ContactShade.strength: must be from 0 to 1"},
+        {"contact shade reaching inwards",
+         R"({"objects": [{"name": "Sofa", "components": [{"class": "ContactShade", "spread": -0.1}]}]})",
+         "test.json: /Sofa: ContactShade.spread: must not be below 0"},
+        {"colour name not in the palette",
+         R"({"objects": [{"name": "Sign", "components": [{"class": "Text", "color": "Inky"}]}]})",
+         "test.json: /Sign: Text.color: unknown colour \"Inky\" (neither \"#rrggbb\", "
+         "\"#rrggbbaa\" nor a name in the palette)"},
         {"data record outside the data folder",
          R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
              "ItemDatabaseEntity": "../scenes/Main"}]}]})",
@@ -206,6 +249,30 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
             EXPECT_EQ(error, c.message) << c.name;
         }
     }
+}
+
+TEST(SceneLoader, ShapesSurfacesLightsAndPaletteColoursLoadAsWritten) {
+    EngineFixture f;
+    f.Load(R"({"objects": [
+      {"name": "Can", "components": [
+        {"class": "CylinderRenderer", "size": [0.2, 0.4, 0.2], "segments": 12, "surface": "BrushedSteel",
+         "surfaceTint": "AmberLight", "glow": 0.25},
+        {"class": "CylinderCollider", "size": [0.2, 0.4, 0.2]},
+        {"class": "ContactShade", "strength": 0.4, "spread": 0.05}]},
+      {"name": "Lamp", "components": [{"class": "Light", "type": "Point", "color": "Cream", "range": 3}]}]})");
+    auto* can = f.Object("/Can").GetComponent<CylinderRenderer>();
+    ASSERT_NE(can, nullptr);
+    EXPECT_EQ(can->segments, 12);
+    EXPECT_EQ(can->surface.name, "BrushedSteel");
+    EXPECT_FLOAT_EQ(can->glow, 0.25f);
+    // Palette names are the palette's colours: AmberLight is #f8d488, Cream #f7eedb.
+    EXPECT_NEAR(can->surfaceTint.g, 0xd4 / 255.0f, 1e-6);
+    auto* lamp = f.Object("/Lamp").GetComponent<Light>();
+    EXPECT_EQ(lamp->type, LightType::Point);
+    EXPECT_NEAR(lamp->color.b, 0xdb / 255.0f, 1e-6);
+    // The game's code finds the new shapes as the mesh renderer and box collider it knows.
+    EXPECT_EQ(f.Object("/Can").GetComponent<MeshRenderer>(), can);
+    EXPECT_NE(f.Object("/Can").GetComponent<BoxCollider>(), nullptr);
 }
 
 TEST(SceneLoader, AFailedLoadLeavesTheRunningSceneUntouched) {

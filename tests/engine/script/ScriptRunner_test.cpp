@@ -59,8 +59,8 @@ TEST(ScriptRunner, SelectorsNameObjectsByPathClassIndexAndField) {
     EXPECT_EQ(
         r.LinesStarting("= "),
         (std::vector<std::string>{"= /UI/Panel/Total active 1 collider - renderer 1 text \"0\"",
-                                  "= /UI/Panel active 1 collider - renderer 1 picture -",
-                                  "= /UI/Panel/One active 1 collider 1 renderer 1 picture -",
+                                  "= /UI/Panel active 1 collider - renderer 1 picture Paper",
+                                  "= /UI/Panel/One active 1 collider 1 renderer 1 picture Button",
                                   "= /Camera active 1 collider - renderer -"}));
     EXPECT_EQ(r.err, "script:6: MeshRenderer[color=x] names nothing\n");
 }

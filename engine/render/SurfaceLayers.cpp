@@ -1,0 +1,142 @@
+#include "engine/render/SurfaceLayers.h"
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <iterator>
+
+#include "engine/render/GlApi.h"
+#include "engine/render/SurfacePainter.h"
+#include "engine/scene/AssetDatabase.h"
+
+namespace {
+int Levels(int px) {
+    int levels = 1;
+    while (px > 1) px /= 2, ++levels;
+    return levels;
+}
+
+// A square picture of a repeating pattern made bigger, wrapping at its edges as it repeats.
+std::vector<unsigned char> Enlarge(const std::vector<unsigned char>& small, int from, int to) {
+    std::vector<unsigned char> out(static_cast<std::size_t>(to) * to * 4);
+    // Where each destination column and row falls between two source ones, worked out once.
+    struct Tap {
+        int a, b;
+        int weight;  // of b, in 256ths
+    };
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        float at =
+            (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) -
+            0.5f;
+        int a = static_cast<int>(std::floor(at));
+        taps[static_cast<std::size_t>(i)] = {
+            (a % from + from) % from, (a + 1 + from) % from,
+            static_cast<int>((at - static_cast<float>(a)) * 256.0f)};
+    }
+    for (int y = 0; y < to; ++y) {
+        const Tap& ty = taps[static_cast<std::size_t>(y)];
+        const unsigned char* rowA = &small[static_cast<std::size_t>(ty.a) * from * 4];
+        const unsigned char* rowB = &small[static_cast<std::size_t>(ty.b) * from * 4];
+        unsigned char* dst = &out[static_cast<std::size_t>(y) * to * 4];
+        for (int x = 0; x < to; ++x) {
+            const Tap& tx = taps[static_cast<std::size_t>(x)];
+            for (int c = 0; c < 4; ++c) {
+                int top = rowA[tx.a * 4 + c] * (256 - tx.weight) + rowA[tx.b * 4 + c] * tx.weight;
+                int bottom =
+                    rowB[tx.a * 4 + c] * (256 - tx.weight) + rowB[tx.b * 4 + c] * tx.weight;
+                dst[x * 4 + c] = static_cast<unsigned char>(
+                    (top * (256 - ty.weight) + bottom * ty.weight + (1 << 15)) >> 16);
+            }
+        }
+    }
+    return out;
+}
+
+// The next mipmap level: each pixel the mean of a 2x2 block.
+std::vector<unsigned char> Halve(const std::vector<unsigned char>& rgba, int px) {
+    const int half = px / 2;
+    std::vector<unsigned char> out(static_cast<std::size_t>(half) * half * 4);
+    for (int y = 0; y < half; ++y)
+        for (int x = 0; x < half; ++x)
+            for (int c = 0; c < 4; ++c) {
+                auto at = [&](int dx, int dy) {
+                    return rgba[(static_cast<std::size_t>(y * 2 + dy) * px + x * 2 + dx) * 4 + c];
+                };
+                out[(static_cast<std::size_t>(y) * half + x) * 4 + c] =
+                    static_cast<unsigned char>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+            }
+    return out;
+}
+}  // namespace
+
+SurfaceLayers::SurfaceLayers(const AssetDatabase& assets) : assets_(assets) {}
+
+SurfaceLayers::~SurfaceLayers() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+bool SurfaceLayers::Paint(const std::string& name, int px, std::vector<unsigned char>& rgba) {
+    Bitmap bitmap;
+    std::string error;
+    const nlohmann::ordered_json* pattern = assets_.SurfaceDescription(name);
+    if (!pattern || !SurfacePainter::Paint(*pattern, px, bitmap, error)) {
+        std::cerr << "surface " << name << ": " << (pattern ? error : "not in pictures.json")
+                  << '\n';
+        return false;
+    }
+    rgba = std::move(bitmap.rgba);
+    return true;
+}
+
+const SurfaceLayers::Layer* SurfaceLayers::Find(const std::string& name) {
+    if (auto it = layers_.find(name); it != layers_.end()) return &it->second;
+    if (failed_.count(name)) return nullptr;
+    std::vector<unsigned char> sketch;
+    if (!Paint(name, kSketchPx, sketch)) {
+        failed_.insert(name);
+        return nullptr;
+    }
+    const std::set<std::string> names = assets_.SurfaceNames();
+    if (!texture_) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
+        glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels(kLayerPx), GL_RGBA8, kLayerPx, kLayerPx,
+                       static_cast<GLsizei>(std::max<std::size_t>(1, names.size())));
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    Layer layer;
+    layer.index = static_cast<float>(std::distance(names.begin(), names.find(name)));
+    layer.perMetre = 1.0f / SurfacePainter::TileOf(*assets_.SurfaceDescription(name));
+    Upload(static_cast<int>(layer.index), Enlarge(sketch, kSketchPx, kLayerPx), kLayerPx);
+    sketched_.push_back(name);
+    return &(layers_[name] = layer);
+}
+
+void SurfaceLayers::Refine(bool all, double budgetMs) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!sketched_.empty()) {
+        const std::string name = sketched_.front();
+        sketched_.erase(sketched_.begin());
+        std::vector<unsigned char> full;
+        if (Paint(name, kLayerPx, full))
+            Upload(static_cast<int>(layers_[name].index), std::move(full), kLayerPx);
+        std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        if (!all && spent.count() >= budgetMs) break;
+    }
+}
+
+void SurfaceLayers::Upload(int layer, std::vector<unsigned char> rgba, int px) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0; px >= 1; ++level) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, px, px, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, rgba.data());
+        if (px == 1) break;
+        rgba = Halve(rgba, px);
+        px /= 2;
+    }
+}
