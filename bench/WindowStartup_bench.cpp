@@ -6,6 +6,14 @@
 // Goals: first frame <= 300 ms, peak memory <= 80 MB. Resident memory counts the pages of the
 // shared libraries the process touched (Mesa's LLVM most of all), so the game's own share is
 // shown too: its private (anonymous) memory at exit, as the game reports it.
+//
+// Beside each game run, each in a process of its own so that the peaks stay apart, run a bare
+// window (BareWindow: the game's window and context, cleared, nothing else) for the same
+// frames, and the same bare window drawing one triangle through the smallest shader. The
+// first ratio, game over bare window, is the game's cost over what any window on this driver
+// costs; goal <= 1.15. The second leaves out what the driver costs once anything at all is
+// drawn with a shader (with llvmpipe, its compiler and code generator), so what is left of it
+// is the game's own.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +24,10 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#ifndef HEARTHSIDE_BARE_WINDOW
+#define HEARTHSIDE_BARE_WINDOW "BareWindow (not built: no GLFW)"
+#endif
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -28,7 +40,8 @@ struct Sample {
     int status = -1;
 };
 
-Sample RunOnce(const std::string& scene, const std::string& frames) {
+// Runs one program to its end with HEARTHSIDE_REPORT_STARTUP set, reading its standard error.
+Sample RunOnce(const std::vector<std::string>& command) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
     Clock::time_point start = Clock::now();
@@ -38,9 +51,10 @@ Sample RunOnce(const std::string& scene, const std::string& frames) {
         close(pipeFds[0]);
         if (!freopen("/dev/null", "w", stdout)) _exit(127);
         setenv("HEARTHSIDE_REPORT_STARTUP", "1", 1);
-        std::string data = "/tmp/hearthside-bench-data";
-        execl(HEARTHSIDE_BINARY, HEARTHSIDE_BINARY, "--scene", scene.c_str(), "--frames",
-              frames.c_str(), "--data", data.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(pipeFds[1]);
@@ -71,6 +85,22 @@ double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? -1 : v[v.size() / 2];
 }
+
+struct Series {
+    std::vector<double> first, inside, peak, own;
+    void Add(const Sample& s) {
+        first.push_back(s.firstFrameMs);
+        inside.push_back(s.inProcessMs);
+        peak.push_back(s.peakMb);
+        own.push_back(s.privateMb);
+    }
+};
+
+bool Failed(const char* what, int run, const Sample& s) {
+    if (s.status == 0 && s.firstFrameMs >= 0) return false;
+    std::fprintf(stderr, "%s run %d failed (status %d)\n", what, run, s.status);
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,34 +109,49 @@ int main(int argc, char** argv) {
                      "needs a display: run under xvfb-run -a -s '-screen 0 1280x1024x24'\n");
         return 1;
     }
-    std::string scene = argc > 1 ? argv[1] : HEARTHSIDE_DEMO_DIR "/Demo.json";
+    const std::string scene = argc > 1 ? argv[1] : HEARTHSIDE_DEMO_DIR "/Demo.json";
+    const std::string frames = "300";
     const int runs = 7;
-    std::vector<double> first, inside, peak, own;
+    Series game, bare, triangle;
     for (int i = 0; i < runs; ++i) {
-        Sample s = RunOnce(scene, "300");
-        if (s.status != 0 || s.firstFrameMs < 0) {
-            std::fprintf(stderr, "run %d failed (status %d)\n", i, s.status);
-            return 1;
-        }
-        first.push_back(s.firstFrameMs);
-        inside.push_back(s.inProcessMs);
-        peak.push_back(s.peakMb);
-        own.push_back(s.privateMb);
+        // In turn, so that a change in the machine's load falls on all three alike.
+        Sample b = RunOnce({HEARTHSIDE_BARE_WINDOW, frames});
+        if (Failed("bare window", i, b)) return 1;
+        bare.Add(b);
+        Sample t = RunOnce({HEARTHSIDE_BARE_WINDOW, frames, "--triangle"});
+        if (Failed("bare window with a triangle", i, t)) return 1;
+        triangle.Add(t);
+        Sample g = RunOnce({HEARTHSIDE_BINARY, "--scene", scene, "--frames", frames, "--data",
+                            "/tmp/hearthside-bench-data"});
+        if (Failed("game", i, g)) return 1;
+        game.Add(g);
     }
-    std::printf("scene %s, %d runs\n", scene.c_str(), runs);
+    auto minOf = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    auto maxOf = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+    std::printf("scene %s, %d runs each of game and bare windows, %s frames each\n", scene.c_str(),
+                runs, frames.c_str());
     std::printf(
         "cold start to first frame: median %.1f ms (min %.1f, max %.1f); goal <= 300 ms, ratio "
         "%.2f\n",
-        Median(first), *std::min_element(first.begin(), first.end()),
-        *std::max_element(first.begin(), first.end()), Median(first) / 300.0);
+        Median(game.first), minOf(game.first), maxOf(game.first), Median(game.first) / 300.0);
     std::printf(
         "  of which inside the game (its own start-up to the first frame shown): median %.1f ms\n",
-        Median(inside));
+        Median(game.inside));
+    std::printf("  bare window, same context: median %.1f ms clearing, %.1f ms with a triangle\n",
+                Median(bare.first), Median(triangle.first));
     std::printf(
-        "peak memory over 300 frames: median %.1f MB (max %.1f); goal <= 80 MB, ratio %.2f\n",
-        Median(peak), *std::max_element(peak.begin(), peak.end()), Median(peak) / 80.0);
+        "peak memory over %s frames: median %.1f MB (max %.1f); goal <= 80 MB, ratio %.2f\n",
+        frames.c_str(), Median(game.peak), maxOf(game.peak), Median(game.peak) / 80.0);
+    std::printf("  bare window clearing: median %.1f MB (max %.1f); with a triangle: %.1f MB\n",
+                Median(bare.peak), maxOf(bare.peak), Median(triangle.peak));
+    std::printf("  game over bare window: %.1f MB more, ratio %.3f; goal <= 1.15\n",
+                Median(game.peak) - Median(bare.peak), Median(game.peak) / Median(bare.peak));
+    std::printf("  game over bare window with a triangle: %.1f MB more, ratio %.3f\n",
+                Median(game.peak) - Median(triangle.peak),
+                Median(game.peak) / Median(triangle.peak));
     std::printf(
-        "private memory at exit: median %.1f MB (the rest of the peak is shared library pages)\n",
-        Median(own));
+        "private memory at exit: median %.1f MB, bare window %.1f MB, with a triangle %.1f MB "
+        "(the rest of each peak is shared library pages)\n",
+        Median(game.own), Median(bare.own), Median(triangle.own));
     return 0;
 }

@@ -80,7 +80,10 @@ struct RoutineHandle {
     explicit operator bool() const { return id != 0; }
 };
 
+// The awaiters have constructors so that WaitSeconds(0.5) also builds with the web's clang,
+// which does not yet make aggregates from parentheses.
 struct WaitSeconds {
+    explicit WaitSeconds(double s) : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return seconds <= 0.0; }
     void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
@@ -93,6 +96,7 @@ struct WaitSeconds {
 // Keep the operation in a variable while waiting on it: the awaiter only refers to it.
 // (Awaiters stay trivially destructible; g++ 12 may destroy a co_await temporary twice.)
 struct WaitUntil {
+    explicit WaitUntil(const AsyncOperation& op) : operation(op) {}
     const AsyncOperation& operation;
     bool await_ready() const noexcept { return operation.isDone(); }
     void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {

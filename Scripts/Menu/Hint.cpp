@@ -30,7 +30,8 @@ std::optional<std::string> DescribeHint(ScriptContext&) {
     const Hint* tracker = Hint::instance;
     if (!tracker) return std::nullopt;
     for (std::size_t k = 0; k < tracker->hints.size(); ++k)
-        if (tracker->hints[k] && tracker->hints[k]->ActiveSelf()) return "hint " + std::to_string(k);
+        if (tracker->hints[k] && tracker->hints[k]->ActiveSelf())
+            return "hint " + std::to_string(k);
     return std::nullopt;
 }
 

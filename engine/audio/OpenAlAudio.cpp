@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "engine/scene/AssetDatabase.h"
+#include "engine/audio/QuietSoundLibraries.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/scene/AssetDatabase.h"
 #include "platform/AudioSource.h"
 
 namespace {
@@ -29,6 +30,7 @@ void Start(unsigned voice, unsigned buffer, bool loop, float volume) {
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::Open(const AssetDatabase& assets, std::string& error,
                                                const char* deviceName) {
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(deviceName);
     if (!device) {
         error = "no sound device opens";

@@ -14,7 +14,7 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
 std::string CommandLine::Help() {
     return "usage: hearthside [OPTIONS]\n"
            "       hearthside --headless [--data DIR] [--seed N] [--ads MODE] [--script FILE] [--size WxH]\n"
-           "                         [--scene NAME]\n"
+           "                         [--scene NAME] [--scenes DIR]\n"
            "       hearthside --check FILE...\n"
            "\n"
            "  (no mode)        open the game window\n"
@@ -32,6 +32,8 @@ std::string CommandLine::Help() {
            "  --assets DIR     assets folder (default: the one the build was made from)\n"
            "  --scene NAME     first scene (a name in assets/scenes/ or a file); a window opens\n"
            "                   Title, else the demo, and a headless run none until told\n"
+           "  --scenes DIR     scenes found by bare name in DIR before assets/scenes/ (fixtures\n"
+           "                   standing in for Title, Main and Clear)\n"
            "  --frames N       window only: quit after N frames (for smoke tests)\n"
            "  --help           this text\n"
            "exit status: 1 start or check failed, 2 usage or script error, 3 last save not written\n";
@@ -71,6 +73,9 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
             if (!value(out.script)) return false;
         } else if (arg == "--assets") {
             if (!value(out.assetsDir)) return false;
+        } else if (arg == "--scenes") {
+            if (!value(v)) return false;
+            out.firstSceneFolders.push_back(v);
         } else if (arg == "--scene") {
             if (!value(out.scene)) return false;
         } else if (arg == "--seed") {

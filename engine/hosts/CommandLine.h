@@ -17,6 +17,7 @@ struct CommandLine {
     std::string assetsDir;
     std::string scene;  // first scene of a window run
     std::vector<std::string> sceneFolders;  // more scenes found by bare name (the demo)
+    std::vector<std::string> firstSceneFolders;  // --scenes: found before assets/scenes/
     int frames = -1;    // window: quit after this many frames
     std::vector<std::string> checkFiles;
 

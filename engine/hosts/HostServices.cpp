@@ -3,6 +3,9 @@
 #include <csignal>
 #include <ostream>
 
+#include "engine/ads/HouseAdNetwork.h"
+#include "engine/services/LoggedUrlOpener.h"
+#include "engine/services/SimulatedReviewService.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FilePreferenceStore.h"
 #include "engine/store/MemoryPreferenceStore.h"
@@ -15,6 +18,8 @@ HostServices::HostServices(CommandLine options, LogSink log)
     // Under a file-size limit (ulimit -f) a write past it would kill the game with no word;
     // ignored, the write fails with EFBIG and the store reports it as the failed commit it is.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Headless, an address goes into the log; a window or a page plugs in its own opener.
+    urlOpener = std::make_unique<LoggedUrlOpener>();
 }
 
 HostServices::~HostServices() = default;
@@ -29,6 +34,7 @@ bool HostServices::Open(std::string& error) {
     }
     assets_ = std::make_unique<AssetDatabase>(options_.assetsDir);
     for (const auto& folder : options_.sceneFolders) assets_->AddSceneFolder(folder);
+    for (const auto& folder : options_.firstSceneFolders) assets_->AddSceneFolderFirst(folder);
     if (!assets_->Load(error)) return false;
     prefs_ = openStore(options_, log_);
     return true;
@@ -41,6 +47,12 @@ std::unique_ptr<Engine> HostServices::MakeEngine(AudioBackend* audio) {
     services.assets = assets_.get();
     services.log = log_;
     services.seed = options_.seed;
+    ads_ = std::make_unique<HouseAdNetwork>(HouseAdNetwork::ParseFill(options_.ads));
+    review_ = std::make_unique<SimulatedReviewService>();
+    services.ads = ads_.get();
+    services.review = review_.get();
+    services.urls = urlOpener.get();
+    services.utcNow = utcClock;
     return std::make_unique<Engine>(services);
 }
 

@@ -2,15 +2,21 @@
 
 #include <functional>
 #include <memory>
+#include <chrono>
 #include <string>
 
 #include "engine/hosts/CommandLine.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetDatabase.h"
 #include "platform/PreferenceStore.h"
+#include "platform/UrlOpener.h"
+
+class HouseAdNetwork;
+class SimulatedReviewService;
 
 // What every host builds its engine from, made the same way for all of them: the assets (with
-// any extra scene folders), the player's preference store, the log and the seed. The headless,
+// any extra scene folders), the player's preference store, the log, the seed, the house
+// advertising network (--ads), the review service and the address opener. The headless,
 // window and web hosts differ only in what they plug in: the audio backend, the screen capture
 // and how frames are driven.
 class HostServices {
@@ -26,8 +32,11 @@ class HostServices {
     // Closes the store (a killed app's file is closed before the next app opens it again).
     void CloseStore() { prefs_.reset(); }
 
-    // An engine on these services and the given audio (null: silent).
+    // An engine on these services and the given audio (null: silent). Each engine is a fresh
+    // app: its ad network and review service start anew.
     std::unique_ptr<Engine> MakeEngine(AudioBackend* audio);
+    HouseAdNetwork& Ads() { return *ads_; }
+    SimulatedReviewService& Review() { return *review_; }
 
     const CommandLine& Options() const { return options_; }
     AssetDatabase& Assets() { return *assets_; }
@@ -37,6 +46,11 @@ class HostServices {
     // The store a fresh app opens: the file in the data folder, else memory with an error
     // line. Tests may replace it before Open.
     StoreOpener openStore;
+    // Calendar time for the engines made from here; tests move it by hours.
+    std::function<std::chrono::system_clock::time_point()> utcClock;
+    // Where addresses go: into the log unless the host plugs in its own (the window's
+    // xdg-open, the page's new tab) before MakeEngine. Tests may replace it too.
+    std::unique_ptr<UrlOpener> urlOpener;
     static std::unique_ptr<PreferenceStore> OpenFileStore(const CommandLine& options,
                                                           const LogSink& log);
 
@@ -45,6 +59,8 @@ class HostServices {
     LogSink log_;
     std::unique_ptr<AssetDatabase> assets_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<HouseAdNetwork> ads_;
+    std::unique_ptr<SimulatedReviewService> review_;
 };
 
 // Log lines as every host prints them: "log: TEXT" or "error: TEXT", one a line.

@@ -2,14 +2,14 @@
 #include <fstream>
 #include <iostream>
 
-#include "engine/scene/AssetDatabase.h"
 #include "engine/hosts/CommandLine.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
+#include "engine/render/OffscreenCapture.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/script/ScriptHelp.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/render/OffscreenCapture.h"
 
 namespace {
 

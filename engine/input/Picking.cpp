@@ -5,11 +5,11 @@
 #include <glm/mat4x4.hpp>
 #include <limits>
 
-#include "engine/runtime/Engine.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/input/Taps.h"
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
+#include "engine/runtime/Engine.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"

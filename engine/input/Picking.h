@@ -10,8 +10,8 @@ class PointerFeed;
 
 // What a tap at a point of the screen lands on. UI comes first, topmost first: a button (an
 // object with a Clickable, or the nearest one above the element hit) takes the tap, and any
-// other visible UI picture that is a raycast target swallows it. Otherwise a ray from the view camera meets the nearest
-// enabled box collider of an active object.
+// other visible UI picture that is a raycast target swallows it. Otherwise a ray from the view
+// camera meets the nearest enabled box collider of an active object.
 struct PickResult {
     GameObject* object = nullptr;  // what takes the tap; null: nothing does
     bool onUi = false;

@@ -79,9 +79,14 @@ std::vector<UiElement> LayoutUi(const Engine& engine, glm::vec2 screenDp) {
             out.push_back(e);
             for (const auto& child : o.Children()) walk(*child, rect, alpha, taps);
         };
+    // The game's canvases stand between the banner strips.
+    const glm::vec2 insets = engine.UiInsets();
+    const glm::vec4 gameArea{0.0f, insets.y, screenDp.x,
+                             std::max(0.0f, screenDp.y - insets.x - insets.y)};
     for (auto& [c, object] : canvases) {
         canvas = c;
-        walk(*object, {0.0f, 0.0f, screenDp.x, screenDp.y}, 1.0f, true);
+        walk(*object, c->fullScreen ? glm::vec4{0.0f, 0.0f, screenDp.x, screenDp.y} : gameArea,
+             1.0f, true);
     }
     return out;
 }

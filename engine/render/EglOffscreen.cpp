@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/FramebufferRead.h"
+#include "engine/render/GlDriverPin.h"
 
 EglOffscreen::~EglOffscreen() {
     if (!display_) return;
@@ -35,6 +36,7 @@ bool EglOffscreen::Open(std::string& error) {
         error = "EGL would not start";
         return false;
     }
+    KeepGlDriverLoaded();
     display_ = display;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         error = "EGL has no OpenGL ES";

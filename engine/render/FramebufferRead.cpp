@@ -1,6 +1,6 @@
 #include "engine/render/FramebufferRead.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 

@@ -1,10 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
-#ifdef __EMSCRIPTEN__
-#include <GLES3/gl3.h>
-#else
-#include <epoxy/gl.h>
-#endif
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

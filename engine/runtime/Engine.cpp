@@ -6,7 +6,10 @@
 
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ads/HouseAdNetwork.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/services/LoggedUrlOpener.h"
+#include "engine/services/SimulatedReviewService.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
 
@@ -198,6 +201,9 @@ void Engine::RunFrame(double dt) {
         if (b->started && b->enabled && !b->owner->IsDestroyed() && b->owner->ActiveInHierarchy())
             b->Update();
     }
+    // SDK events reach the game here, on the main thread, after the frame's Updates.
+    Ads().Update();
+    Review().Update();
     StepRoutines();
     StepTweens();
     RunStarts();
@@ -316,6 +322,24 @@ void Engine::StepTweens() {
 }
 
 // --- services ---------------------------------------------------------------------------
+
+AdNetwork& Engine::Ads() {
+    if (services_.ads) return *services_.ads;
+    if (!ownAds_) ownAds_ = std::make_unique<HouseAdNetwork>(HouseAdNetwork::Fill::None);
+    return *ownAds_;
+}
+
+ReviewService& Engine::Review() {
+    if (services_.review) return *services_.review;
+    if (!ownReview_) ownReview_ = std::make_unique<SimulatedReviewService>();
+    return *ownReview_;
+}
+
+UrlOpener& Engine::Urls() {
+    if (services_.urls) return *services_.urls;
+    if (!ownUrls_) ownUrls_ = std::make_unique<LoggedUrlOpener>();
+    return *ownUrls_;
+}
 
 void Engine::Log(LogLevel level, std::string_view text) const {
     if (services_.log) services_.log(level, text);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/input/InputState.h"
 #include "engine/runtime/LogSink.h"
@@ -15,10 +18,13 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Routine.h"
 
+class AdNetwork;
 class AssetDatabase;
 struct BuiltScene;
 class CanvasGroup;
+class ReviewService;
 struct TemplateAsset;
+class UrlOpener;
 
 // One running instance of the game: the loaded scene, the frame loop, routines and tweens,
 // and the services the platform facades reach (log, input, random, preferences, audio).
@@ -31,6 +37,14 @@ class Engine {
         LogSink log;                       // empty: discard
         AssetDatabase* assets = nullptr;   // required for scene files
         std::uint32_t seed = 0;
+        // The advertising SDK, the store's review service and the system's address opener;
+        // null: the engine's own (no advertisement ever fills, a review dialog, addresses
+        // only logged).
+        AdNetwork* ads = nullptr;
+        ReviewService* review = nullptr;
+        UrlOpener* urls = nullptr;
+        // Calendar time in UTC; empty: the system clock.
+        std::function<std::chrono::system_clock::time_point()> utcNow;
     };
 
     explicit Engine(Services services);
@@ -87,6 +101,16 @@ class Engine {
     AssetDatabase& Assets() { return *services_.assets; }
     // Commit now and wait until it is on disk (app background, quit).
     void CommitPrefs();
+    AdNetwork& Ads();
+    ReviewService& Review();
+    UrlOpener& Urls();
+    std::chrono::system_clock::time_point UtcNow() const {
+        return services_.utcNow ? services_.utcNow() : std::chrono::system_clock::now();
+    }
+    // Strips at the top and bottom of the screen, in dp, that the game's UI is laid out to
+    // leave free (the banners stand there).
+    void SetUiInsets(float top, float bottom) { uiInsets_ = {top, bottom}; }
+    glm::vec2 UiInsets() const { return uiInsets_; }
     // The host's screen capture (ScreenCapture::CaptureScreenshot). Unset: captures fail.
     using ScreenCaptureFn = std::function<bool(const std::string& filePath, std::string& error)>;
     void SetScreenCapture(ScreenCaptureFn capture) { screenCapture_ = std::move(capture); }
@@ -119,6 +143,10 @@ class Engine {
 
     Services services_;
     std::unique_ptr<AudioBackend> silentAudio_;
+    std::unique_ptr<AdNetwork> ownAds_;
+    std::unique_ptr<ReviewService> ownReview_;
+    std::unique_ptr<UrlOpener> ownUrls_;
+    glm::vec2 uiInsets_{0.0f, 0.0f};
     AudioBackend* audio_;
     std::mt19937 random_;
 

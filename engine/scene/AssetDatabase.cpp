@@ -45,6 +45,10 @@ bool AssetDatabase::Load(std::string& error) {
 std::string AssetDatabase::ScenePath(const std::string& nameOrPath) const {
     if (nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json"))
         return nameOrPath;
+    for (const auto& folder : firstSceneFolders_) {
+        std::string first = folder + "/" + nameOrPath + ".json";
+        if (std::filesystem::exists(first)) return first;
+    }
     std::string own = directory_ + "/scenes/" + nameOrPath + ".json";
     if (std::filesystem::exists(own)) return own;
     for (const auto& folder : sceneFolders_) {

@@ -31,6 +31,9 @@ class AssetDatabase {
     std::string ScenePath(const std::string& nameOrPath) const;
     // Another folder of scenes found by bare name (the demo's), after assets/scenes/.
     void AddSceneFolder(std::string folder) { sceneFolders_.push_back(std::move(folder)); }
+    // A folder of scenes found by bare name before assets/scenes/ (stand-ins for the game's
+    // own, such as test fixtures).
+    void AddSceneFolderFirst(std::string folder) { firstSceneFolders_.push_back(std::move(folder)); }
     std::string DataPath(const std::string& name) const;
     // The record in data/NAME.json, read once and then kept. Null when there is no such file
     // (error left empty) or when it does not parse (error says where).
@@ -58,6 +61,7 @@ class AssetDatabase {
   private:
     std::string directory_;
     std::vector<std::string> sceneFolders_;
+    std::vector<std::string> firstSceneFolders_;
     std::unique_ptr<nlohmann::ordered_json> pictures_;
     std::unique_ptr<nlohmann::ordered_json> sounds_;
     std::map<std::string, std::unique_ptr<TemplateAsset>> fileTemplates_;

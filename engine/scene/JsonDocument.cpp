@@ -15,7 +15,7 @@ const JsonValue* JsonValue::Find(std::string_view key) const {
 }
 
 const JsonValue& JsonValue::operator[](std::string_view key) const {
-    static const JsonValue null;
+    static const JsonValue null{};
     const JsonValue* v = Find(key);
     return v ? *v : null;
 }

@@ -211,8 +211,8 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                        Restart));
     AddCommand(Command("frame", "[N]", 0, 1, "advance game time by N frames of 1/60 s (default 1)",
                        Frame, false));
-    AddCommand(Command("wait", "SECONDS", 1, 1, "advance game time by that many seconds", Wait,
-                       false));
+    AddCommand(
+        Command("wait", "SECONDS", 1, 1, "advance game time by that many seconds", Wait, false));
     AddCommand(Command("call", "SELECTOR OPERATION [ARG]", 2, 3,
                        "invoke a bound operation exactly as a binding would; ARG is an integer "
                        "or a string",
@@ -228,8 +228,9 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                        Drag, false));
     AddCommand(Command("key", "space", 1, 1, "the space key goes down", Key));
     AddCommand(Command("ad", "watch | close", 1, 1,
-                       "the viewer of the advertisement on screen watches it to the end, or "
-                       "closes it early",
+                       "the viewer of the full-screen advertisement on screen watches it to the "
+                       "end (a rewarded one pays out) and closes it, or closes it now; with none "
+                       "on screen the log says so",
                        Ad));
     AddCommand(Command("app", "background | foreground", 1, 1,
                        "the app goes to the background (and commits) or comes back", App));

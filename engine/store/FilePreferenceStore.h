@@ -13,6 +13,7 @@
 #include "engine/store/FileLayer.h"
 #include "engine/runtime/LogSink.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PreferenceStoreFormat.h"
 
 // The preference store on disk: one file in the player's data folder, replaced whole on every
 // commit (temporary file, flush, rename over the old one, flush the folder), so that a crash or
@@ -46,12 +47,14 @@ class FilePreferenceStore : public MemoryPreferenceStore {
     const std::string& Path() const { return path_; }
     const std::string& TempPath() const { return tempPath_; }
 
-    // The file format: a header line, the entry count, each entry as "KEYLEN VALUELEN" then the
-    // key and the value on lines of their own, and a CRC-32 of all that. Binary-safe, and a
-    // torn or flipped file never reads as a good one.
-    static std::string Encode(const std::map<std::string, std::string>& values);
+    // The file's contents (PreferenceStoreFormat).
+    static std::string Encode(const std::map<std::string, std::string>& values) {
+        return PreferenceStoreFormat::Encode(values);
+    }
     static bool Decode(std::string_view text, std::map<std::string, std::string>& values,
-                       std::string& reason);
+                       std::string& reason) {
+        return PreferenceStoreFormat::Decode(text, values, reason);
+    }
 
   private:
     void Open();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,11 +20,6 @@ const char* const kScene = R"({"objects": [
 class ScreenShotKey : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The game renders its capture through Mesa, whose driver leaves leak reports behind
-        // under AddressSanitizer; the game process is started without leak checks.
-        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-        setenv("ASAN_OPTIONS", (asan.empty() ? "" : asan + ":").append("detect_leaks=0").c_str(),
-               1);
         data_ = MakeTempDir();
         scene_ = data_ + "/Shot.json";
         std::ofstream(scene_) << kScene;

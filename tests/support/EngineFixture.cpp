@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneLoader.h"
 
-EngineFixture::EngineFixture(std::uint32_t seed) {
+EngineFixture::EngineFixture(std::uint32_t seed, AudioBackend* audio) {
     assets_ = std::make_unique<AssetDatabase>(HEARTHSIDE_ASSETS_DIR);
     std::string error;
     if (!assets_->Load(error)) ADD_FAILURE() << error;
@@ -12,6 +12,7 @@ EngineFixture::EngineFixture(std::uint32_t seed) {
     services.prefs = &prefs;
     services.assets = assets_.get();
     services.seed = seed;
+    services.audio = audio;
     services.log = [this](LogLevel level, std::string_view text) {
         log.push_back((level == LogLevel::Error ? "error: " : "log: ") + std::string(text));
     };

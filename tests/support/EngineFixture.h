@@ -10,9 +10,10 @@
 #include "engine/store/MemoryPreferenceStore.h"
 
 // An engine in the test's own process, with a memory store and the log kept in a list.
+// audio: the test's own sound backend, or null for the engine's silent one.
 class EngineFixture {
   public:
-    explicit EngineFixture(std::uint32_t seed = 0);
+    explicit EngineFixture(std::uint32_t seed = 0, AudioBackend* audio = nullptr);
     ~EngineFixture();
 
     // Loads scene text as a file would be; fails the test with the loader's message on error.

@@ -11,21 +11,25 @@
 #include <iostream>
 #include <thread>
 
-#include "engine/scene/AssetDatabase.h"
-#include "engine/store/CapturePath.h"
-#include "engine/hosts/CommandLine.h"
-#include "engine/hosts/HostServices.h"
-#include "engine/runtime/Engine.h"
-#include "engine/input/Picking.h"
-#include "engine/input/PointerFeed.h"
-#include "engine/hosts/desktop/WindowHost.h"
+#include "engine/ads/AdViewerHooks.h"
 #include "engine/audio/DesktopAudio.h"
 #include "engine/audio/RecordingAudio.h"
-#include "engine/script/ScriptHost.h"
-#include "engine/script/ScriptRunner.h"
+#include "engine/hosts/CommandLine.h"
+#include "engine/hosts/HostServices.h"
+#include "engine/hosts/desktop/WindowHost.h"
+#include "engine/input/Picking.h"
+#include "engine/input/PointerFeed.h"
+#include "engine/hosts/desktop/GameWindow.h"
 #include "engine/render/FramebufferRead.h"
+#include "engine/render/GlDriverPin.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/services/SpawnUrlOpener.h"
+#include "engine/script/ScriptHost.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/store/CapturePath.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -66,39 +70,17 @@ std::string DefaultScene(const AssetDatabase& assets) {
     return "Demo";
 }
 
-GLFWwindow* OpenWindow(const CommandLine& options) {
-    glfwDefaultWindowHints();
-    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
-    glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    // Through EGL the context comes up in about half the time GLX takes with Mesa, which is
-    // most of the wait for the first frame.
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-    GLFWwindow* window =
-        glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
-    if (window) return window;
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
-    window = glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
-    if (window) return window;
-    // No GLES on this display: desktop GL 3.3 runs the same "300 es" shaders through
-    // ARB_ES3_compatibility.
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    return glfwCreateWindow(options.width, options.height, "Hearthside", nullptr, nullptr);
-}
-
 // The game in its window: each frame reads the pointer, runs the engine and draws. A script
 // plays it through the same table of commands as a headless run, frame by frame.
 class WindowGame final : public ScriptHost {
   public:
     WindowGame(GLFWwindow* window, WindowInput& input, Engine& engine, GlRenderer& renderer,
                RecordingAudio& audio, const LogSink& log)
-        : window_(window), input_(input), engine_(engine), renderer_(renderer), audio_(audio),
+        : window_(window),
+          input_(input),
+          engine_(engine),
+          renderer_(renderer),
+          audio_(audio),
           log_(log) {}
 
     Engine& engine() override { return engine_; }
@@ -131,10 +113,10 @@ class WindowGame final : public ScriptHost {
         glfwSwapBuffers(window_);
         ++framesDrawn;
         if (framesDrawn == 1 && std::getenv("HEARTHSIDE_REPORT_STARTUP"))
-            std::cerr << "first frame after "
-                      << std::chrono::duration<double, std::milli>(Clock::now() - g_processStart)
-                             .count()
-                      << " ms\n";
+            std::cerr
+                << "first frame after "
+                << std::chrono::duration<double, std::milli>(Clock::now() - g_processStart).count()
+                << " ms\n";
     }
 
     bool Restart(std::string& error) override {
@@ -189,13 +171,14 @@ int RunWindow(const CommandLine& options) {
         std::cerr << "hearthside: cannot open a window (is there a display?); try --headless\n";
         return 1;
     }
-    GLFWwindow* window = OpenWindow(options);
+    GLFWwindow* window = OpenGameWindow(options.width, options.height);
     if (!window) {
         std::cerr << "hearthside: no OpenGL ES 3 or GL 3.3 context on this display\n";
         glfwTerminate();
         return 1;
     }
     glfwMakeContextCurrent(window);
+    KeepGlDriverLoaded();
     glfwSwapInterval(1);
     WindowInput input;
     glfwGetWindowContentScale(window, &input.contentScale, nullptr);
@@ -220,10 +203,12 @@ int RunWindow(const CommandLine& options) {
         AssetDatabase& assets = services.Assets();
         std::unique_ptr<AudioBackend> speakers = OpenDesktopAudio(assets, log);
         RecordingAudio audio(*speakers);
+        services.urlOpener = std::make_unique<SpawnUrlOpener>(log);
         std::unique_ptr<Engine> running = services.MakeEngine(&audio);
         Engine& engine = *running;
         GlRenderer renderer(assets);
         WindowGame game(window, input, engine, renderer, audio, log);
+        ConnectAdViewer(game);
 
         engine.SetScreenCapture([&](const std::string& filePath, std::string& captureError) {
             std::string path = CapturePath(filePath, options.dataDir);
@@ -254,14 +239,20 @@ int RunWindow(const CommandLine& options) {
         const bool keepPlaying = !script.is_open() || options.frames >= 0;
         const bool fixedStep = script.is_open() || options.frames >= 0;
         Clock::time_point last = Clock::now();
+        bool away = false;
         while (status == 0 && keepPlaying && !glfwWindowShouldClose(window)) {
             if (options.frames >= 0 && game.framesDrawn >= options.frames) break;
             if (glfwGetWindowAttrib(window, GLFW_ICONIFIED)) {
+                // Minimised is the desktop's background: the app-open flow hears it.
+                if (!away && game.appEvent) game.appEvent("background");
+                away = true;
                 engine.CommitPrefs();
                 glfwWaitEvents();
                 last = Clock::now();
                 continue;
             }
+            if (away && game.appEvent) game.appEvent("foreground");
+            away = false;
             // A still screen (no input for a while, no routine running) is redrawn five times a
             // second instead of sixty, so an idle game leaves the processor alone.
             bool idle = !fixedStep && engine.RunningRoutines() == 0 &&
@@ -272,9 +263,9 @@ int RunWindow(const CommandLine& options) {
                 glfwPollEvents();
             }
             Clock::time_point now = Clock::now();
-            double dt =
-                fixedStep ? 1.0 / 60.0
-                          : std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
+            double dt = fixedStep ? 1.0 / 60.0
+                                  : std::clamp(std::chrono::duration<double>(now - last).count(),
+                                               0.0, 0.25);
             last = now;
             game.RunFrame(dt);
             // Where the driver does not wait for the display, keep to about 60 frames a second
@@ -283,7 +274,7 @@ int RunWindow(const CommandLine& options) {
             if (!fixedStep && budget > std::chrono::microseconds(1000))
                 std::this_thread::sleep_for(budget);
         }
-        services.Prefs().CommitAtQuit();
+        if (!services.Prefs().CommitAtQuit() && status == 0) status = 3;
         if (std::getenv("HEARTHSIDE_REPORT_STARTUP")) {
             std::ifstream proc("/proc/self/status");
             for (std::string line; std::getline(proc, line);)

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/ads/AdViewerHooks.h"
 #include "engine/input/Picking.h"
 #include "engine/store/CapturePath.h"
 
@@ -22,6 +23,7 @@ bool HeadlessHost::Start(std::string& error) {
 
 void HeadlessHost::CreateEngine() {
     engine_ = services_.MakeEngine(audio_.get());
+    ConnectAdViewer(*this);
     // The game's own captures (the screenshot key) render offscreen like the capture command.
     engine_->SetScreenCapture([this](const std::string& filePath, std::string& error) {
         if (!capture) {

@@ -1,14 +1,18 @@
 #include "engine/audio/OpenAlAudio.h"
 
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
-#include "engine/scene/AssetDatabase.h"
-#include "engine/audio/SilentAudio.h"
 #include "engine/audio/DesktopAudio.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/scene/AssetDatabase.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 
@@ -28,6 +32,17 @@ class NullDevice : public ::testing::Test {
         source_ = object_.AddComponent<AudioSource>();
     }
 
+    // Sound time the device has mixed so far, which no wall-clock delay can stretch or cut.
+    static double MixedSeconds() {
+        ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+        auto getInteger64 = reinterpret_cast<LPALCGETINTEGER64VSOFT>(
+            alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+        EXPECT_NE(getInteger64, nullptr) << "the device has no clock";
+        ALCint64SOFT nanoseconds = 0;
+        if (getInteger64) getInteger64(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+        return static_cast<double>(nanoseconds) * 1e-9;
+    }
+
     AssetDatabase assets_{HEARTHSIDE_ASSETS_DIR};
     std::unique_ptr<OpenAlAudio> audio_;
     GameObject object_{"Speaker"};
@@ -35,17 +50,21 @@ class NullDevice : public ::testing::Test {
 };
 
 TEST_F(NullDevice, AOneShotCuePlaysToItsEnd) {
-    // "open" lasts about 0.45 s.
+    SoundClip open;
+    std::string error;
+    ASSERT_TRUE(SynthesiseSound(*assets_.SoundDescription("open"), open, error)) << error;
+    const double before = MixedSeconds();
     audio_->PlayOneShot(*source_, "open");
-    Clock::time_point start = Clock::now();
     EXPECT_EQ(audio_->OneShotsPlaying(), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    audio_->Update();
-    EXPECT_EQ(audio_->OneShotsPlaying(), 1) << "stopped early";
-    while (audio_->OneShotsPlaying() > 0 && Clock::now() - start < std::chrono::seconds(3))
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(audio_->OneShotsPlaying(), 0) << "never ended";
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(350));
+    // A generous wait on the wall clock: a busy machine may slow the mixer, never the cue.
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
+    while (audio_->OneShotsPlaying() > 0 && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio_->Update();  // as every frame does
+    }
+    ASSERT_EQ(audio_->OneShotsPlaying(), 0) << "never ended";
+    // Measured on the mixer's own clock; one mixing period of slack for when it reports.
+    EXPECT_GE(MixedSeconds() - before, open.Seconds() - 0.05) << "stopped before its end";
 }
 
 TEST_F(NullDevice, CuesOverlapOnOneSource) {
@@ -85,6 +104,28 @@ TEST(DesktopAudio, WithNoDeviceTheGameRunsSilentAndSaysSoOnce) {
     EXPECT_NE(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("the game runs silent"), std::string::npos) << lines[0];
+}
+
+// The sound libraries read their settings at their first use, so this runs in a fresh process
+// of its own, on the machine's own devices (here none: the CI machines have no sound card).
+TEST(DesktopAudioOutput, TheSoundLibrariesPrintNothingAndOurOneLineSaysWhenItIsSilent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Everything on standard error, whole: our one line and the verdict, or the verdict alone.
+    const char* onlyOurs =
+        "^(log: audio: no sound device opens; the game runs silent\n= silent|= sound)\n$";
+    EXPECT_EXIT(
+        {
+            unsetenv("ALSOFT_DRIVERS");
+            unsetenv("ALSOFT_LOGLEVEL");
+            AssetDatabase assets(HEARTHSIDE_ASSETS_DIR);
+            auto audio = OpenDesktopAudio(assets, [](LogLevel, std::string_view text) {
+                std::cerr << "log: " << text << '\n';
+            });
+            std::cerr << (dynamic_cast<SilentAudio*>(audio.get()) ? "= silent\n" : "= sound\n");
+            audio.reset();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), onlyOurs);
 }
 
 }  // namespace

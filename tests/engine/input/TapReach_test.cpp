@@ -25,7 +25,8 @@ TEST(TapReach, ATapLandsOnlyWhereThePlayerSeesTheObjectUncovered) {
         {"/Mid", "/Mid", nullptr, true},  // under a picture that lets taps through
         {"/UI/Button", "/UI/Button", "= not tappable: covered by /UI/Popup", false},
         {"195 197", "/Open", nullptr, true},  // a screen point: Open's centre
-        {"195 647", "/Low", nullptr, false},   // Low's centre, on the sheet: nothing runs, nothing said
+        {"195 647", "/Low", nullptr,
+         false},  // Low's centre, on the sheet: nothing runs, nothing said
     };
     for (const auto& c : cases) {
         ScriptResult r = RunScript(kScene + "tap " + c.tap + "\nprint " + c.object + "\n");

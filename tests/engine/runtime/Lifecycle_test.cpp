@@ -99,6 +99,23 @@ TEST(Lifecycle, AddedBehaviourAwakesAtOnceAndStartsWithTheNextFrame) {
     EXPECT_EQ(SceneManager::FindBehaviour<LifecycleProbe>()->tag, "A");
 }
 
+TEST(Lifecycle, ADisabledBehaviourGetsNoPerFrameStepUntilEnabledAgain) {
+    g_events.clear();
+    EngineFixture f;
+    f.Load(kScene);
+    f.Frames(1);
+    auto* c = f.Object("/B/C").GetComponent<LifecycleProbe>();
+    c->enabled = false;
+    g_events.clear();
+    f.Frames(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"update A"}));
+
+    c->enabled = true;
+    g_events.clear();
+    f.Frames(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"update A", "update C"}));
+}
+
 TEST(Lifecycle, DestroyedObjectsLeaveAtTheEndOfTheFrame) {
     g_events.clear();
     EngineFixture f;

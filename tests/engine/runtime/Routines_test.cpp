@@ -104,6 +104,24 @@ TEST_F(RoutineTest, WaitingOnAnOperationResumesTheFrameAfterItCompletes) {
     EXPECT_EQ(g_marks[0].substr(0, 10), "signalled7");
 }
 
+TEST(RoutineOnAnInactiveObject, WaitsUntilTheObjectIsActiveInTheHierarchyAgain) {
+    const char* scene = R"({"objects": [
+      {"name": "Room", "children": [{"name": "M", "components": [{"class": "Metronome"}]}]}]})";
+    for (const char* switchedOff : {"/Room/M", "/Room"}) {
+        g_marks.clear();
+        EngineFixture f;
+        f.Load(scene);
+        f.Object("/Room/M").GetComponent<Metronome>()->StartRoutine("Beat");
+        f.Object(switchedOff).SetActive(false);
+        f.Frames(90);  // t = 1.5, long past the first beat
+        EXPECT_EQ(g_marks, (std::vector<std::string>{"begin1@0.000"})) << switchedOff;
+        f.Object(switchedOff).SetActive(true);
+        f.Frames(1);
+        EXPECT_EQ(g_marks, (std::vector<std::string>{"begin1@0.000", "one1@1.517"}))
+            << switchedOff << ": the overdue wait ends in the first active frame";
+    }
+}
+
 struct TweenTest : RoutineTest {
     CanvasGroup& fade() { return *f.Object("/Fade").GetComponent<CanvasGroup>(); }
 };

@@ -16,16 +16,18 @@ struct PivotCase {
     float degrees;
     glm::vec3 start;
     glm::vec3 expected;
+    glm::vec3 forward;  // where the object's own +z points afterwards
 };
 
 TEST(TransformRotateAround, FollowsTheLeftHandedConvention) {
     const PivotCase cases[] = {
-        {"up carries +z towards +x", {0, 1, 0}, 90, {0, 0, 1}, {1, 0, 0}},
-        {"negative up carries +z towards -x", {0, 1, 0}, -90, {0, 0, 1}, {-1, 0, 0}},
-        {"right carries +z towards -y", {1, 0, 0}, 90, {0, 0, 1}, {0, -1, 0}},
-        {"right carries +y towards +z", {1, 0, 0}, 90, {0, 1, 0}, {0, 0, 1}},
-        {"forward carries +x towards +y", {0, 0, 1}, 90, {1, 0, 0}, {0, 1, 0}},
-        {"zero turn changes nothing", {0, 1, 0}, 0, {0, 0, 1}, {0, 0, 1}},
+        {"up carries +z towards +x", {0, 1, 0}, 90, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}},
+        {"negative up carries +z towards -x", {0, 1, 0}, -90, {0, 0, 1}, {-1, 0, 0}, {-1, 0, 0}},
+        {"right carries +z towards -y", {1, 0, 0}, 90, {0, 0, 1}, {0, -1, 0}, {0, -1, 0}},
+        {"right carries +y towards +z", {1, 0, 0}, 90, {0, 1, 0}, {0, 0, 1}, {0, -1, 0}},
+        {"forward carries +x towards +y", {0, 0, 1}, 90, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {"a long axis turns as its unit axis", {0, 4, 0}, 90, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}},
+        {"zero turn changes nothing", {0, 1, 0}, 0, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}},
     };
     for (const auto& c : cases) {
         GameObject o("o");
@@ -33,10 +35,8 @@ TEST(TransformRotateAround, FollowsTheLeftHandedConvention) {
         o.transform().localPosition = pivot + c.start;
         o.transform().RotateAround(pivot, c.axis, c.degrees);
         EXPECT_TRUE(Near(o.transform().Position(), pivot + c.expected)) << c.name;
-        // The object's own facing turns with it: its +z ends where +z was carried.
-        glm::vec3 forwardExpected =
-            glm::angleAxis(glm::radians(c.degrees), glm::normalize(c.axis)) * glm::vec3(0, 0, 1);
-        EXPECT_TRUE(Near(o.transform().Forward(), forwardExpected)) << c.name;
+        // The object's own facing turns with it.
+        EXPECT_TRUE(Near(o.transform().Forward(), c.forward)) << c.name;
     }
 }
 
@@ -63,6 +63,32 @@ TEST(TransformRotate, EulerIncrementsTurnInTheLocalFrame) {
         GameObject o("o");
         o.transform().SetLocalEulerAngles(c.start);
         o.transform().Rotate(c.step);
+        EXPECT_TRUE(Near(o.transform().Forward(), c.forward)) << c.name;
+    }
+}
+
+TEST(TransformEuler, TurnsAboutZThenXThenY) {
+    // Worked by hand with a quarter turn per named axis: z first, then x, then y.
+    struct Case {
+        const char* name;
+        glm::vec3 euler;
+        glm::vec3 right, up, forward;  // where +x, +y and +z end
+    };
+    const Case cases[] = {
+        // x tips +z down to -y and +y to +z; y then carries +z to +x and +x to -z.
+        {"x then y", {90, 90, 0}, {0, 0, -1}, {1, 0, 0}, {0, -1, 0}},
+        // z carries +x to +y and +y to -x; y then carries -x to +z and +z to +x.
+        {"z then y", {0, 90, 90}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+        // z carries +x to +y, which x then tips to +z; +z tips to -y.
+        {"z then x", {90, 0, 90}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},
+        {"z then x then y", {90, 90, 90}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+    };
+    for (const auto& c : cases) {
+        GameObject o("o");
+        o.transform().SetLocalEulerAngles(c.euler);
+        const glm::quat q = o.transform().Rotation();
+        EXPECT_TRUE(Near(q * glm::vec3(1, 0, 0), c.right)) << c.name;
+        EXPECT_TRUE(Near(q * glm::vec3(0, 1, 0), c.up)) << c.name;
         EXPECT_TRUE(Near(o.transform().Forward(), c.forward)) << c.name;
     }
 }

@@ -48,8 +48,8 @@ TEST(WindowSmoke, TheDemoPlaysInAWindowWithTapsAndACapture) {
     // The demo's "One" and "Two" buttons sit at the bottom left and middle of its panel.
     std::ofstream(dir + "/taps") << "frame 5\ntap 88 776\nframe 3\ntap 195 776\nframe 3\ncapture "
                                  << dir << "/window.png\nframe 2\n";
-    WindowRun r = RunUnderXvfb({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json", "--frames", "30",
-                                "--script", dir + "/taps", "--data", dir},
+    WindowRun r = RunUnderXvfb({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json",
+                                "--frames", "30", "--script", dir + "/taps", "--data", dir},
                                dir);
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("log: demo: pressed 1, total 1"), std::string::npos) << r.out;

@@ -79,8 +79,8 @@ namespace {
 // Options that only a window can use are refused headless rather than ignored; --scene loads
 // before the script runs.
 TEST(HeadlessOptions, SceneLoadsFirstAndFramesIsRefused) {
-    ScriptResult scene = RunBinary({"--headless", "--scene", "Demo", "--data", MakeTempDir()},
-                                   "print scene\n");
+    ScriptResult scene =
+        RunBinary({"--headless", "--scene", "Demo", "--data", MakeTempDir()}, "print scene\n");
     EXPECT_EQ(scene.status, 0) << scene.err;
     EXPECT_EQ(scene.LinesStarting("= "), std::vector<std::string>{"= scene Demo"});
 

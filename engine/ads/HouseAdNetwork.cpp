@@ -1,0 +1,295 @@
+#include "engine/ads/HouseAdNetwork.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/ads/HouseAdFormats.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/OverlayUi.h"
+#include "platform/Application.h"
+#include "platform/Config.h"
+#include "platform/GameObject.h"
+#include "platform/ScriptLanguage.h"
+#include "platform/Text.h"
+
+namespace {
+std::atomic<std::uint64_t> g_sessions{0};
+
+const char* KindName(HouseAdNetwork::Kind kind) {
+    switch (kind) {
+        case HouseAdNetwork::Kind::Interstitial:
+            return "interstitial";
+        case HouseAdNetwork::Kind::Rewarded:
+            return "rewarded";
+        case HouseAdNetwork::Kind::AppOpen:
+            return "appopen";
+    }
+    return "";
+}
+
+std::string Countdown(double seconds) {
+    int left = static_cast<int>(std::ceil(std::max(0.0, seconds)));
+    return "Reward in " + std::to_string(left) + " s";
+}
+
+using OverlayUi::Hex;
+}  // namespace
+
+HouseAdNetwork::HouseAdNetwork(Fill fill) : fill_(fill), session_(++g_sessions) {}
+
+HouseAdNetwork::~HouseAdNetwork() = default;
+
+HouseAdNetwork::Fill HouseAdNetwork::ParseFill(const std::string& mode) {
+    if (mode == "fill") return Fill::Fill;
+    if (mode == "fail") return Fill::Fail;
+    return Fill::None;
+}
+
+void HouseAdNetwork::Initialize(std::function<void()> onComplete) {
+    initialized_ = true;
+    if (onComplete) Post(std::move(onComplete));
+}
+
+std::shared_ptr<InterstitialAd> HouseAdNetwork::CreateInterstitial(const std::string& unitId) {
+    return HouseAdFormats::MakeInterstitial(*this, unitId);
+}
+
+std::shared_ptr<RewardedAd> HouseAdNetwork::CreateRewarded(const std::string& unitId) {
+    return HouseAdFormats::MakeRewarded(*this, unitId);
+}
+
+std::shared_ptr<BannerView> HouseAdNetwork::CreateBanner(const std::string& unitId, AdSize,
+                                                         AdPosition position) {
+    return HouseAdFormats::MakeBanner(*this, unitId, position);
+}
+
+std::shared_ptr<AdLoader> HouseAdNetwork::CreateNativeLoader(const std::string& unitId) {
+    return HouseAdFormats::MakeNativeLoader(*this, unitId);
+}
+
+void HouseAdNetwork::LoadAppOpenAd(const std::string& unitId, ScreenOrientation, const AdRequest&,
+                                   AppOpenAdLoaded onLoaded) {
+    HouseAdFormats::LoadAppOpen(*this, unitId, std::move(onLoaded));
+}
+
+AppStateNotifier::Subscription HouseAdNetwork::SubscribeAppState(
+    std::function<void(AppState)> handler) {
+    return appState_.Subscribe(std::move(handler));
+}
+
+void HouseAdNetwork::NotifyAppState(AppState state) {
+    Post([this, state] { appState_.Notify(state); });
+}
+
+void HouseAdNetwork::Post(std::function<void()> event) {
+    queue_.push_back(std::move(event));
+}
+
+void HouseAdNetwork::ScheduleLoad(std::function<void(const HouseAd*, const std::string&)> answer) {
+    if (fill_ == Fill::None) return;  // nothing ever comes back
+    Engine* engine = Engine::CurrentOrNull();
+    double now = engine ? engine->Now() : 0.0;
+    loads_.push_back({now + kLatency, std::move(answer)});
+}
+
+const std::vector<HouseAd>& HouseAdNetwork::Catalogue(std::string& error) {
+    if (!catalogue_) {
+        catalogue_ = LoadHouseAds(Engine::Current().Assets(), catalogueError_);
+        if (!catalogueError_.empty()) Engine::Current().Log(LogLevel::Error, catalogueError_);
+    }
+    error = catalogueError_;
+    return *catalogue_;
+}
+
+std::string HouseAdNetwork::StoreAddress(const HouseAd& ad) {
+    return Config::Get("StoreLinks", ad.storeLink);
+}
+
+bool HouseAdNetwork::BeginShow(Showing showing, const HouseAd& ad, std::string& reason) {
+    if (onScreen_) {
+        reason = std::string("another full-screen advertisement (") +
+                 KindName(onScreen_->showing.kind) + ") is on screen";
+        return false;
+    }
+    Engine& engine = Engine::Current();
+    OnScreenAd shown;
+    shown.startedAt = engine.Now();
+    GameObject& root = OverlayUi::Root(engine, "HouseAd", 1000);
+    OverlayUi::Fill(root, "Backdrop", Hex("#13212c"));
+    OverlayUi::Label(root, "Sponsored", {{0.0f, 1.0f}, {16.0f, -18.0f}, {120.0f, 28.0f}}, "Ad",
+                     16.0f, Hex("#f2c14e"));
+    OverlayUi::PictureBox(root, "Art", {{0.5f, 0.62f}, {0.0f, 0.0f}, {300.0f, 300.0f}}, ad.art);
+    OverlayUi::Label(root, "Title", {{0.5f, 0.36f}, {0.0f, 0.0f}, {340.0f, 40.0f}}, ad.title, 28.0f,
+                     Hex("#ffffff"));
+    OverlayUi::Label(root, "Headline", {{0.5f, 0.30f}, {0.0f, 0.0f}, {340.0f, 44.0f}}, ad.headline,
+                     18.0f, Hex("#d7e3ea"));
+    std::string address = StoreAddress(ad);
+    OverlayUi::Button(root, "Install", {{0.5f, 0.0f}, {0.0f, 96.0f}, {240.0f, 56.0f}},
+                      Hex("#2f9e5b"), ad.callToAction, 22.0f, Hex("#ffffff"),
+                      [address] { Application::OpenURL(address); });
+    if (showing.kind == Kind::Rewarded)
+        shown.progress =
+            &OverlayUi::Label(root, "Progress", {{0.5f, 0.0f}, {0.0f, 168.0f}, {300.0f, 32.0f}},
+                              Countdown(kRewardedSeconds), 18.0f, Hex("#f2c14e"));
+    OverlayUi::Button(root, "Close", {{1.0f, 1.0f}, {-8.0f, -8.0f}, {56.0f, 56.0f}}, Hex("#3b4b57"),
+                      "X", 26.0f, Hex("#ffffff"), [this] { Close(); });
+    shown.overlay = &root;
+    shown.showing = std::move(showing);
+    onScreen_ = std::move(shown);
+    return true;
+}
+
+void HouseAdNetwork::Watched(OnScreenAd& ad) {
+    if (ad.watched) return;
+    ad.watched = true;
+    if (ad.progress) ad.progress->GetComponent<Text>()->text = "Reward earned";
+    if (ad.showing.onWatched) Post(ad.showing.onWatched);
+}
+
+bool HouseAdNetwork::Watch() {
+    if (!onScreen_) return false;
+    Watched(*onScreen_);
+    TakeOffScreen(true);
+    return true;
+}
+
+bool HouseAdNetwork::Close() {
+    if (!onScreen_) return false;
+    TakeOffScreen(true);
+    return true;
+}
+
+void HouseAdNetwork::TakeOffScreen(bool byViewer) {
+    OnScreenAd ad = std::move(*onScreen_);
+    onScreen_.reset();
+    if (ad.overlay) ad.overlay->Destroy();
+    if (byViewer && ad.showing.onClosed) Post(ad.showing.onClosed);
+}
+
+void HouseAdNetwork::EndShowOf(const void* owner) {
+    if (onScreen_ && onScreen_->showing.owner == owner) TakeOffScreen(false);
+}
+
+std::string HouseAdNetwork::OnScreen() const {
+    return onScreen_ ? KindName(onScreen_->showing.kind) : "";
+}
+
+void HouseAdNetwork::AddBanner(const void* owner, std::weak_ptr<void> alive, AdPosition position,
+                               const HouseAd& ad) {
+    RemoveBanner(owner);
+    Engine& engine = Engine::Current();
+    const bool top = position == AdPosition::Top;
+    GameObject& root = OverlayUi::Root(engine, top ? "TopBanner" : "BottomBanner", 900);
+    const glm::vec2 edge{0.5f, top ? 1.0f : 0.0f};
+    OverlayUi::Box(root, "Strip", {edge, {0.0f, 0.0f}, {8192.0f, kBannerHeight}}, Hex("#1d2d38"));
+    std::string address = StoreAddress(ad);
+    GameObject& banner =
+        OverlayUi::Box(root, "Banner", {edge, {0.0f, 0.0f}, {320.0f, 50.0f}}, Hex("#24404f"));
+    OverlayUi::AddTap(banner, [address] { Application::OpenURL(address); });
+    OverlayUi::PictureBox(banner, "Icon", {{0.0f, 0.5f}, {5.0f, 0.0f}, {40.0f, 40.0f}}, ad.icon);
+    OverlayUi::Label(banner, "Title", {{0.0f, 1.0f}, {52.0f, -3.0f}, {200.0f, 22.0f}}, ad.title,
+                     16.0f, Hex("#ffffff"));
+    OverlayUi::Label(banner, "Headline", {{0.0f, 0.0f}, {52.0f, 3.0f}, {200.0f, 20.0f}},
+                     ad.headline, 12.0f, Hex("#d7e3ea"));
+    OverlayUi::Label(banner, "Action", {{1.0f, 0.5f}, {-6.0f, 0.0f}, {60.0f, 30.0f}},
+                     ad.callToAction, 14.0f, Hex("#f2c14e"));
+    banners_.push_back({owner, std::move(alive), position, &root});
+    LayOutBanners(engine);
+}
+
+void HouseAdNetwork::RemoveBanner(const void* owner) {
+    for (auto it = banners_.begin(); it != banners_.end();) {
+        if (it->owner == owner) {
+            it->strip->Destroy();
+            it = banners_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (Engine* engine = Engine::CurrentOrNull()) LayOutBanners(*engine);
+}
+
+std::size_t HouseAdNetwork::BannersOnScreen() const {
+    return banners_.size();
+}
+
+void HouseAdNetwork::LayOutBanners(Engine& engine) {
+    float top = 0.0f, bottom = 0.0f;
+    for (const Banner& b : banners_) (b.position == AdPosition::Top ? top : bottom) = kBannerHeight;
+    engine.SetUiInsets(top, bottom);
+}
+
+void HouseAdNetwork::Update() {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
+    const double now = engine->Now();
+
+    // Loads whose answer is due join the queue; the catalogue decides what fills them.
+    for (auto it = loads_.begin(); it != loads_.end();) {
+        if (it->due <= now + 1e-9) {
+            auto answer = std::move(it->answer);
+            it = loads_.erase(it);
+            std::string error;
+            const std::vector<HouseAd>* ads = nullptr;
+            if (fill_ == Fill::Fill) ads = &Catalogue(error);
+            Post([this, answer, ads, error] {
+                if (ads && !ads->empty()) {
+                    const HouseAd& ad = (*ads)[nextAd_++ % ads->size()];
+                    answer(&ad, "");
+                } else {
+                    answer(nullptr, ads ? "No house advertisements: " + error
+                                        : std::string("Network error: the request failed"));
+                }
+            });
+        } else {
+            ++it;
+        }
+    }
+
+    // What the viewer's advertisement does with time, and one whose owner is gone.
+    if (onScreen_) {
+        if (onScreen_->showing.alive.expired()) {
+            TakeOffScreen(false);
+        } else if (onScreen_->showing.kind == Kind::Rewarded && !onScreen_->watched) {
+            double left = kRewardedSeconds - (now - onScreen_->startedAt);
+            if (left <= 1e-9)
+                Watched(*onScreen_);
+            else
+                onScreen_->progress->GetComponent<Text>()->text = Countdown(left);
+        }
+    }
+
+    // A banner lives as long as its view is held (the behaviour that asked for it).
+    const std::size_t before = banners_.size();
+    std::erase_if(banners_, [](const Banner& b) {
+        if (!b.alive.expired()) return false;
+        b.strip->Destroy();
+        return true;
+    });
+    if (banners_.size() != before) LayOutBanners(*engine);
+
+    // Only what was queued before this step: an event that queues another delivers it in
+    // the next frame, never inside the handler.
+    std::vector<std::function<void()>> due;
+    due.swap(queue_);
+    for (auto& event : due) event();
+}
+
+// `print ad` and the viewer's `ad watch` / `ad close` in scripts.
+namespace {
+HouseAdNetwork* HouseNetwork() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? dynamic_cast<HouseAdNetwork*>(&engine->Ads()) : nullptr;
+}
+
+[[maybe_unused]] const bool printRegistered = ScriptLanguage::AddPrintView(
+    {"ad",
+     "= ad none, or = ad KIND for the full-screen advertisement on screen (interstitial, "
+     "rewarded, appopen)",
+     [](ScriptContext&) -> std::optional<std::string> {
+         HouseAdNetwork* network = HouseNetwork();
+         std::string kind = network ? network->OnScreen() : "";
+         return "ad " + (kind.empty() ? std::string("none") : kind);
+     }});
+}  // namespace

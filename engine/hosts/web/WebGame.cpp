@@ -1,0 +1,134 @@
+#include "engine/hosts/web/WebGame.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/audio/DesktopAudio.h"
+#include "engine/hosts/web/BrowserStorageArea.h"
+#include "engine/hosts/web/WebPage.h"
+#include "engine/input/Picking.h"
+#include "engine/render/FramebufferRead.h"
+#include "engine/render/PngFile.h"
+#include "engine/store/LocalStoragePreferenceStore.h"
+
+// clang-format off
+// Hands a written capture to the player as a download: a page cannot write their files.
+EM_JS(void, hs_offer_download, (const char* path, const char* name), {
+    var bytes = FS.readFile(UTF8ToString(path));
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], {type: "image/png"}));
+    link.download = UTF8ToString(name);
+    link.click();
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 1000);
+});
+// clang-format on
+
+// clang-format off
+// A store link opens in a new tab. The address is passed as data, never pasted into code.
+EM_JS(void, hs_open_address, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
+// clang-format on
+
+namespace {
+class TabUrlOpener final : public UrlOpener {
+  public:
+    void Open(const std::string& url) override { hs_open_address(url.c_str()); }
+};
+}  // namespace
+
+WebGame* WebGame::running_ = nullptr;
+
+namespace {
+std::string DefaultScene(const AssetDatabase& assets) {
+    if (std::filesystem::exists(assets.ScenePath("Title"))) return "Title";
+    return "Demo";
+}
+}  // namespace
+
+WebGame::WebGame(CommandLine options) : services_(std::move(options), StreamLog(std::cout)) {
+    services_.openStore = [](const CommandLine&, const LogSink& log) {
+        return std::make_unique<LocalStoragePreferenceStore>(std::make_shared<BrowserStorageArea>(),
+                                                             log);
+    };
+}
+
+WebGame::~WebGame() {
+    if (running_ == this) running_ = nullptr;
+}
+
+bool WebGame::Start(std::string& error) {
+    if (!canvas_.Open(error)) return false;
+    if (!services_.Open(error)) return false;
+    const AssetDatabase& assets = services_.Assets();
+    const LogSink& log = services_.Log();
+    audio_ = std::make_unique<FirstGestureAudio>(
+        [&assets, log] { return OpenDesktopAudio(assets, log); });
+    recording_ = std::make_unique<RecordingAudio>(*audio_);
+    services_.urlOpener = std::make_unique<TabUrlOpener>();
+    engine_ = services_.MakeEngine(recording_.get());
+    renderer_ = std::make_unique<GlRenderer>(services_.Assets());
+    if (!renderer_->Ready(error)) {
+        error = "the renderer did not start: " + error;
+        return false;
+    }
+    engine_->SetScreenCapture([this](const std::string& filePath, std::string&) {
+        pendingCaptures_.push_back(filePath);  // written once this frame is drawn
+        return true;
+    });
+    const CommandLine& options = services_.Options();
+    if (!engine_->LoadScene(options.scene.empty() ? DefaultScene(assets) : options.scene, error))
+        return false;
+    input_ = std::make_unique<WebPointerInput>(canvas_.Selector(), pointer_,
+                                               [this] { audio_->OnGesture(); });
+    WebPage::OnHidden([](void* game) { static_cast<WebGame*>(game)->CommitNow(); }, this);
+    running_ = this;
+    return true;
+}
+
+void WebGame::AnimationFrame(double nowMs) {
+    // A page in the background gets no frames; coming back is one step, not a leap.
+    const double dt =
+        lastFrameMs_ < 0.0 ? 0.0 : std::clamp((nowMs - lastFrameMs_) / 1000.0, 0.0, 0.25);
+    lastFrameMs_ = nowMs;
+    RunFrame(dt);
+}
+
+void WebGame::RunFrame(double dt) {
+    canvas_.FollowLayout();
+    RunFrameWithPointer(*engine_, pointer_, canvas_.SizeDp(), dt);
+    Draw();
+    WriteCaptures();
+    if (++framesDrawn_ == 1) WebPage::FirstFrameDrawn();
+}
+
+void WebGame::CommitNow() {
+    if (engine_) engine_->CommitPrefs();
+}
+
+bool WebGame::Restart(std::string& error) {
+    error = "restart runs headless only: a page's game is not killed and started again";
+    return false;
+}
+
+bool WebGame::Capture(const std::string& file, std::string& error) {
+    Draw();
+    return WritePng(file, ReadFramebuffer(canvas_.SizePx()), error);
+}
+
+void WebGame::WriteCaptures() {
+    for (const auto& name : pendingCaptures_) {
+        const std::string leaf = std::filesystem::path(name).filename().string();
+        const std::string path = "/tmp/" + leaf;
+        std::string error;
+        if (WritePng(path, ReadFramebuffer(canvas_.SizePx()), error)) {
+            hs_offer_download(path.c_str(), leaf.c_str());
+        } else {
+            services_.Log()(LogLevel::Error, "screen capture failed: " + error);
+        }
+    }
+    pendingCaptures_.clear();
+}

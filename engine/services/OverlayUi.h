@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "platform/Assets.h"
+
+class Engine;
+class GameObject;
+
+// Builds the engine's own screens (advertisements, the rating dialog) from the same UI objects
+// a scene file places, so they are drawn, laid out and tapped as the game's own UI is.
+// Placement: the element hangs from `anchor` of its parent by the same point of itself.
+namespace OverlayUi {
+struct Place {
+    glm::vec2 anchor{0.5f, 0.5f};
+    glm::vec2 offset{0.0f, 0.0f};
+    glm::vec2 size{100.0f, 100.0f};
+};
+
+// A root kept across scene loads (its owner removes it), drawn over the whole screen, banner
+// strips included, above every canvas of lower sortOrder.
+GameObject& Root(Engine& engine, const std::string& name, int sortOrder);
+// A plain rectangle; catchesTaps: it swallows the taps that land on it.
+GameObject& Box(GameObject& parent, const std::string& name, Place place, Color color,
+                bool catchesTaps = true);
+// The whole parent rectangle in one colour.
+GameObject& Fill(GameObject& parent, const std::string& name, Color color);
+GameObject& PictureBox(GameObject& parent, const std::string& name, Place place,
+                       const Picture& picture);
+GameObject& Label(GameObject& parent, const std::string& name, Place place, const std::string& text,
+                  float fontSize, Color color);
+// A button with a centred label that runs onTap when tapped.
+GameObject& Button(GameObject& parent, const std::string& name, Place place, Color color,
+                   const std::string& label, float fontSize, Color labelColor,
+                   std::function<void()> onTap);
+// Makes an existing UI object run onTap on a tap, after whatever its scene bound.
+void AddTap(GameObject& object, std::function<void()> onTap);
+
+Color Hex(const char* rrggbb);
+}  // namespace OverlayUi

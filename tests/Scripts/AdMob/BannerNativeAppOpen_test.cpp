@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/input/UiLayout.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "support/FlowSession.h"
+
+namespace {
+
+using std::chrono::hours;
+using std::chrono::minutes;
+
+bool Active(FlowSession& s, const std::string& path) {
+    auto a = Answers(s.Play("print " + path + "\n"));
+    return !a.empty() && a[0].rfind("= " + path + " active 1", 0) == 0;
+}
+
+std::string Ad(FlowSession& s) {
+    return Answers(s.Play("print ad\n")).at(0);
+}
+
+TEST(Banners, FilledBannersStandInStripsTheGameLayoutLeavesFree) {
+    for (const char* ads : {"none", "fill", "fail"}) {
+        SCOPED_TRACE(ads);
+        FlowSession s(ads);
+        s.Play("scene Title\nwait 0.6\n");
+        const bool filled = std::string(ads) == "fill";
+        EXPECT_EQ(s.engine().FindObject("/TopBanner/Banner") != nullptr, filled);
+        EXPECT_EQ(s.engine().FindObject("/BottomBanner/Banner") != nullptr, filled);
+        const float strip = filled ? 50.0f : 0.0f;
+        for (const UiElement& e : LayoutUi(s.engine(), {390.0f, 844.0f})) {
+            if (e.canvas->fullScreen || e.object->name == "UI" || e.object->name == "Backdrop" ||
+                e.object->name == "NewGamePanel")
+                continue;
+            EXPECT_GE(e.rect.y, strip - 0.01f) << e.object->Path();
+            EXPECT_LE(e.rect.y + e.rect.w, 844.0f - strip + 0.01f) << e.object->Path();
+        }
+        // The game's buttons are still where a finger finds them.
+        EXPECT_EQ(Answers(s.Play("tap /UI/LinkNightTrain\n")).size(), 0u);
+    }
+}
+
+TEST(Banners, ABannerGoesWithTheSceneThatAskedForItAndTheStripsWithIt) {
+    FlowSession s("fill");
+    s.Play("scene Title\nwait 0.6\nscene Clear\nframe\n");
+    EXPECT_EQ(s.engine().FindObject("/TopBanner"), nullptr);
+    EXPECT_EQ(s.engine().UiInsets(), glm::vec2(0.0f, 0.0f));
+}
+
+TEST(NativeAd, AnArrivingAdvertisementFillsThePanelInTheNextFrameStep) {
+    FlowSession s("fill");
+    s.Play("scene Main\ntap /UI/HowTo/Close\n");
+    EXPECT_FALSE(Active(s, "/UI/NativePanel"));
+    std::string out = s.Play("wait 0.5\n");
+    EXPECT_EQ(CountLine(out, "log: Native ad loaded."), 1);
+    s.Play("frame\n");
+    EXPECT_TRUE(Active(s, "/UI/NativePanel"));
+    auto a =
+        Answers(s.Play("print /UI/NativePanel/Icon\nprint /UI/NativePanel/Choices\n"
+                       "print /UI/NativePanel/Headline\nprint /UI/NativePanel/Advertiser\n"
+                       "print /UI/NativePanel/Action/CallToAction\n"));
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_NE(a[0].find("picture HouseAdIcon"), std::string::npos) << a[0];
+    EXPECT_NE(a[1].find("picture HouseAdChoices"), std::string::npos) << a[1];
+    EXPECT_EQ(a[2].find("text \"\""), std::string::npos) << a[2];
+    EXPECT_NE(a[3].find("text \"Kindling Works\""), std::string::npos) << a[3];
+    EXPECT_NE(a[4].find("text \"Install\""), std::string::npos) << a[4];
+    // Registered: a tap on the call to action opens the advertised title's store page.
+    out = s.Play("tap /UI/NativePanel/Action/CallToAction\n");
+    EXPECT_NE(
+        out.find("log: open https://play.google.com/store/apps/details?id=com.kindlingworks."),
+        std::string::npos)
+        << out;
+}
+
+TEST(NativeAd, WithoutAnAdvertisementThePanelStaysHidden) {
+    for (const char* ads : {"none", "fail"}) {
+        SCOPED_TRACE(ads);
+        FlowSession s(ads);
+        std::string out = s.Play("scene Main\nwait 2\n");
+        EXPECT_FALSE(Active(s, "/UI/NativePanel"));
+        EXPECT_EQ(
+            CountLine(out, "log: Native ad failed to load: Network error: the request failed"),
+            std::string(ads) == "fail" ? 1 : 0);
+    }
+}
+
+// Title holds MainScene: the app-open advertisement is asked for once the SDK has started.
+struct AppOpenCase {
+    const char* name;
+    std::chrono::system_clock::duration away;
+    bool shows;
+};
+
+TEST(AppOpen, OnForegroundAnAdvertisementUnderFourHoursOldShowsAndAnOlderOneDoesNot) {
+    const AppOpenCase cases[] = {{"at once", {}, true},
+                                 {"3 h 59 min later", hours(3) + minutes(59), true},
+                                 {"4 h later", hours(4), false},
+                                 {"a day later", hours(24), false}};
+    for (const AppOpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlowSession s("fill");
+        std::string out = s.Play("scene Title\nwait 0.6\n");
+        EXPECT_EQ(CountLine(out, "log: App open ad loaded."), 1);
+        s.Play("app background\n");
+        s.clock += c.away;
+        out = s.Play("app foreground\nprint ad\nframe\n");
+        EXPECT_EQ(Answers(out).at(0), c.shows ? "= ad appopen" : "= ad none");
+        EXPECT_EQ(CountLine(out, "log: App open ad presented."), c.shows ? 1 : 0);
+    }
+}
+
+TEST(AppOpen, ADismissedAdvertisementIsReplacedAtOnceAndAForegroundWhileOneShowsAddsNone) {
+    FlowSession s("fill");
+    s.Play("scene Title\nwait 0.6\napp background\napp foreground\n");
+    ASSERT_EQ(Ad(s), "= ad appopen");
+    std::string out = s.Play("app background\napp foreground\nframe\n");
+    EXPECT_FALSE(HasLine(out,
+                         "log: App open ad failed to present: the advertisement was already "
+                         "shown"));
+    EXPECT_EQ(CountLine(out, "log: App open ad presented."), 0);
+    out = s.Play("tap /HouseAd/Close\n");
+    EXPECT_TRUE(HasLine(out, "log: App open ad dismissed.")) << out;
+    EXPECT_EQ(Ad(s), "= ad none");
+    EXPECT_EQ(CountLine(s.Play("wait 0.55\n"), "log: App open ad loaded."), 1);
+    s.Play("app background\napp foreground\n");
+    EXPECT_EQ(Ad(s), "= ad appopen");
+}
+
+TEST(AppOpen, NotWhileAnotherAdvertisementShows) {
+    FlowSession s("fill");
+    s.Play("scene Title\nwait 0.6\ntap /UI/Continue\n");
+    ASSERT_EQ(Ad(s), "= ad interstitial");
+    std::string out = s.Play("app background\napp foreground\nframe\n");
+    EXPECT_TRUE(HasLine(out,
+                        "log: App open ad failed to present: another full-screen advertisement "
+                        "(interstitial) is on screen"))
+        << out;
+    EXPECT_EQ(Ad(s), "= ad interstitial");
+    // Dropped and asked for again.
+    EXPECT_EQ(CountLine(s.Play("wait 0.55\n"), "log: App open ad loaded."), 1);
+}
+
+TEST(AppOpen, ASceneWithoutMainSceneHearsNoForegroundOnceItsMainSceneIsGone) {
+    FlowSession s("fill");
+    s.Play("scene Title\nwait 0.6\nscene Clear\nwait 0.3\n");
+    s.Play("tap /RatingDialog/Panel/NotNow\napp background\napp foreground\n");
+    EXPECT_EQ(Ad(s), "= ad none");
+    // Each MainScene that lives subscribes once: back on the title, one foreground shows one.
+    std::string out = s.Play(
+        "scene Title\nscene Main\nwait 0.6\napp background\napp foreground\nprint ad\nframe\n");
+    EXPECT_EQ(Answers(out).at(0), "= ad appopen");
+    EXPECT_EQ(CountLine(out, "log: App open ad presented."), 1);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "Scripts/StoreReviewManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/services/SimulatedReviewService.h"
+#include "platform/GameObject.h"
+#include "support/FlowSession.h"
+
+namespace {
+
+int Managers(Engine& engine) {
+    int n = 0;
+    for (Behaviour* b : engine.Behaviours())
+        if (dynamic_cast<StoreReviewManager*>(b) && !b->gameObject().IsDestroyed()) ++n;
+    return n;
+}
+
+TEST(StoreReview, ArrivingAsksOnceAndATapOnTheRatingDialogEndsTheRoutine) {
+    FlowSession s;
+    s.Play("scene Clear\n");
+    EXPECT_EQ(s.host().services().Review().RequestsMade(), 1);
+    EXPECT_EQ(s.engine().RunningRoutines(), 1u);
+    s.Play("wait 0.3\n");
+    auto a = Answers(s.Play("print /RatingDialog/Panel/Question\nprint ad\n"));
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_NE(a[0].find("text \"Enjoying Hearthside?\""), std::string::npos) << a[0];
+    // The dialog stands over the scene's buttons until it is answered.
+    EXPECT_EQ(Answers(s.Play("tap /UI/ToTitle\n")).at(0),
+              "= not tappable: covered by /RatingDialog/Panel");
+    std::string out = s.Play("tap /RatingDialog/Panel/Star4\nframe\n");
+    EXPECT_TRUE(HasLine(out, "log: review: 4 stars")) << out;
+    EXPECT_EQ(s.engine().FindObject("/RatingDialog"), nullptr);
+    EXPECT_EQ(s.engine().RunningRoutines(), 0u);
+}
+
+TEST(StoreReview, AFailedRequestShowsNothingAndLogsNothing) {
+    FlowSession s;
+    s.host().services().Review().SetRequestsFail(true);
+    std::string out = s.Play("scene Clear\nwait 1\n");
+    EXPECT_EQ(s.host().services().Review().RequestsMade(), 1);
+    EXPECT_FALSE(s.host().services().Review().DialogOnScreen());
+    EXPECT_EQ(s.engine().RunningRoutines(), 0u);
+    EXPECT_EQ(out, "");
+}
+
+TEST(StoreReview, ASecondManagerFromAReloadedSceneRemovesItself) {
+    FlowSession s;
+    s.Play("scene Clear\nwait 0.3\ntap /RatingDialog/Panel/NotNow\n");
+    s.Play("tap /UI/ToTitle\nwait 1.05\nscene Clear\nframe\n");
+    EXPECT_EQ(Managers(s.engine()), 1);
+    EXPECT_EQ(s.host().services().Review().RequestsMade(), 1);
+    // A button still asks again, on the one that stays.
+    s.Play("tap /UI/Rate\n");
+    EXPECT_EQ(s.host().services().Review().RequestsMade(), 2);
+}
+
+TEST(StoreReview, InstanceWithNoManagerMakesOneThatAsksOnItsFirstActivation) {
+    FlowSession s;
+    s.Play("scene Title\n");
+    StoreReviewManager* made = StoreReviewManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject().Path(), "/StoreReviewManager");
+    EXPECT_EQ(StoreReviewManager::Instance(), made);
+    s.Play("frame\n");
+    EXPECT_EQ(s.host().services().Review().RequestsMade(), 1);
+}
+
+}  // namespace

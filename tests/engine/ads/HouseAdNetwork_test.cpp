@@ -1,0 +1,130 @@
+#include "engine/ads/HouseAdNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct Network : ::testing::Test {
+    EngineFixture f;
+    HouseAdNetwork network{HouseAdNetwork::Fill::Fill};
+    std::vector<std::string> events;
+    void SetUp() override { f.Load(R"({"objects": []})"); }
+    // One frame with the network's step, as the engine runs it.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            f.Frames(1);
+            network.Update();
+        }
+    }
+};
+
+TEST_F(Network, InitialisingTwiceCompletesEachCallOnceAndNeverInsideIt) {
+    network.Initialize([&] { events.push_back("first"); });
+    network.Initialize([&] { events.push_back("second"); });
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(network.Initialized());
+    Step(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(Network, EventsArriveInTheStepAfterTheCallThatCausedThem) {
+    auto ad = network.CreateInterstitial("unit");
+    ad->OnAdLoaded += [&] { events.push_back("loaded"); };
+    ad->OnAdOpening += [&] { events.push_back("opening"); };
+    ad->OnAdClosed += [&] { events.push_back("closed"); };
+    ad->LoadAd(AdRequest{});
+    Step(29);  // 0.48 s
+    EXPECT_FALSE(ad->IsLoaded());
+    EXPECT_TRUE(events.empty());
+    Step(1);
+    EXPECT_TRUE(ad->IsLoaded());
+    EXPECT_EQ(events, std::vector<std::string>{"loaded"});
+    ad->Show();
+    EXPECT_EQ(events.size(), 1u);  // not inside Show
+    EXPECT_EQ(network.OnScreen(), "interstitial");
+    Step();
+    EXPECT_EQ(events.back(), "opening");
+    EXPECT_TRUE(network.Close());
+    EXPECT_EQ(events.back(), "opening");  // not inside the close
+    Step();
+    EXPECT_EQ(events.back(), "closed");
+    EXPECT_EQ(network.OnScreen(), "");
+    // Shown once: a second show fails, in the next step.
+    ad->OnAdFailedToShow += [&](const AdError& e) { events.push_back("failed: " + e.message); };
+    ad->Show();
+    Step();
+    EXPECT_EQ(events.back(), "failed: the advertisement was already shown");
+}
+
+TEST_F(Network, ARewardedAdvertisementPaysOnlyWhenPlayedToItsEnd) {
+    for (bool toTheEnd : {false, true}) {
+        SCOPED_TRACE(toTheEnd);
+        events.clear();
+        auto ad = network.CreateRewarded("unit");
+        ad->OnUserEarnedReward += [&](const Reward&) { events.push_back("reward"); };
+        ad->OnAdClosed += [&] { events.push_back("closed"); };
+        ad->LoadAd(AdRequest{});
+        Step(30);
+        ad->Show();
+        Step(toTheEnd ? 300 : 299);  // 5 s, or just short of it
+        network.Close();
+        Step();
+        EXPECT_EQ(events, toTheEnd ? (std::vector<std::string>{"reward", "closed"})
+                                   : std::vector<std::string>{"closed"});
+    }
+}
+
+TEST_F(Network, AnAdvertisementDroppedBeforeItsEventsHearsNothing) {
+    auto ad = network.CreateInterstitial("unit");
+    ad->OnAdLoaded += [&] { events.push_back("loaded"); };
+    ad->LoadAd(AdRequest{});
+    ad.reset();
+    Step(40);
+    EXPECT_TRUE(events.empty());
+    // And one dropped while on screen is taken off it.
+    auto shown = network.CreateInterstitial("unit");
+    shown->LoadAd(AdRequest{});
+    Step(30);
+    shown->Show();
+    ASSERT_EQ(network.OnScreen(), "interstitial");
+    shown.reset();
+    Step();
+    EXPECT_EQ(network.OnScreen(), "");
+}
+
+TEST_F(Network, NoneNeverAnswersAndFailAnswersWithAnError) {
+    HouseAdNetwork none(HouseAdNetwork::Fill::None), fail(HouseAdNetwork::Fill::Fail);
+    for (HouseAdNetwork* n : {&none, &fail}) {
+        auto loader = n->CreateNativeLoader("unit");
+        loader->OnNativeAdLoaded += [&](std::shared_ptr<NativeAd>) { events.push_back("loaded"); };
+        loader->OnAdFailedToLoad += [&](const AdError& e) { events.push_back(e.message); };
+        loader->LoadAd(AdRequest{});
+        for (int i = 0; i < 120; ++i) {
+            f.Frames(1);
+            n->Update();
+        }
+    }
+    EXPECT_EQ(events, std::vector<std::string>{"Network error: the request failed"});
+}
+
+TEST_F(Network, TheAppStateReachesSubscribersInTheNextStepAndNotAfterTheyLeave) {
+    auto subscription = network.SubscribeAppState([&](AppState s) {
+        events.push_back(s == AppState::Foreground ? "foreground" : "background");
+    });
+    network.NotifyAppState(AppState::Background);
+    network.NotifyAppState(AppState::Foreground);
+    EXPECT_TRUE(events.empty());
+    Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"background", "foreground"}));
+    subscription.Reset();
+    network.NotifyAppState(AppState::Foreground);
+    Step();
+    EXPECT_EQ(events.size(), 2u);
+}
+
+}  // namespace
