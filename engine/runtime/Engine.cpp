@@ -61,6 +61,8 @@ void Engine::StartScene(std::unique_ptr<BuiltScene> built) {
     scenePath_ = built->path;
     std::vector<GameObject*> fresh;
     for (auto& root : built->roots) fresh.push_back(&AddRoot(std::move(root)));
+    // The animators stand in their start states before any behaviour's first step.
+    for (GameObject* root : fresh) animations_.StartTree(*root);
     Awaken(built->behaviours);
     RunStarts();
     for (GameObject* root : fresh) PlayOnStart(*root);
@@ -167,6 +169,7 @@ GameObject* Engine::Instantiate(const TemplateAsset& source) {
         return nullptr;
     }
     GameObject& root = AddRoot(std::move(built->roots.front()));
+    animations_.StartTree(root);
     Awaken(built->behaviours);
     return &root;
 }
@@ -206,6 +209,7 @@ void Engine::RunFrame(double dt) {
     Review().Update();
     StepRoutines();
     StepTweens();
+    animations_.Step(dt);
     RunStarts();
     audio_->Update();
     RemoveDestroyed();
