@@ -121,4 +121,61 @@ TEST(ItemUsePlay, TheChestTakesOneTalismanATapAndOpensItsLidWithTheSecond) {
                      "= /Two/TreasureChest/Reward active 1 collider 1 renderer 1"}));
 }
 
+// Every place on the two walls, each with its item alone in the box: taken from the shelf, or,
+// for the combined items and the prizes of other places, marked obtained and put back by the
+// next start. The item is selected in slot 0 and the place tapped inside its close-up.
+TEST(ItemUsePlay, EveryPlaceWorksByTapsWithItsItemSelected) {
+    struct Row {
+        const char* place;  // the furniture whose close-up holds the panel, "/Wall/Name"
+        const char* item;
+        bool onShelf;
+        bool returnsCamera;
+    };
+    const Row rows[] = {
+        {"/Use/Cardboard", "CutterKnife", false, false},
+        {"/Use/ConcentLodge", "SmartPhoneCharger", true, true},
+        {"/Use/CupboardWire", "NipperLodge", true, true},
+        {"/Use/DIrtLodge", "VacuumCleaner", true, false},
+        {"/Use/FIrewood", "GasCanBurner", false, false},
+        {"/Use/PaintingLodge", "DriverBit", false, true},
+        {"/Use/PCLodge", "SSD", true, false},
+        {"/Use/SmartPhoneLodhe", "iPhone", true, false},
+        {"/Use/Target", "Riffle", false, false},
+        {"/Use/TVLodge", "TVRemoteLodge", true, false},
+        {"/Two/BoardBolt", "SpanaLodge", true, true},
+        {"/Two/DuskBoxLodge", "Ball", true, false},
+        {"/Two/Ground", "Scoop", false, false},
+        {"/Two/WallLodge", "SplittingAxe", true, false},
+        {"/Two/VendingCoin", "Yen100", false, true},
+        // Last: its key is never used up, so it would come back at every later start.
+        {"/Use/GateLodge", "Key", true, false},
+    };
+    std::string script;
+    Lines expected;
+    for (const Row& row : rows) {
+        const std::string place = row.place;
+        const bool second = place.starts_with("/Two/");
+        const std::string panel = place + place.substr(place.rfind('/')) + "Panel";
+        if (row.onShelf)
+            script += "tap /UI/Left\ntap /Supplies/" + std::string(row.item) + "\ntap /UI/Right\n";
+        else
+            script += "call SaveManager SetFlag " + std::string(row.item) + "\nrestart\n";
+        script += std::string(second ? "tap /UI/Right\n" : "") + "print slots\ntap " + place +
+                  "\nslot 0\ntap " + panel + "\nprint slots\nprint camera\nprint " + panel + "\n" +
+                  (row.returnsCamera ? "" : "tap /UI/Back\n") + (second ? "tap /UI/Left\n" : "");
+        expected.push_back("= slots " + std::string(row.item) +
+                           " - - - - - - - - - selected none shown none");
+        expected.push_back("= slots - - - - - - - - - - selected none shown none");
+        expected.push_back(std::string("= camera depth ") + (row.returnsCamera ? "0" : "1") +
+                           " view " + (second ? "1" : "0"));
+        // The vending machine keeps its own collider on for the rest of the scene.
+        expected.push_back("= " + panel + " active 1 collider " +
+                           (place == "/Two/VendingCoin" ? "1" : "0") + " renderer 1" +
+                           (place == "/Use/GateLodge" ? " anim GateOpen 0" : ""));
+    }
+    ScriptResult r = Play(script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.LinesStarting("= "), expected);
+}
+
 }  // namespace
