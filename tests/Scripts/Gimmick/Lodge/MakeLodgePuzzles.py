@@ -70,6 +70,7 @@ WALLS = [0.0, 40.0, 80.0]  # x of each viewpoint's wall
 COLUMNS = [-0.95, 0.0, 0.95]
 ROWS = [4.6, 3.4, 2.2, 1.0, -0.2]
 PANEL = 0.6
+PRIZE = 0.42  # 48 dp or more on screen from the wall's viewpoint
 CLOSE_UP = 1.8  # how far in front of its panel a close-up camera stands
 
 
@@ -103,7 +104,7 @@ def ui_rect(anchor, pivot, offset, size):
     return comp("RectTransform", anchor=anchor, pivot=pivot, offset=offset, size=size)
 
 
-def pickup(path, item, position, size=0.25):
+def pickup(path, item, position, size=PRIZE):
     return obj(item, position, [
         comp("MeshRenderer", size=[size] * 3, picture=item),
         comp("BoxCollider", size=[size] * 3),
@@ -118,28 +119,28 @@ def prize_below(panel_path, prize):
     if prize is None:
         return None, None
     kind, name = prize
-    at = [0, -0.38, -0.45]
+    at = [0, -0.4, -0.5]
     path = f"{panel_path}/{name}"
     if kind == "pickup":
         return pickup(path, name, at), path
     if kind == "shelf":
         shelf = f"{panel_path}/Shelf"
         return obj("Shelf", at, [comp("MeshRenderer", size=[0.4, 0.05, 0.3], color="#6b4a2b")],
-                   [pickup(f"{shelf}/{name}", name, [0, 0.15, 0])]), shelf
+                   [pickup(f"{shelf}/{name}", name, [0, 0.25, 0])]), shelf
     if kind == "content":
         content = f"{panel_path}/Content"
         return obj("Content", at, [comp("MeshRenderer", size=[0.4, 0.05, 0.3], color="#a08060")],
-                   [pickup(f"{content}/{name}", name, [0, 0.15, 0])]), content
+                   [pickup(f"{content}/{name}", name, [0, 0.25, 0])]), content
     if kind == "show":
         return obj(name, at, [
-            comp("MeshRenderer", size=[0.25, 0.25, 0.25], color="#e0b03a"),
-            comp("BoxCollider", size=[0.25, 0.25, 0.25]),
+            comp("MeshRenderer", size=[PRIZE] * 3, color="#e0b03a"),
+            comp("BoxCollider", size=[PRIZE] * 3),
             comp("Clickable", onClick=[bind(path, "GameObject.SetActive", False)]),
         ]), path
     if kind == "door":
         return obj(name, at, [
-            comp("MeshRenderer", size=[0.3, 0.25, 0.05], color="#2a2a2a"),
-            comp("BoxCollider", size=[0.3, 0.25, 0.05]),
+            comp("MeshRenderer", size=[PRIZE, PRIZE, 0.05], color="#2a2a2a"),
+            comp("BoxCollider", size=[PRIZE, PRIZE, 0.05]),
             comp("Clickable", onClick=[bind(path, "GameObject.SetActive", False)]),
         ]), path
     raise ValueError(kind)
@@ -239,9 +240,9 @@ def dial_panel(slot, name, marks, count, prize):
         fields["tongCollision"] = f"{path}/Tongs"
         children.append(obj("Door", [0, 0.05, -0.31],
                             [comp("MeshRenderer", size=[0.3, 0.4, 0.02], color="#5d7a3a")]))
-        children.append(obj("Tongs", [0.3, 0.2, -0.45], [
-            comp("MeshRenderer", size=[0.15, 0.15, 0.15], color="#9a9a9a"),
-            comp("BoxCollider", size=[0.15, 0.15, 0.15]),
+        children.append(obj("Tongs", [0.3, 0.15, -0.55], [
+            comp("MeshRenderer", size=[PRIZE] * 3, color="#9a9a9a"),
+            comp("BoxCollider", size=[PRIZE] * 3),
             comp("Clickable", onClick=[bind(f"{path}/Tongs", "GameObject.SetActive", False)]),
         ]))
     fields["ClearedAction"] = [bind(f"{path}/Open", "GameObject.SetActive", True)]
