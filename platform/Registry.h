@@ -115,6 +115,7 @@ struct ClassInfo {
     std::string name;
     enum class Kind { Behaviour, Component, Record, Object } kind = Kind::Behaviour;
     std::function<std::unique_ptr<::Component>()> create;  // Behaviour and Component kinds
+    std::function<std::shared_ptr<void>()> createRecord;   // Record kind: a default instance
     std::function<bool(const ::Component*)> isInstance;
     const std::type_info* type = nullptr;
     std::vector<FieldInfo> fields;
@@ -377,6 +378,8 @@ const ClassInfo& ClassOf() {
             ci.kind = ClassInfo::Kind::Component;
         } else {
             ci.kind = ClassInfo::Kind::Record;
+            if constexpr (std::is_default_constructible_v<T>)
+                ci.createRecord = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
         }
         if constexpr (std::is_base_of_v<::Component, T>) {
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)

@@ -83,6 +83,7 @@ struct RoutineHandle {
 // The awaiters have constructors so that WaitSeconds(0.5) also builds with the web's clang,
 // which does not yet make aggregates from parentheses.
 struct WaitSeconds {
+    // Spelled out: clang before 16 has no aggregate initialisation from parentheses.
     explicit WaitSeconds(double s) : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return seconds <= 0.0; }

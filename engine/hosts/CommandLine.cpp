@@ -20,7 +20,7 @@ std::string CommandLine::Help() {
            "  (no mode)        open the game window\n"
            "  --headless       run with no window and no sound, reading script commands from\n"
            "                   --script FILE or standard input\n"
-           "  --check FILE...  check scene files and exit non-zero on the first error\n"
+           "  --check FILE...  check scene, template and data files; exit non-zero if any has an error\n"
            "  --data DIR       folder of the preference store (default: $XDG_DATA_HOME/hearthside,\n"
            "                   else ~/.local/share/hearthside)\n"
            "  --seed N         seed of the random source (default 0)\n"

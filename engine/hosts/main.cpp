@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/scene/AssetDatabase.h"
+#include "engine/scene/AssetFileCheck.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
@@ -22,9 +24,9 @@ int CheckFiles(const CommandLine& options) {
         return 1;
     }
     int failures = 0;
+    AssetFileCheck check(assets);
     for (const auto& file : options.checkFiles) {
-        SceneLoader loader(assets);
-        if (loader.LoadFile(file, error)) {
+        if (check.Check(file, error)) {
             std::cout << "ok " << file << '\n';
         } else {
             std::cerr << error << '\n';

@@ -18,6 +18,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
 #include "engine/render/PictureRasteriser.h"
+#include "engine/render/TextWrap.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -159,45 +160,6 @@ const Face kFaces[] = {
     {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, false},    // bottom
 };
 
-// Words wrap at the width; "\n" breaks a line. A word wider than the whole line (or text
-// written without spaces) breaks anywhere.
-std::vector<std::u32string> WrapLines(const Font& font, const std::u32string& all, float px,
-                                      float width) {
-    std::vector<std::u32string> lines;
-    std::u32string line, word;
-    auto measure = [&](const std::u32string& s) { return font.MeasureLine(s, px); };
-    auto flushWord = [&]() {
-        if (word.empty()) return;
-        std::u32string joined = line.empty() ? word : line + U" " + word;
-        if (!line.empty() && measure(joined) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = joined;
-        }
-        word.clear();
-        while (line.size() > 1 && measure(line) > width) {
-            std::size_t fit = 1;
-            while (fit + 1 < line.size() && measure(line.substr(0, fit + 1)) <= width) ++fit;
-            lines.push_back(line.substr(0, fit));
-            line.erase(0, fit);
-        }
-    };
-    for (char32_t c : all) {
-        if (c == U'\n') {
-            flushWord();
-            lines.push_back(line);
-            line.clear();
-        } else if (c == U' ') {
-            flushWord();
-        } else {
-            word.push_back(c);
-        }
-    }
-    flushWord();
-    if (!line.empty() || lines.empty()) lines.push_back(line);
-    return lines;
-}
 }  // namespace
 
 GlRenderer::GlRenderer(const AssetDatabase& assets)

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/scene/AssetDatabase.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/services/LoggedUrlOpener.h"
 #include "engine/services/SimulatedReviewService.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
+#include "platform/Registry.h"
 
 namespace {
 Engine* g_current = nullptr;
@@ -61,6 +62,7 @@ void Engine::StartScene(std::unique_ptr<BuiltScene> built) {
     scenePath_ = built->path;
     std::vector<GameObject*> fresh;
     for (auto& root : built->roots) fresh.push_back(&AddRoot(std::move(root)));
+    RebindOrphanedBindings();  // a kept object's binding into the old scene follows its path
     // The animators stand in their start states before any behaviour's first step.
     for (GameObject* root : fresh) animations_.StartTree(*root);
     Awaken(built->behaviours);
@@ -78,6 +80,16 @@ void Engine::PlayOnStart(GameObject& object) {
 }
 
 void Engine::ClearScene(bool keepSurvivors) {
+    std::vector<GameObject*> staying;
+    for (const auto& root : roots_)
+        if (keepSurvivors && root->keepOnLoad && !root->IsDestroyed())
+            staying.push_back(root.get());
+    if (!staying.empty())
+        NoteBindingsIntoDeadTrees(staying, [&staying](const GameObject& o) {
+            const GameObject* top = &o;
+            while (top->Parent()) top = top->Parent();
+            return std::find(staying.begin(), staying.end(), top) == staying.end();
+        });
     std::vector<std::unique_ptr<GameObject>> kept;
     for (auto& root : roots_) {
         if (keepSurvivors && root->keepOnLoad && !root->IsDestroyed()) {
@@ -102,6 +114,7 @@ void Engine::ClearScene(bool keepSurvivors) {
     };
     std::erase_if(startQueue_, gone);
     std::erase_if(routines_, [&gone](const RunningRoutine& r) { return gone(r.owner); });
+    roots_.clear();  // the discarded trees go here, before the survivors' bindings are mended
     roots_ = std::move(kept);
 }
 
@@ -240,6 +253,10 @@ void Engine::RemoveDestroyed() {
     std::erase_if(behaviours_, [&](Behaviour* b) { return dead(b->owner); });
     std::erase_if(startQueue_, [&](Behaviour* b) { return dead(b->owner); });
     std::erase_if(routines_, [&](const RunningRoutine& r) { return dead(r.owner->owner); });
+    std::vector<GameObject*> staying;
+    for (const auto& root : roots_)
+        if (!root->IsDestroyed()) staying.push_back(root.get());
+    NoteBindingsIntoDeadTrees(staying, [&dead](const GameObject& o) { return dead(&o); });
 
     std::function<void(GameObject&)> sweep = [&](GameObject& o) {
         for (int i = o.ChildCount() - 1; i >= 0; --i) {
@@ -261,6 +278,72 @@ void Engine::RemoveDestroyed() {
             ++it;
         }
     }
+    RebindOrphanedBindings();
+}
+
+namespace {
+// Every event list of the objects from o down, leaving out the trees that skip names.
+template <class Skip, class F>
+void ForEachEventList(GameObject& o, const Skip& skip, F&& visit) {
+    if (skip(o)) return;
+    for (const auto& c : o.Components()) {
+        const ClassInfo* cls = Registry::ClassOf(*c);
+        if (!cls) continue;
+        for (const FieldInfo& f : cls->fields) {
+            if (f.kind != FieldKind::Events) continue;
+            void* at = f.address(c.get());
+            if (!f.isArray) {
+                visit(*static_cast<EventList*>(at));
+                continue;
+            }
+            for (std::size_t i = 0; i < f.arraySize(at); ++i)
+                visit(*static_cast<EventList*>(f.arrayElement(at, i)));
+        }
+    }
+    for (const auto& child : o.Children()) ForEachEventList(*child, skip, visit);
+}
+}  // namespace
+
+// Bindings of the objects that stay whose targets are about to go: a manager that removed
+// itself, an object of the scene before. Each is noted with its target's path and class; the
+// bindings of the dying trees themselves go with them.
+void Engine::NoteBindingsIntoDeadTrees(const std::vector<GameObject*>& staying,
+                                       const std::function<bool(const GameObject&)>& dying) {
+    orphaned_.clear();
+    for (GameObject* root : staying)
+        ForEachEventList(*root, dying, [&](EventList& events) {
+            for (Binding& b : events.bindings) {
+                if (!b.target || !b.operation) continue;
+                const bool onObject =
+                    Registry::ObjectOperations().FindOperation(b.operation->name) == b.operation;
+                auto* component = onObject ? nullptr : static_cast<Component*>(b.target);
+                const GameObject& target =
+                    onObject ? *static_cast<GameObject*>(b.target) : component->gameObject();
+                if (!dying(target)) continue;
+                orphaned_.push_back(
+                    {&b, target.Path(), component ? Registry::ClassOf(*component) : nullptr});
+            }
+        });
+}
+
+// References are paths: a binding whose target went is bound again to what now stands at that
+// path (the manager that stayed), or emptied, so a tap never calls into freed memory.
+void Engine::RebindOrphanedBindings() {
+    for (const Orphaned& o : orphaned_) {
+        o.binding->target = nullptr;
+        GameObject* now = FindObject(o.path);
+        if (!now || now->IsDestroyed()) continue;
+        if (!o.cls) {
+            o.binding->target = now;
+            continue;
+        }
+        for (const auto& c : now->Components())
+            if (Registry::ClassOf(*c) == o.cls) {
+                o.binding->target = c.get();
+                break;
+            }
+    }
+    orphaned_.clear();
 }
 
 // --- routines and tweens ----------------------------------------------------------------

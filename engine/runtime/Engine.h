@@ -3,12 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/input/InputState.h"
 #include "engine/runtime/AnimationPlayers.h"
@@ -21,6 +20,8 @@
 
 class AdNetwork;
 class AssetDatabase;
+struct Binding;
+struct ClassInfo;
 struct BuiltScene;
 class CanvasGroup;
 class ReviewService;
@@ -140,6 +141,9 @@ class Engine {
     void RemoveDestroyed();
     void ClearScene(bool keepSurvivors);
     void ForgetObjectTree(GameObject& object);
+    void NoteBindingsIntoDeadTrees(const std::vector<GameObject*>& staying,
+                                   const std::function<bool(const GameObject&)>& dying);
+    void RebindOrphanedBindings();
     // Sources marked to play when their scene starts (the music), on active objects.
     void PlayOnStart(GameObject& object);
 
@@ -156,6 +160,13 @@ class Engine {
     // Before the objects, so that it outlives the players in them.
     AnimationPlayers animations_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    // Bindings whose targets are being freed, to be bound again by path once they are.
+    struct Orphaned {
+        Binding* binding;
+        std::string path;
+        const ClassInfo* cls;  // null: the target is the object itself
+    };
+    std::vector<Orphaned> orphaned_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> startQueue_;
     bool anyDestroyed_ = false;

@@ -15,16 +15,29 @@ using nlohmann::ordered_json;
 
 AssetDatabase::AssetDatabase(std::string directory)
     : directory_(std::move(directory)),
-      pictures_(std::make_unique<ordered_json>(ordered_json::object())),
-      sounds_(std::make_unique<ordered_json>(ordered_json::object())) {}
+      pictures_(std::make_shared<ordered_json>(ordered_json::object())),
+      sounds_(std::make_shared<ordered_json>(ordered_json::object())) {}
 
 AssetDatabase::~AssetDatabase() = default;
 
 namespace {
+// Names come from scene files: one too long for a path is simply not there, never a throw.
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// A bare name picks a file in a folder of ours; a slash, "..", or a NUL (which would cut the
+// path short) would let it pick any other.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos &&
+           name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
 // A missing manifest is an empty one; a broken one is an error.
 bool LoadManifest(const std::string& path, const char* member, ordered_json& out,
                   std::string& error) {
-    if (!std::filesystem::exists(path)) {
+    if (!Exists(path)) {
         out = ordered_json::object();
         return true;
     }
@@ -40,8 +53,22 @@ bool LoadManifest(const std::string& path, const char* member, ordered_json& out
 }  // namespace
 
 bool AssetDatabase::Load(std::string& error) {
-    return LoadManifest(directory_ + "/pictures.json", "pictures", *pictures_, error) &&
-           LoadManifest(directory_ + "/sounds.json", "sounds", *sounds_, error);
+    auto pictures = std::make_shared<ordered_json>(), sounds = std::make_shared<ordered_json>();
+    if (!LoadManifest(directory_ + "/pictures.json", "pictures", *pictures, error) ||
+        !LoadManifest(directory_ + "/sounds.json", "sounds", *sounds, error))
+        return false;
+    pictures_ = std::move(pictures);
+    sounds_ = std::move(sounds);
+    return true;
+}
+
+std::unique_ptr<AssetDatabase> AssetDatabase::Fresh() const {
+    auto fresh = std::make_unique<AssetDatabase>(directory_);
+    fresh->sceneFolders_ = sceneFolders_;
+    fresh->firstSceneFolders_ = firstSceneFolders_;
+    fresh->pictures_ = pictures_;
+    fresh->sounds_ = sounds_;
+    return fresh;
 }
 
 std::string AssetDatabase::ScenePath(const std::string& nameOrPath) const {
@@ -52,12 +79,16 @@ std::string AssetDatabase::ScenePath(const std::string& nameOrPath) const {
         if (std::filesystem::exists(first)) return first;
     }
     std::string own = directory_ + "/scenes/" + nameOrPath + ".json";
-    if (std::filesystem::exists(own)) return own;
+    if (Exists(own)) return own;
     for (const auto& folder : sceneFolders_) {
         std::string other = folder + "/" + nameOrPath + ".json";
-        if (std::filesystem::exists(other)) return other;
+        if (Exists(other)) return other;
     }
     return own;  // missing: the loader names the place it was looked for
+}
+
+std::string AssetDatabase::TemplatePath(const std::string& name) const {
+    return directory_ + "/templates/" + name + ".json";
 }
 
 std::string AssetDatabase::DataPath(const std::string& name) const {
@@ -67,7 +98,7 @@ std::string AssetDatabase::DataPath(const std::string& name) const {
 const JsonValue* AssetDatabase::FindData(const std::string& name, std::string& error) {
     if (auto it = dataRecords_.find(name); it != dataRecords_.end()) return &it->second->Root();
     std::string path = DataPath(name);
-    if (!std::filesystem::exists(path)) return nullptr;
+    if (!IsPlainName(name) || !Exists(path)) return nullptr;
     auto document = std::make_unique<JsonDocument>();
     if (!document->ParseFile(path, error)) return nullptr;
     return &(dataRecords_[name] = std::move(document))->Root();
@@ -107,13 +138,12 @@ const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name, std::s
         if (auto it = scene->second.find(name); it != scene->second.end()) return it->second.get();
     }
     if (auto it = fileTemplates_.find(name); it != fileTemplates_.end()) return it->second.get();
-    if (name.empty() || name.find('/') != std::string::npos ||
-        name.find("..") != std::string::npos) {
+    if (!IsPlainName(name)) {
         error = "unknown template \"" + name + "\"";
         return nullptr;
     }
-    std::string path = directory_ + "/templates/" + name + ".json";
-    if (!std::filesystem::exists(path)) {
+    std::string path = TemplatePath(name);
+    if (!Exists(path)) {
         error = "unknown template \"" + name + "\"";
         return nullptr;
     }

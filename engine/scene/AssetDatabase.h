@@ -17,7 +17,8 @@ struct TemplateAsset;
 //   pictures.json          {"pictures": {NAME: drawing, ...}}
 //   sounds.json            {"sounds": {NAME: recipe, ...}}
 //   templates/NAME.json    one object tree each
-//   data/NAME.json         records such as the item catalogue
+//   data/NAME.json         records such as the item catalogue (--check reads each as the
+//                          record class NAME)
 //   clips/NAME.json        animation clips, one each
 class AssetDatabase {
   public:
@@ -26,6 +27,9 @@ class AssetDatabase {
 
     // Reads the manifests; false with a message naming the file when one is broken.
     bool Load(std::string& error);
+    // Another database of the same folders and manifests, holding none of the templates and
+    // records read here since: each file --check reads starts from a clean one.
+    std::unique_ptr<AssetDatabase> Fresh() const;
 
     const std::string& Directory() const { return directory_; }
     // A bare name means assets/scenes/NAME.json, else NAME.json in a folder added below;
@@ -36,6 +40,7 @@ class AssetDatabase {
     // A folder of scenes found by bare name before assets/scenes/ (stand-ins for the game's
     // own, such as test fixtures).
     void AddSceneFolderFirst(std::string folder) { firstSceneFolders_.push_back(std::move(folder)); }
+    std::string TemplatePath(const std::string& name) const;
     std::string DataPath(const std::string& name) const;
     // The record in data/NAME.json, read once and then kept. Null when there is no such file
     // (error left empty) or when it does not parse (error says where).
@@ -71,8 +76,9 @@ class AssetDatabase {
     std::string directory_;
     std::vector<std::string> sceneFolders_;
     std::vector<std::string> firstSceneFolders_;
-    std::unique_ptr<nlohmann::ordered_json> pictures_;
-    std::unique_ptr<nlohmann::ordered_json> sounds_;
+    // Shared with the databases made by Fresh; never changed once read.
+    std::shared_ptr<const nlohmann::ordered_json> pictures_;
+    std::shared_ptr<const nlohmann::ordered_json> sounds_;
     std::map<std::string, std::unique_ptr<TemplateAsset>> fileTemplates_;
     std::map<std::string, std::map<std::string, std::unique_ptr<TemplateAsset>>> sceneTemplates_;
     std::string currentScene_;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/scene/Utf8Check.h"
 #include "engine/store/FileText.h"
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
@@ -40,17 +42,43 @@ const char* JsonValue::Describe() const {
     return "a value";
 }
 
+std::size_t JsonDocument::ReservedBytes() const {
+    return reservedValues_ * sizeof(JsonValue);
+}
+
+void JsonDocument::Reserve(std::size_t count) {
+    chunks_.push_back(std::make_unique<JsonValue[]>(count));
+    chunkSize_ = count;
+    chunkUsed_ = 0;
+    reservedValues_ += count;
+}
+
 JsonValue* JsonDocument::Allocate(std::size_t count) {
-    constexpr std::size_t kChunk = 4096;
-    if (chunks_.empty() || chunkUsed_ + count > chunkSize_) {
-        chunkSize_ = std::max(kChunk, count);
-        chunks_.push_back(std::make_unique<JsonValue[]>(chunkSize_));
-        chunkUsed_ = 0;
-    }
+    // Not reached when Parse's estimate holds; kept so that a wrong estimate costs room only.
+    if (chunks_.empty() || chunkUsed_ + count > chunkSize_) Reserve(std::max<std::size_t>(count, 64));
     JsonValue* out = chunks_.back().get() + chunkUsed_;
     chunkUsed_ += count;
     return out;
 }
+
+namespace {
+// Every value is the root, the first element of an array or object, or follows a comma, so
+// this bounds the number of values (commas and brackets inside strings only add to it).
+std::size_t MostValuesIn(std::string_view text) {
+    std::size_t n = 1;
+    // Counted in runs of 255 into a byte, which the compiler turns into wide compares.
+    for (std::size_t at = 0; at < text.size(); at += 255) {
+        const std::size_t end = std::min(text.size(), at + 255);
+        std::uint8_t hits = 0;
+        for (std::size_t i = at; i < end; ++i) {
+            const char c = text[i];
+            hits += static_cast<std::uint8_t>((c == ',') | ((c | 0x20) == '{'));  // ',' '[' '{'
+        }
+        n += hits;
+    }
+    return n;
+}
+}  // namespace
 
 // Reads one document; stops at the first fault.
 class JsonReader {
@@ -58,6 +86,8 @@ class JsonReader {
     JsonReader(JsonDocument& doc, const std::string& file) : doc_(doc), file_(file) {
         p_ = doc.text_.data();
         end_ = p_ + doc.text_.size();
+        // A byte-order mark, as some editors write at the start of a UTF-8 file.
+        if (doc.text_.starts_with("\xEF\xBB\xBF")) p_ += 3;
         lineStart_ = p_;
     }
 
@@ -85,7 +115,7 @@ class JsonReader {
         if (failed_) return;
         failed_ = true;
         error_ = file_ + ":" + std::to_string(line_) + ":" + std::to_string(p_ - lineStart_ + 1) +
-                 ": syntax error: " + what;
+                 ": syntax error: " + PrintableText(what);
     }
 
     void SkipSpace() {
@@ -213,6 +243,10 @@ class JsonReader {
         }
         v.type_ = JsonValue::Type::Float;
         v.floatValue_ = std::strtod(start, nullptr);
+        if (std::isinf(v.floatValue_)) {
+            p_ = start;
+            Fail("number out of range");
+        }
     }
 
     static void AppendUtf8(std::string& out, unsigned cp) {
@@ -338,7 +372,7 @@ class JsonReader {
             return false;
         }
         ++p_;
-        out = doc_.decoded_.emplace_back(std::move(decoded));
+        out = doc_.decoded_.emplace_front(std::move(decoded));
         return true;
     }
 
@@ -419,9 +453,10 @@ class JsonReader {
 bool JsonDocument::Parse(std::string text, const std::string& file, std::string& error) {
     text_ = std::move(text);
     chunks_.clear();
-    chunkUsed_ = chunkSize_ = 0;
+    chunkUsed_ = chunkSize_ = reservedValues_ = 0;
     decoded_.clear();
     root_ = nullptr;
+    Reserve(MostValuesIn(text_));
     JsonReader reader(*this, file);
     return reader.Read(error);
 }

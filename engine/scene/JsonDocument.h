@@ -2,7 +2,7 @@
 
 #include <climits>
 #include <cstdint>
-#include <deque>
+#include <forward_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,14 +89,18 @@ class JsonDocument {
     bool Parse(std::string text, const std::string& file, std::string& error);
     bool ParseFile(const std::string& path, std::string& error);
     const JsonValue& Root() const { return *root_; }
+    // Bytes of the blocks that hold the values (the text itself apart).
+    std::size_t ReservedBytes() const;
 
   private:
     friend class JsonReader;
     std::string text_;
-    // Children of each array or object sit side by side in chunks that never move.
+    // Children of each array or object sit side by side in chunks that never move. The first
+    // chunk is sized from the text to hold every value, so a small file takes little room.
+    void Reserve(std::size_t count);
     JsonValue* Allocate(std::size_t count);
     std::vector<std::unique_ptr<JsonValue[]>> chunks_;
-    std::size_t chunkUsed_ = 0, chunkSize_ = 0;
-    std::deque<std::string> decoded_;  // strings that had escapes
+    std::size_t chunkUsed_ = 0, chunkSize_ = 0, reservedValues_ = 0;
+    std::forward_list<std::string> decoded_;  // strings that had escapes
     const JsonValue* root_ = nullptr;
 };

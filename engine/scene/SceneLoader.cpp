@@ -1,6 +1,9 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -12,16 +15,28 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/TemplateAsset.h"
+#include "engine/scene/Utf8Check.h"
 #include "platform/Registry.h"
 
 namespace {
 
+// Messages quote names and paths from the file, so they are made printable here.
 struct LoadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit LoadError(const std::string& message) : std::runtime_error(PrintableText(message)) {}
 };
 
 std::string Describe(const JsonValue& v) {
     return v.Describe();
+}
+
+constexpr const char* kFloatRange = "a float (about 3.4e+38)";
+constexpr const char* kIntRange = "an integer (-2147483648 to 2147483647)";
+static_assert(INT_MIN == -2147483647 - 1 && INT_MAX == 2147483647);
+
+std::string NumberText(double d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", d);
+    return text;
 }
 
 // Where in an object a value sits ("LoaderProbe.texts[1]"), spelled out only for an error.
@@ -63,6 +78,11 @@ class Builder {
         return scene;
     }
 
+    // A data record on its own, as when a field names its file.
+    void ReadDataRecord(const ClassInfo& cls, void* record, const JsonValue& v) {
+        ReadRecordFields(cls, record, v, "", Where(""));
+    }
+
   private:
     struct Pending {
         Component* component;
@@ -82,19 +102,72 @@ class Builder {
         if (!v.IsArray() || v.Size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() ||
             !v[2].IsNumber())
             Fail(where, field, "expected [x, y, z], got " + Describe(v));
-        return {v[0].AsFloat(), v[1].AsFloat(), v[2].AsFloat()};
+        return {FloatOf(v[0], where, Where(field, 0)), FloatOf(v[1], where, Where(field, 1)),
+                FloatOf(v[2], where, Where(field, 2))};
+    }
+
+    // A number the file gives for a float; one past a float's range would become infinite.
+    float FloatOf(const JsonValue& v, const std::string& where, const Where& field) const {
+        if (!v.IsNumber()) Fail(where, field, "expected a number, got " + Describe(v));
+        const double d = v.AsDouble();
+        if (std::fabs(d) > FLT_MAX) FailOutOfRange(where, field, NumberText(d), kFloatRange);
+        return static_cast<float>(d);
+    }
+
+    // A whole number the file gives for an int, which would otherwise be clipped to fit.
+    int IntOf(const JsonValue& v, const std::string& where, const Where& field) const {
+        if (v.IsInt()) {
+            if (v.AsInt() < INT_MIN || v.AsInt() > INT_MAX)
+                FailOutOfRange(where, field, std::to_string(v.AsInt()), kIntRange);
+            return static_cast<int>(v.AsInt());
+        }
+        // Whole numbers too large for 64 bits are read as floats.
+        if (v.IsNumber() && std::trunc(v.AsDouble()) == v.AsDouble() &&
+            std::fabs(v.AsDouble()) > INT_MAX)
+            FailOutOfRange(where, field, NumberText(v.AsDouble()), kIntRange);
+        Fail(where, field, "expected an integer, got " + Describe(v));
+    }
+
+    // Names and texts are what the player sees: well-formed UTF-8, and short enough to lay out.
+    std::string_view TextOf(const JsonValue& v, const std::string& where,
+                            const Where& field) const {
+        const std::string_view s = v.AsStringView();
+        if (s.size() > SceneLoader::kMaxTextBytes ||
+            FirstInvalidUtf8Byte(s) != std::string_view::npos)
+            FailText(where, field, s);
+        return s;
+    }
+
+    // Kept out of line: the checks above run for every value of a large scene.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailOutOfRange(const std::string& where,
+                                                               const Where& field,
+                                                               const std::string& number,
+                                                               const char* range) const {
+        Fail(where, field, number + " is outside the range of " + range);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void FailText(const std::string& where,
+                                                         const Where& field,
+                                                         std::string_view s) const {
+        if (s.size() > SceneLoader::kMaxTextBytes)
+            Fail(where, field,
+                 "a text of " + std::to_string(s.size()) + " bytes, over the limit of " +
+                     std::to_string(SceneLoader::kMaxTextBytes));
+        Fail(where, field, "invalid UTF-8 at byte " + std::to_string(FirstInvalidUtf8Byte(s)));
     }
 
     // parentPath, not the parent: the parent is not attached to its own parent yet.
     std::unique_ptr<GameObject> BuildObject(const JsonValue& j, const std::string& parentPath,
                                             const std::string& slot) {
         if (!j.IsObject()) Fail(parentPath, slot, "expected an object, got " + Describe(j));
-        if (!j.Contains("name")) Fail(parentPath, slot, "missing required field \"name\"");
-        const auto& nameJson = j["name"];
-        if (!nameJson.IsString() || nameJson.AsString().empty() ||
-            nameJson.AsString().find('/') != std::string::npos)
+        // Each member looked up once: a large scene has thousands of objects.
+        const JsonValue* name = j.Find("name");
+        if (!name) Fail(parentPath, slot, "missing required field \"name\"");
+        const JsonValue& nameJson = *name;
+        if (!nameJson.IsString() || nameJson.AsStringView().empty() ||
+            nameJson.AsStringView().find('/') != std::string_view::npos)
             Fail(parentPath, slot + ".name", "expected a non-empty name without '/'");
-        auto object = std::make_unique<GameObject>(nameJson.AsString());
+        auto object = std::make_unique<GameObject>(
+            std::string(TextOf(nameJson, parentPath, Where(Where(slot), "name"))));
         std::string path = parentPath + "/" + object->name;
         if (byPath_.count(path)) Fail(path, "name", "another object already has this path");
         byPath_[path] = object.get();
@@ -122,16 +195,18 @@ class Builder {
         }
 
         GameObject* raw = object.get();
-        if (j.Contains("components")) {
-            const auto& comps = j["components"];
+        if (const JsonValue* components = j.Find("components")) {
+            const JsonValue& comps = *components;
             if (!comps.IsArray())
                 Fail(path, "components", "expected an array, got " + Describe(comps));
+            const Where list("components");
             for (std::size_t i = 0; i < comps.Size(); ++i) {
-                std::string field = "components[" + std::to_string(i) + "]";
+                const Where field(list, i);
                 const auto& c = comps[i];
-                if (!c.IsObject() || !c.Contains("class") || !c["class"].IsString())
+                const JsonValue* classJson = c.Find("class");  // null unless c is an object
+                if (!classJson || !classJson->IsString())
                     Fail(path, field, "expected an object with a \"class\" name");
-                const std::string_view className = c["class"].AsStringView();
+                const std::string_view className = classJson->AsStringView();
                 const ClassInfo* info = Registry::Find(className);
                 if (!info || !info->create)
                     Fail(path, field, "unknown class \"" + std::string(className) + "\"");
@@ -140,8 +215,8 @@ class Builder {
                 pending_.push_back({component, info, &c, path});
             }
         }
-        if (j.Contains("children")) {
-            const auto& children = j["children"];
+        if (const JsonValue* childList = j.Find("children")) {
+            const JsonValue& children = *childList;
             if (!children.IsArray())
                 Fail(path, "children", "expected an array, got " + Describe(children));
             for (std::size_t i = 0; i < children.Size(); ++i)
@@ -184,12 +259,10 @@ class Builder {
                     const Where& field) {
         switch (f.kind) {
             case FieldKind::Int:
-                if (!v.IsInt()) Fail(where, field, "expected an integer, got " + Describe(v));
-                *static_cast<int*>(element) = v.AsInt32();
+                *static_cast<int*>(element) = IntOf(v, where, field);
                 break;
             case FieldKind::Float:
-                if (!v.IsNumber()) Fail(where, field, "expected a number, got " + Describe(v));
-                *static_cast<float*>(element) = v.AsFloat();
+                *static_cast<float*>(element) = FloatOf(v, where, field);
                 break;
             case FieldKind::Bool:
                 if (!v.IsBool()) Fail(where, field, "expected true or false, got " + Describe(v));
@@ -197,7 +270,7 @@ class Builder {
                 break;
             case FieldKind::String:
                 if (!v.IsString()) Fail(where, field, "expected a string, got " + Describe(v));
-                *static_cast<std::string*>(element) = v.AsString();
+                *static_cast<std::string*>(element) = TextOf(v, where, field);
                 break;
             case FieldKind::Enum: {
                 if (!v.IsString())
@@ -212,7 +285,8 @@ class Builder {
             case FieldKind::Vec2:
                 if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber())
                     Fail(where, field, "expected [x, y], got " + Describe(v));
-                *static_cast<glm::vec2*>(element) = {v[0].AsFloat(), v[1].AsFloat()};
+                *static_cast<glm::vec2*>(element) = {FloatOf(v[0], where, Where(field, 0)),
+                                                     FloatOf(v[1], where, Where(field, 1))};
                 break;
             case FieldKind::Vec3:
                 *static_cast<glm::vec3*>(element) = ReadVec3(v, where, field);
@@ -323,7 +397,7 @@ class Builder {
             glm::vec4 c(1.0f);
             for (std::size_t i = 0; i < v.Size(); ++i) {
                 if (!v[i].IsNumber()) Fail(where, field, "colour channels are numbers");
-                c[static_cast<int>(i)] = v[i].AsFloat();
+                c[static_cast<int>(i)] = FloatOf(v[i], where, Where(field, i));
             }
             return c;
         }
@@ -336,7 +410,7 @@ class Builder {
             // A record kept in its own data file: assets/data/NAME.json.
             std::string name = v.AsString();
             if (name.empty() || name.find('/') != std::string::npos ||
-                name.find("..") != std::string::npos)
+                name.find("..") != std::string::npos || name.find('\0') != std::string::npos)
                 Fail(where, field, "bad data asset name \"" + name + "\"");
             std::string error;
             const JsonValue* kept = assets_.FindData(name, error);
@@ -437,11 +511,9 @@ class Builder {
         if (!v) Fail(where, field, op.name + " needs an argument");
         switch (op.arg) {
             case ArgKind::Int:
-                if (!v->IsInt()) Fail(where, field, "expected an integer, got " + Describe(*v));
-                return BindingArg::Int(v->AsInt32());
+                return BindingArg::Int(IntOf(*v, where, field));
             case ArgKind::Float:
-                if (!v->IsNumber()) Fail(where, field, "expected a number, got " + Describe(*v));
-                return BindingArg::String(std::to_string(v->AsDouble()));
+                return BindingArg::String(std::to_string(FloatOf(*v, where, field)));
             case ArgKind::Bool:
                 if (v->IsBool()) return BindingArg::Int(v->AsBool() ? 1 : 0);
                 if (v->IsInt() && (v->AsInt32() == 0 || v->AsInt32() == 1))
@@ -449,7 +521,7 @@ class Builder {
                 Fail(where, field, "expected true or false, got " + Describe(*v));
             case ArgKind::String:
                 if (!v->IsString()) Fail(where, field, "expected a string, got " + Describe(*v));
-                return BindingArg::String(v->AsString());
+                return BindingArg::String(std::string(TextOf(*v, where, field)));
             case ArgKind::Enum: {
                 if (!v->IsString())
                     Fail(where, field, "expected a member name of " + op.enumInfo->name);
@@ -504,7 +576,7 @@ class Builder {
 
 std::unique_ptr<BuiltScene> SceneLoader::LoadFile(const std::string& path, std::string& error) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::exists(path, ec)) {
         error = path + ": no such scene file";
         return nullptr;
     }
@@ -583,5 +655,22 @@ std::unique_ptr<BuiltScene> SceneLoader::BuildTemplate(const TemplateAsset& sour
     } catch (const LoadError& e) {
         error = e.what();
         return nullptr;
+    }
+}
+
+bool SceneLoader::CheckRecord(const ClassInfo& cls, const JsonValue& record,
+                              const std::string& path, std::string& error) {
+    if (!cls.createRecord) {
+        error = path + ": " + cls.name + " is not a record class";
+        return false;
+    }
+    try {
+        const std::shared_ptr<void> instance = cls.createRecord();
+        Builder(assets_, path, nullptr, /*templateMode=*/true)
+            .ReadDataRecord(cls, instance.get(), record);
+        return true;
+    } catch (const LoadError& e) {
+        error = e.what();
+        return false;
     }
 }

@@ -9,7 +9,9 @@
 
 class AssetDatabase;
 class JsonDocument;
+class JsonValue;
 class Engine;
+struct ClassInfo;
 struct TemplateAsset;
 
 // Objects built from a scene file or a template, not yet part of any running scene.
@@ -33,6 +35,9 @@ struct BuiltScene {
 // the object path and the field, and nothing is returned.
 class SceneLoader {
   public:
+    // The longest name or text a file may give, in bytes; a label far longer only costs time.
+    static constexpr std::size_t kMaxTextBytes = 16384;
+
     explicit SceneLoader(AssetDatabase& assets) : assets_(assets) {}
 
     std::unique_ptr<BuiltScene> LoadFile(const std::string& path, std::string& error);
@@ -42,10 +47,13 @@ class SceneLoader {
     // of the running scene (live may be null while checking a file).
     std::unique_ptr<BuiltScene> BuildTemplate(const TemplateAsset& source, Engine* live,
                                               std::string& error);
-
-  private:
     std::unique_ptr<BuiltScene> LoadDocument(std::shared_ptr<const JsonDocument> document,
                                              const std::string& path, std::string& error);
+    // A data record read as the record class `cls`, as a field of that class would read it;
+    // object paths in it are left unresolved, as no scene is there to ask.
+    bool CheckRecord(const ClassInfo& cls, const JsonValue& record, const std::string& path,
+                     std::string& error);
 
+  private:
     AssetDatabase& assets_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/services/SimulatedReviewService.h"
+#include "platform/Clickable.h"
 #include "platform/GameObject.h"
 #include "support/FlowSession.h"
 
@@ -51,6 +52,14 @@ TEST(StoreReview, ASecondManagerFromAReloadedSceneRemovesItself) {
     s.Play("tap /UI/ToTitle\nwait 1.05\nscene Clear\nframe\n");
     EXPECT_EQ(Managers(s.engine()), 1);
     EXPECT_EQ(s.host().services().Review().RequestsMade(), 1);
+    // The reloaded scene's button was bound to the copy that removed itself; it now reaches
+    // the one that stayed at that path, never the freed copy.
+    StoreReviewManager* stayed = nullptr;
+    for (Behaviour* b : s.engine().Behaviours())
+        if (auto* m = dynamic_cast<StoreReviewManager*>(b)) stayed = m;
+    const auto& rate = s.engine().FindObject("/UI/Rate")->GetComponent<Clickable>()->onClick;
+    ASSERT_EQ(rate.bindings.size(), 1u);
+    EXPECT_EQ(rate.bindings[0].target, stayed);
     // A button still asks again, on the one that stays.
     s.Play("tap /UI/Rate\n");
     EXPECT_EQ(s.host().services().Review().RequestsMade(), 2);

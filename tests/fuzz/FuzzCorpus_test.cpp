@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fuzz/FuzzChecks.h"
+#include "fuzz/SceneFileChecks.h"
 #include "support/ScriptRun.h"
 
 namespace {
@@ -28,6 +29,9 @@ TEST(FuzzCorpus, ProgressRecordReader) {
 }
 TEST(FuzzCorpus, PreferenceFileReader) {
     Replay("preferences", CheckPreferenceFileInput);
+}
+TEST(FuzzCorpus, SceneFileReaderAndLoader) {
+    Replay("scenefile", CheckSceneFileInput);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+
 namespace {
 
 TEST(JsonDocument, ReadsValuesCommentsAndEscapes) {
@@ -52,6 +55,11 @@ TEST(JsonDocument, RefusesMalformedTextWithLineAndColumn) {
         {"{} {}", "t.json:1:4: syntax error: unexpected text after the document"},
         {"/* never closed", "t.json:1:16: syntax error: unterminated comment"},
         {"", "t.json:1:1: syntax error: unexpected end of input"},
+        {"[0, 1e999]", "t.json:1:5: syntax error: number out of range"},
+        {"[-2e400]", "t.json:1:2: syntax error: number out of range"},
+        {"[1]\xEF\xBB\xBF", "t.json:1:4: syntax error: unexpected text after the document"},
+        {"[\x01]", "t.json:1:2: syntax error: unexpected character '\\u0001'"},
+        {"{\"\xFF\": 1, \"\xFF\": 2}", "t.json:1:10: syntax error: duplicate member \"\\xff\""},
     };
     for (const auto& [text, message] : cases) {
         JsonDocument doc;
@@ -61,11 +69,44 @@ TEST(JsonDocument, RefusesMalformedTextWithLineAndColumn) {
     }
 }
 
+// Editors on some systems start a UTF-8 file with a byte-order mark; columns count after it.
+TEST(JsonDocument, AByteOrderMarkAtTheStartIsSkipped) {
+    JsonDocument doc;
+    std::string error;
+    ASSERT_TRUE(doc.Parse("\xEF\xBB\xBF{\"a\": 1e300}", "t.json", error)) << error;
+    EXPECT_DOUBLE_EQ(doc.Root()["a"].AsDouble(), 1e300);
+    EXPECT_EQ(doc.Root()["a"].column(), 7);
+}
+
 TEST(JsonDocument, DeepNestingIsRefusedRatherThanOverflowingTheStack) {
     JsonDocument doc;
     std::string error;
     EXPECT_FALSE(doc.Parse(std::string(100000, '['), "t.json", error));
     EXPECT_NE(error.find("nesting too deep"), std::string::npos) << error;
+}
+
+// A document's values take room in step with its text, not a fixed block: a template of a few
+// hundred bytes is read into a few kilobytes.
+TEST(JsonDocument, StorageIsSizedToTheText) {
+    JsonDocument small;
+    std::string error;
+    ASSERT_TRUE(small.Parse(R"({"name": "A", "size": [1, 2, 3]})", "t.json", error)) << error;
+    EXPECT_GE(small.ReservedBytes(), 6 * sizeof(JsonValue));
+    EXPECT_LE(small.ReservedBytes(), 8 * sizeof(JsonValue));
+
+    std::size_t textBytes = 0, reserved = 0, files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(HEARTHSIDE_ASSETS_DIR) + "/templates")) {
+        JsonDocument doc;
+        ASSERT_TRUE(doc.ParseFile(entry.path().string(), error)) << error;
+        textBytes += std::filesystem::file_size(entry.path());
+        reserved += doc.ReservedBytes();
+        ++files;
+    }
+    std::cout << files << " templates, " << textBytes << " bytes of text, " << reserved
+              << " bytes reserved for their values\n";
+    ASSERT_GT(files, 0u);
+    EXPECT_LE(reserved, 8 * textBytes);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,61 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
          R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
              "ItemDatabaseEntity": "Nope"}]}]})",
          "test.json: /Db: ItemDatabase.ItemDatabaseEntity: unknown data asset \"Nope\""},
+        {"text over the limit",
+         R"({"objects": [{"name": "A", "components": [{"class": "Text", "text": ")" +
+             std::string(16385, 'x') + R"("}]}]})",
+         "test.json: /A: Text.text: a text of 16385 bytes, over the limit of 16384"},
+        {"text at the limit", SceneWith(R"("label": ")" + std::string(16384, 'x') + "\""), ""},
+        {"name over the limit", R"({"objects": [{"name": ")" + std::string(16385, 'n') + "\"}]}",
+         "test.json: /: objects[0].name: a text of 16385 bytes, over the limit of 16384"},
+        {"integer above its range", SceneWith(R"("count": 2147483648)"),
+         "test.json: /Probe: LoaderProbe.count: 2147483648 is outside the range of an integer "
+         "(-2147483648 to 2147483647)"},
+        {"integer at the bottom of its range", SceneWith(R"("count": -2147483648)"), ""},
+        {"whole number past 64 bits for an integer", SceneWith(R"("count": -1e20)"),
+         "test.json: /Probe: LoaderProbe.count: -1e+20 is outside the range of an integer "
+         "(-2147483648 to 2147483647)"},
+        {"binding argument outside its range",
+         SceneWith(
+             R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add", "arg": 5000000000}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].arg: 5000000000 is outside the range of an "
+         "integer (-2147483648 to 2147483647)"},
+        {"float outside its range",
+         R"({"objects": [{"name": "A", "components": [{"class": "Text", "fontSize": 1e39}]}]})",
+         "test.json: /A: Text.fontSize: 1e+39 is outside the range of a float (about 3.4e+38)"},
+        {"vector element outside a float's range",
+         R"({"objects": [{"name": "A", "position": [0, -4e38, 0]}]})",
+         "test.json: /A: position[1]: -4e+38 is outside the range of a float (about 3.4e+38)"},
+        {"syntax error: a number past a double's range", SceneWith(R"("speed": 1e999)"),
+         "test.json:3:89: syntax error: number out of range"},
+        {"invalid UTF-8 in a name", "{\"objects\": [{\"name\": \"Caf\xC3\"}]}",
+         "test.json: /: objects[0].name: invalid UTF-8 at byte 3"},
+        {"invalid UTF-8 in a text",
+         "{\"objects\": [{\"name\": \"A\", \"components\": [{\"class\": \"Text\", "
+         "\"text\": \"ok \xC0\xAF\"}]}]}",
+         "test.json: /A: Text.text: invalid UTF-8 at byte 3"},
+        {"byte-order mark before the scene", "\xEF\xBB\xBF" + SceneWith(""), ""},
+        {"data record name too long for a path",
+         R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
+             "ItemDatabaseEntity": ")" +
+             std::string(5000, 'N') + R"("}]}]})",
+         "test.json: /Db: ItemDatabase.ItemDatabaseEntity: unknown data asset \"" +
+             std::string(5000, 'N') + "\""},
+        {"template name too long for a path",
+         R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
+             "ItemDatabaseEntity": {"items": [{"type": "Ball", "zoomPrefab": ")" +
+             std::string(5000, 'T') + R"("}]}}]}]})",
+         "test.json: /Db: ItemDatabase.ItemDatabaseEntity.items[0].zoomPrefab: unknown template "
+         "\"" +
+             std::string(5000, 'T') + "\""},
+        {"template name cut short by a NUL",
+         R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
+             "ItemDatabaseEntity": {"items": [{"type": "Ball", "zoomPrefab": "ZoomBall.json\u0000"}]}}]}]})",
+         "test.json: /Db: ItemDatabase.ItemDatabaseEntity.items[0].zoomPrefab: unknown template "
+         "\"ZoomBall.json\\u0000\""},
+        {"quoted bytes made printable",
+         "{\"objects\": [{\"name\": \"A\", \"components\": [{\"class\": \"No\\u0007\xFFpe\"}]}]}",
+         "test.json: /A: components[0]: unknown class \"No\\u0007\\xffpe\""},
         {"data record outside the data folder",
          R"({"objects": [{"name": "Db", "components": [{"class": "ItemDatabase",
              "ItemDatabaseEntity": "../scenes/Main"}]}]})",
@@ -185,6 +241,26 @@ TEST(SceneLoader, AFailedLoadLeavesTheRunningSceneUntouched) {
     std::filesystem::remove_all(dir);
 }
 
+// A scene change to a folder or a pipe (one with no writer would block a plain open) fails at
+// once with a message that says so.
+TEST(SceneLoader, AScenePathThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    EngineFixture f;
+    const std::string dir = MakeTempDir();
+    std::filesystem::create_directory(dir + "/folder.json");
+    ASSERT_EQ(mkfifo((dir + "/pipe.json").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {dir + "/folder.json", dir + "/folder.json: not a regular file"},
+        {dir + "/pipe.json", dir + "/pipe.json: not a regular file"},
+        {dir + "/missing.json", dir + "/missing.json: no such scene file"},
+    };
+    for (const auto& [path, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(f.engine().LoadScene(path, error)) << path;
+        EXPECT_EQ(error, message);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(SceneLoader, TemplatesBuildFreshCopiesWhoseReferencesPointIntoTheCopy) {
     EngineFixture f;
     f.Load(R"({
@@ -216,6 +292,14 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
         {"bad-syntax.json", "{\"objects\": [\n}"},
         {"bad-path.json",
          R"({"objects": [{"name": "A", "components": [{"class": "Canvas", "renderCamera": "/Cam"}]}]})"},
+        {"long-label.json",
+         R"({"objects": [{"name": "A", "components": [{"class": "Text", "text": ")" +
+             std::string(20000, 'x') + R"("}]}]})"},
+        {"big-size.json",
+         R"({"objects": [{"name": "A", "components": [{"class": "Text", "fontSize": 1e39}]}]})"},
+        {"huge-number.json", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})"},
+        {"bad-utf8.json", "{\"objects\": [{\"name\": \"\xC0\xAF\"}]}"},
+        {"not-a-scene.json", R"({"pictures": {"Ball": {}}})"},
     };
     for (const auto& [name, text] : files) std::ofstream(dir + "/" + name) << text;
 
@@ -227,6 +311,11 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
         {"bad-class.json", ": /A: components[0]: unknown class \"Nope\""},
         {"bad-syntax.json", ":2:1: syntax error"},
         {"bad-path.json", ": /A: Canvas.renderCamera: no object at path \"/Cam\""},
+        {"long-label.json", ": /A: Text.text: a text of 20000 bytes, over the limit of 16384"},
+        {"big-size.json", ": /A: Text.fontSize: 1e+39 is outside the range of a float"},
+        {"huge-number.json", ":1:41: syntax error: number out of range"},
+        {"bad-utf8.json", ": /: objects[0].name: invalid UTF-8 at byte 0"},
+        {"not-a-scene.json", ": not a scene file: it has no \"objects\""},
     };
     for (const auto& [name, message] : bad) {
         ScriptResult r = RunBinary({"--check", dir + "/good.json", dir + "/" + name});
@@ -235,6 +324,101 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
             << name << ": " << r.err;
     }
     std::filesystem::remove_all(dir);
+}
+
+// Paths that are not files: each a message naming the path, never a hang.
+TEST(CheckCommand, RefusesWhatIsNotARegularFileAndAcceptsAByteOrderMark) {
+    std::string dir = MakeTempDir();
+    const std::string good =
+        R"({"objects": [{"name": "A", "components": [{"class": "BoxCollider"}]}]})";
+    std::ofstream(dir + "/bom.json") << "\xEF\xBB\xBF" << good;
+    std::filesystem::create_directory(dir + "/folder.json");
+    ASSERT_EQ(mkfifo((dir + "/pipe.json").c_str(), 0600), 0);
+
+    ScriptResult bom = RunBinary({"--check", dir + "/bom.json"});
+    EXPECT_EQ(bom.status, 0) << bom.err;
+    const std::pair<const char*, std::string> bad[] = {
+        {"folder.json", ": not a regular file"},
+        {"pipe.json", ": not a regular file"},
+        {"missing.json", ": no such file"},
+    };
+    for (const auto& [name, message] : bad) {
+        ScriptResult r = RunBinary({"--check", dir + "/" + name});
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_TRUE(r.err.starts_with(dir + "/" + name + message)) << name << ": " << r.err;
+    }
+    // Every file is checked, and one bad file among them is enough for a failure.
+    ScriptResult both = RunBinary({"--check", dir + "/folder.json", dir + "/bom.json"});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_EQ(both.out, "ok " + dir + "/bom.json\n");
+    std::filesystem::remove_all(dir);
+}
+
+// A template is checked as a clone source and a data record as its class, where the asset
+// folder keeps them; the same texts anywhere else are not scenes.
+TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
+    const std::string lamp =
+        R"({"name": "Lamp", "components": [{"class": "BoxCollider"}, {"class": "Clickable",
+            "onClick": [{"target": ".", "call": "GameObject.SetActive", "arg": false}]}]})";
+    struct Case {
+        const char* name;
+        std::string file;  // inside the assets folder
+        std::string text;
+        std::string message;  // "" when the file passes
+    };
+    const Case cases[] = {
+        {"template", "templates/Lamp.json", lamp, ""},
+        {"broken template", "templates/Broken.json",
+         R"({"name": "Broken", "children": [{"name": "Bulb", "components": [{"class": "Nope"}]}]})",
+         ": /Broken/Bulb: components[0]: unknown class \"Nope\""},
+        {"template reaching outside itself", "templates/Reach.json",
+         R"({"name": "Reach", "components": [{"class": "Clickable",
+             "onClick": [{"target": "./Nowhere", "call": "GameObject.SetActive", "arg": true}]}]})",
+         ": /Reach: Clickable.onClick[0].target: no object at path \"./Nowhere\""},
+        {"data record naming a template", "data/ItemDatabaseEntity.json",
+         R"({"items": [{"type": "Ball", "zoomPrefab": "Lamp"}]})", ""},
+        {"data record with a wrong member", "data/ItemDatabaseEntity.json",
+         R"({"items": [{"type": "Ball"}, {"type": "Balloon"}]})",
+         ": /: items[1].type: \"Balloon\" is not a member of Item.Type"},
+        {"data record naming a missing template", "data/ItemDatabaseEntity.json",
+         R"({"items": [{"type": "Ball", "zoomPrefab": "Nope"}]})",
+         ": /: items[0].zoomPrefab: unknown template \"Nope\""},
+        {"configuration values", "data/Shelf.json", R"({"left": "oak", "right": "pine"})", ""},
+        {"configuration values that do not read", "data/Shelf.json", R"({"left": "oak",})",
+         ":1:16: syntax error"},
+        {"template text outside the templates folder", "Lamp.json", lamp,
+         ": not a scene file: it has no \"objects\""},
+    };
+    for (const auto& c : cases) {
+        const std::string assets = MakeTempDir();
+        std::filesystem::create_directories(assets + "/templates");
+        std::filesystem::create_directories(assets + "/data");
+        std::ofstream(assets + "/templates/Lamp.json") << lamp;
+        std::ofstream(assets + "/" + c.file) << c.text;
+        const std::string path = assets + "/" + c.file;
+        ScriptResult r = RunBinary({"--check", path, "--assets", assets});
+        if (c.message.empty()) {
+            EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
+            EXPECT_EQ(r.out, "ok " + path + "\n") << c.name;
+        } else {
+            EXPECT_EQ(r.status, 1) << c.name;
+            EXPECT_TRUE(r.err.starts_with(path + c.message)) << c.name << ": " << r.err;
+        }
+        std::filesystem::remove_all(assets);
+    }
+
+    // A scene's own template of the same name does not stand in for the template file.
+    const std::string assets = MakeTempDir();
+    std::filesystem::create_directories(assets + "/templates");
+    std::ofstream(assets + "/scene.json")
+        << R"({"templates": {"Lamp": )" + lamp + R"(}, "objects": []})";
+    std::ofstream(assets + "/templates/Lamp.json") << R"({"name": "Lamp", "colour": 1})";
+    ScriptResult r = RunBinary(
+        {"--check", assets + "/scene.json", assets + "/templates/Lamp.json", "--assets", assets});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.starts_with(assets + "/templates/Lamp.json: /Lamp: colour: unknown field"))
+        << r.err;
+    std::filesystem::remove_all(assets);
 }
 
 }  // namespace
