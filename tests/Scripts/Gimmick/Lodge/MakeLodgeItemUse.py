@@ -60,10 +60,17 @@ WALL_X = 40.0  # between walls
 COLUMNS = [-0.95, 0.0, 0.95]
 ROWS = [4.6, 3.4, 2.2, 1.0]
 SPOT = 0.6
-CLOSE_UP = 2.4
+TARGET = 0.45  # the least side of a thing tapped on a wall: 48 dp or more from its viewpoint
+CLOSE_UP = 2.0  # how far the close-up camera stands in front of what it shows
 SLOTS = 10
-BESIDE = [[-0.2, 0.12], [0.2, 0.12], [-0.2, 0.32], [0.2, 0.32]]  # in front of a spot
-FRONT = -0.45
+# A close-up's inside, from its middle: the panel low, its prize above it and the objects it
+# shows or switches to either side. At CLOSE_UP every part is 48 dp or more on screen.
+PANEL_AT = [0, -0.25]
+PRIZE_AT = [0, 0.25]
+BESIDE = [[-0.28, 0.0], [0.28, 0.0], [-0.28, 0.45], [0.28, 0.45]]
+PART = 0.12
+INSIDE_Y = -30.0
+INSIDE_APART = 5.0
 
 CLIPS = {
     # The gate's door swings open on its hinge.
@@ -114,28 +121,31 @@ def short(panel):
 
 def reward(path, name, at):
     """A prize tied to no item: it goes away when tapped, and its collider can come back."""
-    size = [0.15, 0.15, 0.15]
-    return obj(name, at, box(size, "#e0b03a", True) + [
+    return obj(name, at, box([PART] * 3, "#e0b03a", True) + [
         comp("Clickable", onClick=[bind(path, "GameObject.SetActive", False)])])
 
 
-def extra(spot, field, role, index, panel_path):
+def extra(spot, field, role, index, panel_path, inside):
     name = field[0].upper() + field[1:]
     path = f"{spot}/{name}"
     if role == "cover":
         # Over the panel, a little nearer the viewer; it takes no taps.
-        return obj(name, [0, -0.22, -0.43], box([0.34, 0.16, 0.02], "#b08a5a")), path
-    x, y = BESIDE[index]
+        return obj(name, at(inside, PANEL_AT, -0.07), box([0.34, 0.24, 0.02], "#b08a5a")), path
     if role == "shown":
-        return obj(name, [x, y, FRONT], box([0.1, 0.1, 0.1], "#5a9fd4")), path
+        return obj(name, at(inside, BESIDE[index]), box([PART] * 3, "#5a9fd4")), path
     if field == "coinCollision":  # the coin slot is another place for the coin
         taps = [bind(panel_path, "VendingCoinPanel.OnClick")]
     elif field == "safeCollision":
         taps = [bind("/UI/Message", "MessagePanel.ShowPanel", "The safe is locked.")]
     else:  # the screws come out, the tray's flap opens
         taps = [bind(path, "GameObject.SetActive", False)]
-    return obj(name, [x, y, FRONT], box([0.1, 0.1, 0.1], "#9a9a9a", True) + [
+    return obj(name, at(inside, BESIDE[index]), box([PART] * 3, "#9a9a9a", True) + [
         comp("Clickable", onClick=taps)]), path
+
+
+def at(inside, xy, z=-0.1):
+    """A point of a close-up's inside, [x, y] from its middle, as a child of its furniture."""
+    return [inside[0] + xy[0], inside[1] + xy[1], inside[2] + z]
 
 
 def place(wall, slot, panel, needed, with_hint, with_cleared, prize, extras):
@@ -143,20 +153,25 @@ def place(wall, slot, panel, needed, with_hint, with_cleared, prize, extras):
     spot = f"/{wall}/{short(panel)}"
     here = f"{spot}/{panel}"
     closeup = f"{spot}/CloseUp"
+    x, y = wall_x(wall) + COLUMNS[col], ROWS[row]
+    # Where the close-up looks, relative to the furniture: below the floor, out of every wall's
+    # view and of every other close-up's.
+    inside = [INSIDE_APART * (slot + 1) - COLUMNS[col],
+              INSIDE_Y - INSIDE_APART * 2 * WALLS.index(wall) - y, 0]
     fields = {"onTV": "success"}
-    children = []
+    children = [obj("Inside", at(inside, [0, 0], 0.15), box([0.9, 1.3, 0.05], "#6b5b4b"))]
     slots = iter(range(len(BESIDE)))
     for field, role in extras:
-        o, path = extra(spot, field, role, 0 if role == "cover" else next(slots), here)
+        o, path = extra(spot, field, role, 0 if role == "cover" else next(slots), here, inside)
         fields[field] = path
         children.append(o)
     if prize:
         kind, name = prize
-        at = [0, 0.3 if panel != "TreasureChestPanel" else 0.1, FRONT]
+        where = at(inside, PRIZE_AT)
         if kind == "pickup":
-            children.append(pickup(f"{spot}/{name}", name, at, 0.15))
+            children.append(pickup(f"{spot}/{name}", name, where, PART))
         else:
-            children.append(reward(f"{spot}/{name}", name, at))
+            children.append(reward(f"{spot}/{name}", name, where))
         fields["item"] = f"{spot}/{name}"
     if with_hint:
         fields["hint"] = "/Managers"
@@ -175,12 +190,12 @@ def place(wall, slot, panel, needed, with_hint, with_cleared, prize, extras):
     if with_cleared:
         fields["ClearedAction"] = cleared
     cls = comp(panel, **fields)
-    panel_obj = obj(panel, [0, -0.22, -0.36], box([0.3, 0.12, 0.1], "#7a4f2a", True) + [
+    panel_obj = obj(panel, at(inside, PANEL_AT, 0), box([0.3, 0.2, 0.1], "#7a4f2a", True) + [
         comp("AudioSource"), cls] + panel_parts + [
         comp("Clickable", onClick=[bind(here, f"{panel}.OnClick")])], panel_children)
-    camera = obj("CloseUp", [0, 0, -CLOSE_UP], [comp("Camera", fieldOfView=50, depth=1)])
-    x = wall_x(wall) + COLUMNS[col]
-    return obj(short(panel), [x, ROWS[row], 0], box([SPOT] * 3, "#6b5b4b", True) + [
+    camera = obj("CloseUp", at(inside, [0, 0], -CLOSE_UP),
+                 [comp("Camera", fieldOfView=50, depth=1)])
+    return obj(short(panel), [x, y, 0], box([SPOT] * 3, "#6b5b4b", True) + [
         comp("ZoomCameraSetter", zoomCamera=closeup),
         comp("Clickable", onClick=[bind(spot, "ZoomCameraSetter.OnClickObj")]),
     ], [panel_obj] + children + [camera])
@@ -200,14 +215,16 @@ def props():
     x = wall_x("Props")
     birds = "/Props/Birds"
     # Each bird sits on a perch that carries its hop; at rest it faces up off the perch.
-    perch = lambda i, bx: obj(f"Perch{i}", [bx, 0.15, 0], [comp("Animation", clip="BirdHop")], [
+    perch = lambda i, bx: obj(f"Perch{i}", [bx, 0.3, 0], [comp("Animation", clip="BirdHop")], [
         obj("Bird", [0, 0, 0], box([0.16, 0.3, 0.16], "#f0f0f0"), rotation=[-90, 0, 0])])
     lantern = "/Props/Lantern"
-    light = lambda name, lx, color: obj(name, [lx, 0, -0.2], box([0.14, 0.14, 0.14], color))
+    light = lambda name, lx, color: obj(name, [lx, 0.1, -0.25], box([0.14, 0.14, 0.14], color))
     chest = "/Props/Chest"
     plate = "/Props/Plate"
+    stop = lambda name, at, target, call: obj(name, at, box([TARGET] * 3, "#803030", True) + [
+        comp("Clickable", onClick=[bind(target, call)])])
     return obj("Props", children=[
-        obj("Birds", [x - 0.95, 4.6, 0], box([0.9, 0.1, 0.3], "#6b4a2b", True) + [
+        obj("Birds", [x - 0.5, 4.5, 0], box([1.1, TARGET, 0.3], "#6b4a2b", True) + [
             comp("BlancoMove", bird1=f"{birds}/Perch1/Bird", bird2=f"{birds}/Perch2/Bird",
                  bird3=f"{birds}/Perch3/Bird", birdOne=f"{birds}/Perch1",
                  birdTwo=f"{birds}/Perch2", birdThree=f"{birds}/Perch3",
@@ -215,22 +232,23 @@ def props():
                  Bird2=[bind(f"{birds}/Perch2", "Animation.Play")],
                  Bird3=[bind(f"{birds}/Perch3", "Animation.Play")]),
             comp("Clickable", onClick=[bind(birds, "BlancoMove.OnClickBird")]),
-        ], [perch(1, -0.3), perch(2, 0), perch(3, 0.3)]),
-        obj("BirdsStop", [x - 0.95, 4.0, 0], box([0.3, 0.2, 0.2], "#803030", True) + [
-            comp("Clickable", onClick=[bind(birds, "BlancoMove.StopBird")])]),
-        obj("Lantern", [x + 0.95, 4.4, 0], box([0.3, 0.5, 0.3], "#3a3a3a", True) + [
+        ], [perch(1, -0.35), perch(2, 0), perch(3, 0.35)]),
+        stop("BirdsStop", [x - 0.95, 3.4, 0], birds, "BlancoMove.StopBird"),
+        obj("Lantern", [x + 0.95, 4.4, 0], box([TARGET, 0.7, TARGET], "#3a3a3a", True) + [
             comp("LanternFire", yellow=f"{lantern}/Yellow", black=f"{lantern}/Black",
                  green=f"{lantern}/Green"),
             comp("Clickable", onClick=[bind(lantern, "LanternFire.OnClickBird")]),
-        ], [light("Black", -0.1, "#101010"), light("Green", 0, "#30c040"),
-            light("Yellow", 0.1, "#f0d020")]),
-        obj("LanternStop", [x + 0.95, 3.8, 0], box([0.3, 0.2, 0.2], "#803030", True) + [
-            comp("Clickable", onClick=[bind(lantern, "LanternFire.StopBird")])]),
-        obj("Chest", [x - 0.95, 2.4, 0], box([0.6, 0.4, 0.4], "#6b4a2b", True) + [
+        ], [light("Black", -0.14, "#101010"), light("Green", 0, "#30c040"),
+            light("Yellow", 0.14, "#f0d020")]),
+        stop("LanternStop", [x + 0.95, 3.4, 0], lantern, "LanternFire.StopBird"),
+        obj("Chest", [x - 0.95, 2.2, 0], box([0.6, TARGET, 0.45], "#6b4a2b", True) + [
             comp("Animation", clip="LidOpen"), comp("Chest"),
             comp("Clickable", onClick=[bind(chest, "Chest.HitTimpani")]),
-        ], chest_lid([0.6, 0.4, 0.4])),
-        obj("Plate", [x + 0.95, 2.4, 0], box([0.6, 0.12, 0.4], "#d8d0c0", True) + [
+        ], chest_lid([0.6, TARGET, 0.45])),
+        # A flat plate, tapped anywhere over it.
+        obj("Plate", [x + 0.95, 2.2, 0], [
+            comp("MeshRenderer", size=[0.6, 0.12, 0.4], color="#d8d0c0"),
+            comp("BoxCollider", size=[0.6, TARGET, 0.4]),
             comp("Animator", startState="PlateShut", states=[
                 {"name": "PlateShut", "clip": "PlateShut"},
                 {"name": "PlateOpenAnim", "clip": "PlateLift"},
@@ -238,7 +256,7 @@ def props():
             comp("Plate", animator=plate),
             comp("Clickable", onClick=[bind(plate, "Plate.OnClickObj")]),
         ], [obj("Cover", [0, 0.06, 0], box([0.5, 0.04, 0.35], "#c0c0c8"))]),
-        obj("Note", [x, 1.2, 0], box([0.5, 0.35, 0.05], "#f2e8d5", True) + [
+        obj("Note", [x, 1.0, 0], box([0.6, TARGET, 0.05], "#f2e8d5", True) + [
             comp("Clickable", onClick=[
                 bind("/UI/Message", "MessagePanel.ShowPanel", "Black, green, yellow.")])]),
     ])
@@ -246,11 +264,10 @@ def props():
 
 def supplies():
     x = wall_x("Supplies")
-    columns = [-1.2, -0.4, 0.4, 1.2]
     items = []
     for i, name in enumerate(SUPPLIES):
-        col, row = i % len(columns), i // len(columns)
-        items.append(pickup(f"/Supplies/{name}", name, [x + columns[col], 4.4 - row, 0], 0.35))
+        col, row = i % len(COLUMNS), i // len(COLUMNS)
+        items.append(pickup(f"/Supplies/{name}", name, [x + COLUMNS[col], ROWS[row], 0], TARGET))
     return obj("Supplies", children=items)
 
 
