@@ -15,7 +15,7 @@ void Animation::Play() {
 
 void Animation::Stop() {
     playback.playing = false;
-    if (playback.players) playback.players->Stop(playback);
+    if (playback.players) playback.players->Forget(playback);
 }
 
 const AnimatorState* Animator::FindState(const std::string& stateName) const {

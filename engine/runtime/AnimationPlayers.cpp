@@ -26,11 +26,6 @@ void AnimationPlayers::Play(ClipPlayback& playback, const ClipRef& clip, GameObj
     ApplyPose(clip, 0.0f);
 }
 
-void AnimationPlayers::Stop(ClipPlayback& playback) {
-    playback.playing = false;
-    Forget(playback);
-}
-
 void AnimationPlayers::Forget(ClipPlayback& playback) {
     if (playback.players != this) return;
     std::erase(playing_, &playback);

@@ -19,14 +19,12 @@ class AnimationPlayers {
 
     // Plays the clip from its start: its first pose at once, then on with the next frames.
     void Play(ClipPlayback& playback, const ClipRef& clip, GameObject& owner);
-    // Stops where it is; the pose stays.
-    void Stop(ClipPlayback& playback);
     // Advances every playing clip whose player's object is active by dt seconds.
     void Step(double dt);
     // The players in a tree that start by themselves: each Animator's start state, each
     // Animation that plays automatically.
     void StartTree(GameObject& root);
-    // A player going away (its object destroyed) leaves the list.
+    // A player stopped (its pose stays) or going away with its object leaves the list.
     void Forget(ClipPlayback& playback);
     std::size_t Playing() const { return playing_.size(); }
 
