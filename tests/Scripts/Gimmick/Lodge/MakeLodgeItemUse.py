@@ -4,9 +4,10 @@
 Four walls, one viewpoint each: the eleven item-use places, the six two-item places, the
 props, and a shelf of pickups that hold the items the places need (apart from the five
 combined items, which only come from combining, and the prizes the places themselves give).
-Each place is a piece of furniture whose tap opens its close-up; inside it stands the place's
-panel, tapped with the item selected. Covers lie over the panel, the objects a place shows or
-switches stand beside it and its prize above it. A solved place's ClearedAction shows its
+Each place is a piece of furniture whose tap opens its close-up. The close-up looks at the
+place's inside, kept below the floor out of every wall's view, where the place's panel stands,
+tapped with the item selected. Covers lie over the panel, the objects a place shows or switches
+stand beside it and its prize above it; everything tapped is 48 dp or more on screen. A solved place's ClearedAction shows its
 "Open" marker; the gate also swings its door open and the treasure chest lifts its lid, each
 with a clip of its own. Run it after a change: python3 MakeLodgeItemUse.py
 """
