@@ -2,7 +2,10 @@
 
 #include <glm/vec4.hpp>
 #include <string>
+#include <vector>
 
+class GameObject;
+struct AnimationClip;
 struct TemplateAsset;
 
 // A short sound by name; the audio backend synthesises or loads it.
@@ -30,6 +33,15 @@ struct Surface {
 struct Template {
     const TemplateAsset* asset = nullptr;
     std::string name;
+    bool IsSet() const { return asset != nullptr; }
+};
+
+// An animation clip by name, as a component's field holds it. The loader binds each of the
+// clip's tracks to the object it moves, below the object the component is on.
+struct ClipRef {
+    const AnimationClip* asset = nullptr;
+    std::string name;
+    std::vector<GameObject*> targets;  // by track
     bool IsSet() const { return asset != nullptr; }
 };
 

@@ -21,6 +21,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -65,6 +66,7 @@ enum class FieldKind {
     Picture,
     Surface,
     Template,
+    Clip,  // an animation clip by name, bound to the objects below the component's own
     Events,
     Record,  // a plain struct with its own registered fields
 };
@@ -101,6 +103,12 @@ struct OperationInfo {
     std::function<void(void* target, const BindingArg& arg)> invoke;
 };
 
+// What a class's own check found wrong with an instance whose fields were all read.
+struct FieldFault {
+    std::string field;
+    std::string what;
+};
+
 struct RoutineInfo {
     std::string name;
     std::function<Routine(Behaviour& self)> start;
@@ -116,6 +124,9 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<RoutineInfo> routines;
+    // Run by the loader once every field of an instance is set: a fault between fields (a
+    // name that must be one of a list's). Empty: nothing to check.
+    std::function<std::optional<FieldFault>(const void* instance)> check;
 
     const FieldInfo* FindField(std::string_view field) const;
     const OperationInfo* FindOperation(const std::string& op) const;
@@ -183,6 +194,8 @@ void DescribeElement(FieldInfo& f) {
         f.kind = FieldKind::Surface;
     else if constexpr (std::is_same_v<E, ::Template>)
         f.kind = FieldKind::Template;
+    else if constexpr (std::is_same_v<E, ClipRef>)
+        f.kind = FieldKind::Clip;
     else if constexpr (std::is_same_v<E, EventList>)
         f.kind = FieldKind::Events;
     else if constexpr (std::is_same_v<E, GameObject*>)
@@ -325,6 +338,13 @@ class ClassBuilder {
     template <class R, class A, class B>
     void Operation(const std::string& name, R (T::*method)(A, B), std::type_identity_t<B> second) {
         AddOperation<A>(name, method, second);
+    }
+
+    // A check of the whole instance after loading (ClassInfo::check).
+    void Check(std::optional<FieldFault> (*check)(const T&)) {
+        info_.check = [check](const void* instance) {
+            return check(*static_cast<const T*>(instance));
+        };
     }
 
     void Routine(const std::string& name, ::Routine (T::*method)()) {

@@ -63,6 +63,8 @@ void Engine::StartScene(std::unique_ptr<BuiltScene> built) {
     std::vector<GameObject*> fresh;
     for (auto& root : built->roots) fresh.push_back(&AddRoot(std::move(root)));
     RebindOrphanedBindings();  // a kept object's binding into the old scene follows its path
+    // The animators stand in their start states before any behaviour's first step.
+    for (GameObject* root : fresh) animations_.StartTree(*root);
     Awaken(built->behaviours);
     RunStarts();
     for (GameObject* root : fresh) PlayOnStart(*root);
@@ -180,6 +182,7 @@ GameObject* Engine::Instantiate(const TemplateAsset& source) {
         return nullptr;
     }
     GameObject& root = AddRoot(std::move(built->roots.front()));
+    animations_.StartTree(root);
     Awaken(built->behaviours);
     return &root;
 }
@@ -219,6 +222,7 @@ void Engine::RunFrame(double dt) {
     Review().Update();
     StepRoutines();
     StepTweens();
+    animations_.Step(dt);
     RunStarts();
     audio_->Update();
     RemoveDestroyed();

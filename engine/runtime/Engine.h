@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/input/InputState.h"
+#include "engine/runtime/AnimationPlayers.h"
 #include "engine/runtime/LogSink.h"
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
@@ -93,6 +94,7 @@ class Engine {
     void StopRoutine(const RoutineHandle& handle);
     std::size_t RunningRoutines() const { return routines_.size(); }
     void TweenAlpha(CanvasGroup& group, float to, float seconds, std::function<void()> onComplete);
+    AnimationPlayers& Animations() { return animations_; }
 
     // --- services -----------------------------------------------------------------------
     void Log(LogLevel level, std::string_view text) const;
@@ -155,6 +157,8 @@ class Engine {
     std::mt19937 random_;
 
     std::string sceneName_, scenePath_, pendingScene_;
+    // Before the objects, so that it outlives the players in them.
+    AnimationPlayers animations_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     // Bindings whose targets are being freed, to be bound again by path once they are.
     struct Orphaned {

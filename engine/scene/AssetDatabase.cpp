@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/scene/AnimationClip.h"
+#include "engine/scene/ClipReader.h"
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/JsonText.h"
 #include "engine/scene/TemplateAsset.h"
@@ -281,4 +283,36 @@ const TemplateAsset* AssetDatabase::AddSceneTemplate(const std::string& scenePat
     }
     slot = std::move(t);
     return slot.get();
+}
+
+const AnimationClip* AssetDatabase::FindClip(const std::string& name, std::string& error) {
+    if (auto scene = sceneClips_.find(currentScene_); scene != sceneClips_.end()) {
+        if (auto it = scene->second.find(name); it != scene->second.end()) return it->second;
+    }
+    if (auto it = fileClips_.find(name); it != fileClips_.end()) return it->second;
+    const std::string path = directory_ + "/clips/" + name + ".json";
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find("..") != std::string::npos || !std::filesystem::exists(path)) {
+        error = "unknown clip \"" + name + "\"";
+        return nullptr;
+    }
+    JsonDocument document;
+    if (!document.ParseFile(path, error)) return nullptr;
+    auto clip = std::make_unique<AnimationClip>();
+    if (auto fault = ReadClip(document.Root(), name, *clip)) {
+        error = path + ": " + (fault->where.empty() ? "" : fault->where + ": ") + fault->what;
+        return nullptr;
+    }
+    clips_.push_back(std::move(clip));
+    return fileClips_[name] = clips_.back().get();
+}
+
+void AssetDatabase::AddSceneClip(const std::string& scenePath,
+                                 std::unique_ptr<AnimationClip> clip) {
+    sceneClips_[scenePath][clip->name] = clip.get();
+    clips_.push_back(std::move(clip));
+}
+
+void AssetDatabase::ClearSceneClips(const std::string& scenePath) {
+    sceneClips_.erase(scenePath);
 }

@@ -10,6 +10,7 @@
 
 class JsonDocument;
 class JsonValue;
+struct AnimationClip;
 struct TemplateAsset;
 
 // The assets folder: scene files, the picture and sound manifests, templates and data records.
@@ -21,6 +22,7 @@ struct TemplateAsset;
 //   templates/NAME.json    one object tree each
 //   data/NAME.json         records such as the item catalogue (--check reads each as the
 //                          record class NAME)
+//   clips/NAME.json        animation clips, one each
 class AssetDatabase {
   public:
     explicit AssetDatabase(std::string directory);
@@ -67,6 +69,13 @@ class AssetDatabase {
     const TemplateAsset* AddSceneTemplate(const std::string& scenePath,
                                           std::unique_ptr<TemplateAsset> t);
     void SetCurrentScene(const std::string& scenePath) { currentScene_ = scenePath; }
+    // Scene-local clips first (a scene file's "clips"), then clips/NAME.json (read once, then
+    // kept). Null with a message naming the file and the place in the clip, or the name.
+    const AnimationClip* FindClip(const std::string& name, std::string& error);
+    // The clips a scene file declares, read by the loader; kept for the life of the process, as
+    // the players of a replaced scene's survivors may still hold them.
+    void AddSceneClip(const std::string& scenePath, std::unique_ptr<AnimationClip> clip);
+    void ClearSceneClips(const std::string& scenePath);
     // The loader checks each template once; true the first time it asks for that template.
     bool BeginTemplateCheck(const TemplateAsset* t) { return checkedTemplates_.insert(t).second; }
     void ForgetTemplateCheck(const TemplateAsset* t) { checkedTemplates_.erase(t); }
@@ -86,4 +95,7 @@ class AssetDatabase {
     int retiredCount_ = 0;
     std::set<const TemplateAsset*> checkedTemplates_;
     std::map<std::string, std::unique_ptr<JsonDocument>> dataRecords_;
+    std::vector<std::unique_ptr<AnimationClip>> clips_;  // every clip ever read
+    std::map<std::string, const AnimationClip*> fileClips_;
+    std::map<std::string, std::map<std::string, const AnimationClip*>> sceneClips_;
 };

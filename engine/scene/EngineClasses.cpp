@@ -172,14 +172,22 @@ REGISTER_CLASS(CanvasGroup)
 
 void Animation::Describe(ClassBuilder<Animation>& c) {
     c.Field("clip", &Animation::clip);
+    c.Field("playAutomatically", &Animation::playAutomatically);
     c.Operation("Play", &Animation::Play);
     c.Operation("Stop", &Animation::Stop);
 }
 REGISTER_CLASS(Animation)
 
+void AnimatorState::Describe(ClassBuilder<AnimatorState>& c) {
+    c.Field("name", &AnimatorState::name).Required();
+    c.Field("clip", &AnimatorState::clip).Required();
+}
+
 void Animator::Describe(ClassBuilder<Animator>& c) {
-    c.Field("state", &Animator::state);
+    c.Field("states", &Animator::states);
+    c.Field("startState", &Animator::startState);
     c.Operation("Play", &Animator::Play);
+    c.Check(&CheckAnimatorStates);
 }
 REGISTER_CLASS(Animator)
 

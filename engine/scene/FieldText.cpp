@@ -40,6 +40,8 @@ std::string FieldText(const FieldInfo& f, void* instance) {
             return static_cast<Surface*>(v)->name;
         case FieldKind::Template:
             return static_cast<::Template*>(v)->name;
+        case FieldKind::Clip:
+            return static_cast<ClipRef*>(v)->name;
         default:
             return "";
     }

@@ -9,7 +9,9 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/scene/AnimationClip.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/ClipReader.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/TemplateAsset.h"
@@ -355,6 +357,9 @@ class Builder {
                 out->name = t->name;
                 break;
             }
+            case FieldKind::Clip:
+                ReadClipRef(*static_cast<ClipRef*>(element), v, where, field);
+                break;
             case FieldKind::Events:
                 ReadEvents(*static_cast<EventList*>(element), v, where, field);
                 break;
@@ -364,6 +369,29 @@ class Builder {
         }
         if (f.check)
             if (std::string wrong = f.check(element); !wrong.empty()) Fail(where, field, wrong);
+    }
+
+    // A clip by name, each of its tracks bound to the object below `where` that it moves.
+    void ReadClipRef(ClipRef& ref, const JsonValue& v, const std::string& where,
+                     const Where& field) {
+        ref = ClipRef{};
+        if (v.IsNull()) return;
+        if (!v.IsString()) Fail(where, field, "expected a clip name, got " + Describe(v));
+        std::string error;
+        const AnimationClip* clip = assets_.FindClip(v.AsString(), error);
+        if (!clip) Fail(where, field, error);
+        for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
+            const std::string& below = clip->tracks[i].path;
+            const std::string path = below.empty() ? where : where + "/" + below;
+            auto it = byPath_.find(path);
+            if (it == byPath_.end())
+                Fail(where, field,
+                     "clip \"" + clip->name + "\" tracks[" + std::to_string(i) + "] moves \"" +
+                         below + "\", but there is no object at \"" + path + "\"");
+            ref.targets.push_back(it->second);
+        }
+        ref.asset = clip;
+        ref.name = clip->name;
     }
 
     glm::vec4 ReadColor(const JsonValue& v, const std::string& where, const Where& field) const {
@@ -533,6 +561,9 @@ class Builder {
     void SetFields(const Pending& p) {
         ReadRecordFields(*p.info, p.component, *p.json, p.path, Where(p.info->name),
                          /*skipClassKey=*/true);
+        if (p.info->check)
+            if (auto fault = p.info->check(p.component))
+                Fail(p.path, Where(Where(p.info->name), fault->field), fault->what);
     }
 
     // A template is checked once, when a field first names it (also ends a template naming itself).
@@ -588,7 +619,7 @@ std::unique_ptr<BuiltScene> SceneLoader::LoadDocument(std::shared_ptr<const Json
     try {
         if (!doc.IsObject()) throw LoadError(path + ": /: expected an object with \"objects\"");
         for (std::size_t m = 0; m < doc.Size(); ++m)
-            if (doc.KeyAt(m) != "objects" && doc.KeyAt(m) != "templates")
+            if (doc.KeyAt(m) != "objects" && doc.KeyAt(m) != "templates" && doc.KeyAt(m) != "clips")
                 throw LoadError(path + ": /: " + std::string(doc.KeyAt(m)) + ": unknown field");
         if (!doc.Contains("objects") || !doc["objects"].IsArray())
             throw LoadError(path + ": /: objects: missing required field (an array of objects)");
@@ -605,6 +636,21 @@ std::unique_ptr<BuiltScene> SceneLoader::LoadDocument(std::shared_ptr<const Json
                 t->document = document;
                 t->tree = &templates[m];
                 assets_.AddSceneTemplate(path, std::move(t));
+            }
+        }
+        assets_.ClearSceneClips(path);
+        if (doc.Contains("clips")) {
+            const auto& clips = doc["clips"];
+            if (!clips.IsObject())
+                throw LoadError(path + ": /: clips: expected an object of clips by name");
+            for (std::size_t m = 0; m < clips.Size(); ++m) {
+                auto clip = std::make_unique<AnimationClip>();
+                const std::string name(clips.KeyAt(m));
+                if (auto fault = ReadClip(clips[m], name, *clip))
+                    throw LoadError(path + ": /: clips." + name +
+                                    (fault->where.empty() ? "" : "." + fault->where) + ": " +
+                                    fault->what);
+                assets_.AddSceneClip(path, std::move(clip));
             }
         }
         const JsonValue& objects = doc["objects"];

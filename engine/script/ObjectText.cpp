@@ -1,5 +1,10 @@
 #include "engine/script/ObjectText.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Animation.h"
+#include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Clickable.h"
 #include "platform/GameObject.h"
@@ -12,6 +17,16 @@
 namespace {
 const char* Flag(bool value) {
     return value ? "1" : "0";
+}
+
+// Seconds to the millisecond, without trailing zeros: "0", "0.5", "1.017".
+std::string Seconds(double t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", std::round(t * 1000.0) / 1000.0);
+    std::string out = text;
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') out.pop_back();
+    return out;
 }
 }  // namespace
 
@@ -46,5 +61,9 @@ std::string ObjectText(const GameObject& o) {
     } else if (const auto* m = o.GetComponent<MeshRenderer>(); m && m->picture.IsSet()) {
         out += " picture " + m->picture.name;
     }
+    if (const auto* a = o.GetComponent<Animation>(); a && a->clip.IsSet())
+        out += " anim " + a->clip.name + " " + Seconds(a->playback.time);
+    if (const auto* m = o.GetComponent<Animator>())
+        out += " state " + (m->state.empty() ? std::string("-") : m->state);
     return out;
 }

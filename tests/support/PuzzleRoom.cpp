@@ -1,5 +1,6 @@
 #include "support/PuzzleRoom.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Scripts/Cameras/CameraManager.h"
@@ -35,8 +36,14 @@ std::string PuzzleRoom::FixturePath() {
     return std::string(HEARTHSIDE_TESTS_DIR) + "/Scripts/Gimmick/Lodge/LodgePuzzles.json";
 }
 
-PuzzleRoom::PuzzleRoom()
-    : assets_(HEARTHSIDE_ASSETS_DIR), audio_(std::make_unique<TraceAudio>(*this)) {
+std::string PuzzleRoom::ItemUseFixturePath() {
+    return std::string(HEARTHSIDE_TESTS_DIR) + "/Scripts/Gimmick/Lodge/LodgeItemUse.json";
+}
+
+PuzzleRoom::PuzzleRoom(std::string fixture)
+    : fixture_(std::move(fixture)),
+      assets_(HEARTHSIDE_ASSETS_DIR),
+      audio_(std::make_unique<TraceAudio>(*this)) {
     std::string error;
     if (!assets_.Load(error)) throw std::runtime_error(error);
     probe_.name = "Probe";
@@ -79,7 +86,7 @@ void PuzzleRoom::Start() {
     };
     engine_ = std::make_unique<Engine>(services);
     std::string error;
-    if (!engine_->LoadScene(FixturePath(), error)) throw std::runtime_error(error);
+    if (!engine_->LoadScene(fixture_, error)) throw std::runtime_error(error);
     engine_->RunFrame(0.0);
 }
 
@@ -114,7 +121,11 @@ void PuzzleRoom::Watch(PuzzlePanel& panel) {
     last_ = Snapshot();
     lastDepth_ = CameraManager::instance->zoomcount;
     lastRecord_ = SaveManager::instance->saveData;
-    panel.ClearedAction.bindings.push_back(Binding{&panel, &probe_, {}});
+    // Once per panel, however often the trace starts again.
+    auto& bindings = panel.ClearedAction.bindings;
+    if (std::none_of(bindings.begin(), bindings.end(),
+                     [this](const Binding& b) { return b.operation == &probe_; }))
+        bindings.push_back(Binding{&panel, &probe_, {}});
 }
 
 std::vector<std::string> PuzzleRoom::Trace() {

@@ -24,8 +24,10 @@ class PuzzlePanel;
 class PuzzleRoom {
   public:
     static std::string FixturePath();
+    // The fixture of the item-use places and the props (LodgeItemUse.json).
+    static std::string ItemUseFixturePath();
 
-    PuzzleRoom();
+    explicit PuzzleRoom(std::string fixture = FixturePath());
     ~PuzzleRoom();
 
     // The one behaviour of that registered class in the scene.
@@ -33,7 +35,8 @@ class PuzzleRoom {
     Behaviour& BehaviourOf(const std::string& className, int index = 0);
     GameObject& Object(const std::string& path);
 
-    // Starts the trace on this panel (the events before are dropped).
+    // Starts the trace on this panel (the events before are dropped); again on the same panel,
+    // starts it afresh.
     void Watch(PuzzlePanel& panel);
     // The trace so far, with the changes after the last event at its end.
     std::vector<std::string> Trace();
@@ -50,6 +53,7 @@ class PuzzleRoom {
     const std::vector<std::string>& SoundsSinceStart() const { return sounds_; }
     void Frame() { engine_->RunFrame(1.0 / 60.0); }
     Engine& engine() { return *engine_; }
+    MemoryPreferenceStore& prefs() { return prefs_; }
 
   private:
     class TraceAudio;
@@ -64,6 +68,7 @@ class PuzzleRoom {
     void NoteChanges();
     std::vector<Watched> Snapshot() const;
 
+    std::string fixture_;
     MemoryPreferenceStore prefs_;
     AssetDatabase assets_;
     std::unique_ptr<TraceAudio> audio_;

@@ -1,6 +1,7 @@
 #include "Scripts/Gimmick/Lodge/PuzzlePanel.h"
 
 #include "Scripts/Cameras/CameraManager.h"
+#include "Scripts/Items/ItemBox.h"
 #include "Scripts/Menu/Hint.h"
 #include "Scripts/Save/SaveManager.h"
 #include "platform/AudioSource.h"
@@ -11,6 +12,10 @@
 
 void PuzzlePanel::Start() {
     audioSource = gameObject().GetComponent<AudioSource>();
+    RestoreLook();
+}
+
+void PuzzlePanel::RestoreLook() {
     RunSteps(rules_.restoreAlways);
     if (IsSolved()) RunSteps(rules_.restoreIfSolved);
 }
@@ -23,6 +28,10 @@ bool PuzzlePanel::IsSolved() const {
             return save.GetGimmickFlag(static_cast<SaveManager::Flag>(value));
         case SolvedState::Source::PrizeObtained:
             return save.GetItemFlag(static_cast<Item::Type>(value));
+        case SolvedState::Source::ItemUsed:
+            return save.GetUseItemFlag(static_cast<Item::Type>(value));
+        case SolvedState::Source::Never:
+            return false;
     }
     return false;
 }
@@ -49,6 +58,10 @@ GameObject* PuzzlePanel::ObjectOf(PuzzleObject object) const {
             return Extra(0);
         case PuzzleObject::Extra1:
             return Extra(1);
+        case PuzzleObject::Extra2:
+            return Extra(2);
+        case PuzzleObject::Extra3:
+            return Extra(3);
     }
     return nullptr;
 }
@@ -76,6 +89,12 @@ void PuzzlePanel::Run(const PuzzleStep& step) {
             return;
         case Act::GimmickFlag:
             SaveManager::instance->SetGimmickFlag(static_cast<SaveManager::Flag>(step.value), true);
+            return;
+        case Act::UseItem:
+            ItemBox::instance->UseSelectItem();
+            return;
+        case Act::UsedFlag:
+            SaveManager::instance->SetUsedFlag(static_cast<Item::Type>(step.value), true);
             return;
         default:
             break;

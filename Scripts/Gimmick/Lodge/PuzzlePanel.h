@@ -37,6 +37,8 @@ class PuzzlePanel : public Behaviour {
     // Restore: the unsolved look, then the solved look if the progress record says so. It
     // plays nothing, moves no camera and writes nothing.
     void Start() override;
+    // The looks Start sets; a family whose solved look depends on more than one fact says so.
+    virtual void RestoreLook();
 
     // Whether the progress record counts this panel as solved.
     bool IsSolved() const;
@@ -52,7 +54,7 @@ class PuzzlePanel : public Behaviour {
     void PlayPress();
     void PlaySuccess();
 
-    // The objects behind Extra0 and Extra1, for the panels that have them.
+    // The objects behind Extra0 to Extra3, for the panels that have them.
     virtual GameObject* Extra(int which) const {
         (void)which;
         return nullptr;

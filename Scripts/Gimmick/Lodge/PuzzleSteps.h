@@ -19,6 +19,8 @@ enum class PuzzleObject : std::uint8_t {
     Prize,   // `item`
     Extra0,  // the first object a panel controls beside its prize
     Extra1,  // the second
+    Extra2,
+    Extra3,
 };
 
 struct PuzzleStep {
@@ -30,6 +32,8 @@ struct PuzzleStep {
         PlaySuccess,    // openBox, once
         Checkpoint,     // Hint.Checkpoint(value) on the panel's hint
         GimmickFlag,    // SaveManager.SetGimmickFlag(value, true)
+        UseItem,        // ItemBox.UseSelectItem: the selected item leaves the box
+        UsedFlag,       // SaveManager.SetUsedFlag(value, true)
         Show,
         Hide,
         ColliderOn,
@@ -47,6 +51,8 @@ struct SolvedState {
     enum class Source : std::uint8_t {
         GimmickFlag,    // a gimmick flag the panel sets itself
         PrizeObtained,  // the obtained flag of its prize item, set by the prize's pickup
+        ItemUsed,       // the used flag of the item spent on it
+        Never,          // it keeps no solved state
     };
     Source source;
     std::int32_t value;  // the flag or the item
@@ -67,12 +73,15 @@ inline constexpr PuzzleObject Own = PuzzleObject::Own;
 inline constexpr PuzzleObject Prize = PuzzleObject::Prize;
 inline constexpr PuzzleObject Extra0 = PuzzleObject::Extra0;
 inline constexpr PuzzleObject Extra1 = PuzzleObject::Extra1;
+inline constexpr PuzzleObject Extra2 = PuzzleObject::Extra2;
+inline constexpr PuzzleObject Extra3 = PuzzleObject::Extra3;
 
 inline constexpr PuzzleStep Cleared{Act::InvokeCleared};
 inline constexpr PuzzleStep Back{Act::CameraBack};
 inline constexpr PuzzleStep LogCleared{Act::LogCleared};
 inline constexpr PuzzleStep CloseInput{Act::CloseInput};
 inline constexpr PuzzleStep PlaySuccess{Act::PlaySuccess};
+inline constexpr PuzzleStep UseItem{Act::UseItem};
 constexpr PuzzleStep Show(PuzzleObject o) {
     return {Act::Show, o};
 }
@@ -98,10 +107,18 @@ constexpr PuzzleStep Flag(SaveManager::Flag flag) {
     return {Act::GimmickFlag, PuzzleObject::Own, static_cast<std::int32_t>(flag)};
 }
 
+constexpr PuzzleStep Used(Item::Type item) {
+    return {Act::UsedFlag, PuzzleObject::Own, static_cast<std::int32_t>(item)};
+}
+
 constexpr SolvedState SolvedByFlag(SaveManager::Flag flag) {
     return {SolvedState::Source::GimmickFlag, static_cast<std::int32_t>(flag)};
 }
 constexpr SolvedState SolvedByPrize(Item::Type prize) {
     return {SolvedState::Source::PrizeObtained, static_cast<std::int32_t>(prize)};
 }
+constexpr SolvedState SolvedByUse(Item::Type item) {
+    return {SolvedState::Source::ItemUsed, static_cast<std::int32_t>(item)};
+}
+inline constexpr SolvedState NeverSolved{SolvedState::Source::Never, 0};
 }  // namespace PuzzleSteps

@@ -239,6 +239,25 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
              "ItemDatabaseEntity": "../scenes/Main"}]}]})",
          "test.json: /Db: ItemDatabase.ItemDatabaseEntity: bad data asset name "
          "\"../scenes/Main\""},
+        {"clip moving an object that is not there",
+         R"({"clips": {"Open": {"tracks": [{"path": "Lid", "property": "rotation",
+             "keys": [[0, [0, 0, 0]], [1, [-90, 0, 0]]]}]}},
+             "objects": [{"name": "Chest", "components": [{"class": "Animation", "clip": "Open"}]}]})",
+         "test.json: /Chest: Animation.clip: clip \"Open\" tracks[0] moves \"Lid\", but there is "
+         "no object at \"/Chest/Lid\""},
+        {"clip naming a property that is not there",
+         R"({"clips": {"Open": {"tracks": [{"path": "Lid", "property": "colour",
+             "keys": [[0, [0, 0, 0]]]}]}}, "objects": []})",
+         "test.json: /: clips.Open.tracks[0].property: unknown property \"colour\" (position, "
+         "rotation, scale or active)"},
+        {"unknown clip",
+         R"({"objects": [{"name": "Chest", "components": [{"class": "Animation", "clip": "Nope"}]}]})",
+         "test.json: /Chest: Animation.clip: unknown clip \"Nope\""},
+        {"state machine starting in a state it does not have",
+         R"({"clips": {"Shut": {"tracks": [{"property": "scale", "keys": [[0, [1, 1, 1]]]}]}},
+             "objects": [{"name": "Plate", "components": [{"class": "Animator",
+               "states": [{"name": "Shut", "clip": "Shut"}], "startState": "Open"}]}]})",
+         "test.json: /Plate: Animator.startState: no state is named \"Open\""},
     };
     for (const auto& c : cases) {
         EngineFixture f;

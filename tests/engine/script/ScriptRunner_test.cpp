@@ -137,7 +137,8 @@ TEST(CommandLine, HelpTeachesEveryCommandAndPrintAnswerOfTheTable) {
         EXPECT_NE(flat.find(" print " + v.name + " " + v.answer), std::string::npos) << v.name;
     for (const char* game : {"slot N", "print slots", "print save", "print hint"})
         EXPECT_NE(help.out.find(std::string("\n  ") + game + " "), std::string::npos) << game;
-    for (const char* form : {"Class#N", "Class[field=value]", "not in view", "covered by PATH"})
+    for (const char* form : {"Class#N", "Class[field=value]", "not in view", "covered by PATH",
+                             "anim NAME T", "state NAME"})
         EXPECT_NE(flat.find(form), std::string::npos) << form;
 }
 

@@ -94,4 +94,24 @@ TEST(WindowSmoke, TheWindowAndAHeadlessRunAnswerTheSameScriptAlike) {
     std::filesystem::remove_all(dir);
 }
 
+// Clips advance in the window's own frames: the props' chest lifts its lid and the plate its
+// cover, as in a headless run.
+TEST(WindowSmoke, ClipsPlayOutInTheWindow) {
+    std::string dir = MakeTempDir();
+    std::ofstream(dir + "/script") << "tap /UI/Right\ntap /UI/Right\ntap /Props/Chest\n"
+                                      "tap /Props/Plate\nwait 1\nprint /Props/Chest\n"
+                                      "print /Props/Plate\n";
+    WindowRun r = RunUnderXvfb({"--scene", TestsDir() + "/Scripts/Gimmick/Lodge/LodgeItemUse.json",
+                                "--script", dir + "/script", "--data", dir},
+                               dir);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("= /Props/Chest active 1 collider 1 renderer 1 anim LidOpen 1\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("= /Props/Plate active 1 collider 1 renderer 1 state PlateOpenAnim\n"),
+              std::string::npos)
+        << r.out;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
