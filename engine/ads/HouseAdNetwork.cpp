@@ -33,7 +33,7 @@ std::string Countdown(double seconds) {
     return "Reward in " + std::to_string(left) + " s";
 }
 
-using OverlayUi::Hex;
+using OverlayUi::Paint;
 }  // namespace
 
 HouseAdNetwork::HouseAdNetwork(Fill fill) : fill_(fill), session_(++g_sessions) {}
@@ -116,24 +116,29 @@ bool HouseAdNetwork::BeginShow(Showing showing, const HouseAd& ad, std::string& 
     OnScreenAd shown;
     shown.startedAt = engine.Now();
     GameObject& root = OverlayUi::Root(engine, "HouseAd", 1000);
-    OverlayUi::Fill(root, "Backdrop", Hex("#13212c"));
-    OverlayUi::Label(root, "Sponsored", {{0.0f, 1.0f}, {16.0f, -18.0f}, {120.0f, 28.0f}}, "Ad",
-                     16.0f, Hex("#f2c14e"));
+    OverlayUi::Fill(root, "Backdrop", Paint("WalnutDeep"));
+    // The advertisement stands on one wooden card, as the game's own panels do.
+    OverlayUi::PictureBox(root, "Card", {{0.5f, 0.5f}, {0.0f, -53.0f}, {360.0f, 660.0f}},
+                          Picture{"Panel"});
+    OverlayUi::PictureBox(root, "Badge", {{0.0f, 1.0f}, {16.0f, -20.0f}, {48.0f, 24.0f}},
+                          Picture{"AdBadge"});
+    OverlayUi::Label(root, "Sponsored", {{0.0f, 1.0f}, {70.0f, -18.0f}, {40.0f, 28.0f}}, "Ad",
+                     16.0f, Paint("AmberLight"));
     OverlayUi::PictureBox(root, "Art", {{0.5f, 0.62f}, {0.0f, 0.0f}, {300.0f, 300.0f}}, ad.art);
     OverlayUi::Label(root, "Title", {{0.5f, 0.36f}, {0.0f, 0.0f}, {340.0f, 40.0f}}, ad.title, 28.0f,
-                     Hex("#ffffff"));
+                     Paint("Cream"));
     OverlayUi::Label(root, "Headline", {{0.5f, 0.30f}, {0.0f, 0.0f}, {340.0f, 44.0f}}, ad.headline,
-                     18.0f, Hex("#d7e3ea"));
+                     18.0f, Paint("Cream"));
     std::string address = StoreAddress(ad);
     OverlayUi::Button(root, "Install", {{0.5f, 0.0f}, {0.0f, 96.0f}, {240.0f, 56.0f}},
-                      Hex("#2f9e5b"), ad.callToAction, 22.0f, Hex("#ffffff"),
+                      Picture{"Button"}, ad.callToAction, 22.0f, Paint("Ink"),
                       [address] { Application::OpenURL(address); });
     if (showing.kind == Kind::Rewarded)
         shown.progress =
             &OverlayUi::Label(root, "Progress", {{0.5f, 0.0f}, {0.0f, 168.0f}, {300.0f, 32.0f}},
-                              Countdown(kRewardedSeconds), 18.0f, Hex("#f2c14e"));
-    OverlayUi::Button(root, "Close", {{1.0f, 1.0f}, {-8.0f, -8.0f}, {56.0f, 56.0f}}, Hex("#3b4b57"),
-                      "X", 26.0f, Hex("#ffffff"), [this] { Close(); });
+                              Countdown(kRewardedSeconds), 18.0f, Paint("AmberLight"));
+    OverlayUi::PictureButton(root, "Close", {{1.0f, 1.0f}, {-8.0f, -8.0f}, {56.0f, 56.0f}},
+                             Picture{"Close"}, [this] { Close(); });
     shown.overlay = &root;
     shown.showing = std::move(showing);
     onScreen_ = std::move(shown);
@@ -182,18 +187,19 @@ void HouseAdNetwork::AddBanner(const void* owner, std::weak_ptr<void> alive, AdP
     const bool top = position == AdPosition::Top;
     GameObject& root = OverlayUi::Root(engine, top ? "TopBanner" : "BottomBanner", 900);
     const glm::vec2 edge{0.5f, top ? 1.0f : 0.0f};
-    OverlayUi::Box(root, "Strip", {edge, {0.0f, 0.0f}, {8192.0f, kBannerHeight}}, Hex("#1d2d38"));
+    OverlayUi::PictureBox(root, "Strip", {edge, {0.0f, 0.0f}, {8192.0f, kBannerHeight}},
+                          Picture{"BannerStrip"}, true);
     std::string address = StoreAddress(ad);
-    GameObject& banner =
-        OverlayUi::Box(root, "Banner", {edge, {0.0f, 0.0f}, {320.0f, 50.0f}}, Hex("#24404f"));
+    GameObject& banner = OverlayUi::PictureBox(root, "Banner", {edge, {0.0f, 0.0f}, {320.0f, 50.0f}},
+                                               Picture{"Panel"}, true);
     OverlayUi::AddTap(banner, [address] { Application::OpenURL(address); });
     OverlayUi::PictureBox(banner, "Icon", {{0.0f, 0.5f}, {5.0f, 0.0f}, {40.0f, 40.0f}}, ad.icon);
     OverlayUi::Label(banner, "Title", {{0.0f, 1.0f}, {52.0f, -3.0f}, {200.0f, 22.0f}}, ad.title,
-                     16.0f, Hex("#ffffff"));
+                     16.0f, Paint("Cream"));
     OverlayUi::Label(banner, "Headline", {{0.0f, 0.0f}, {52.0f, 3.0f}, {200.0f, 20.0f}},
-                     ad.headline, 12.0f, Hex("#d7e3ea"));
+                     ad.headline, 12.0f, Paint("Cream"));
     OverlayUi::Label(banner, "Action", {{1.0f, 0.5f}, {-6.0f, 0.0f}, {60.0f, 30.0f}},
-                     ad.callToAction, 14.0f, Hex("#f2c14e"));
+                     ad.callToAction, 14.0f, Paint("AmberLight"));
     banners_.push_back({owner, std::move(alive), position, &root});
     LayOutBanners(engine);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/services/TapCallback.h"
 #include "platform/Canvas.h"
 #include "platform/Clickable.h"
@@ -52,8 +53,8 @@ GameObject& Fill(GameObject& parent, const std::string& name, Color color) {
 }
 
 GameObject& PictureBox(GameObject& parent, const std::string& name, Place place,
-                       const Picture& picture) {
-    GameObject& o = Box(parent, name, place, Color(1.0f), false);
+                       const Picture& picture, bool catchesTaps) {
+    GameObject& o = Box(parent, name, place, Color(1.0f), catchesTaps);
     o.GetComponent<Image>()->sprite = picture;
     return o;
 }
@@ -79,14 +80,29 @@ void AddTap(GameObject& object, std::function<void()> onTap) {
     clickable->onClick.bindings.push_back(binding);
 }
 
-GameObject& Button(GameObject& parent, const std::string& name, Place place, Color color,
+GameObject& Button(GameObject& parent, const std::string& name, Place place, const Picture& face,
                    const std::string& label, float fontSize, Color labelColor,
                    std::function<void()> onTap) {
-    GameObject& o = Box(parent, name, place, color);
+    GameObject& o = PictureBox(parent, name, place, face, true);
     GameObject& text = Label(o, "Label", {}, label, fontSize, labelColor);
     text.GetComponent<RectTransform>()->stretch = true;
     AddTap(o, std::move(onTap));
     return o;
+}
+
+GameObject& PictureButton(GameObject& parent, const std::string& name, Place place,
+                          const Picture& picture, std::function<void()> onTap) {
+    GameObject& o = PictureBox(parent, name, place, picture, true);
+    AddTap(o, std::move(onTap));
+    return o;
+}
+
+Color Paint(const std::string& paletteName) {
+    Engine& engine = Engine::Current();
+    glm::vec4 colour;
+    if (engine.Assets().PaletteColour(paletteName, colour)) return colour;
+    engine.Log(LogLevel::Error, "the palette has no colour \"" + paletteName + "\"");
+    return Color(1.0f);
 }
 
 Color Hex(const char* rrggbb) {

@@ -27,16 +27,25 @@ GameObject& Box(GameObject& parent, const std::string& name, Place place, Color 
                 bool catchesTaps = true);
 // The whole parent rectangle in one colour.
 GameObject& Fill(GameObject& parent, const std::string& name, Color color);
+// A picture in its own colours; catchesTaps as for Box (a panel behind a dialog takes them).
 GameObject& PictureBox(GameObject& parent, const std::string& name, Place place,
-                       const Picture& picture);
+                       const Picture& picture, bool catchesTaps = false);
 GameObject& Label(GameObject& parent, const std::string& name, Place place, const std::string& text,
                   float fontSize, Color color);
-// A button with a centred label that runs onTap when tapped.
-GameObject& Button(GameObject& parent, const std::string& name, Place place, Color color,
+// A button on a face picture (the style's Button or ButtonQuiet) with a centred label that
+// runs onTap when tapped.
+GameObject& Button(GameObject& parent, const std::string& name, Place place, const Picture& face,
                    const std::string& label, float fontSize, Color labelColor,
                    std::function<void()> onTap);
+// A button that is all picture (the style's Close): it says what it does by its look.
+GameObject& PictureButton(GameObject& parent, const std::string& name, Place place,
+                          const Picture& picture, std::function<void()> onTap);
 // Makes an existing UI object run onTap on a tap, after whatever its scene bound.
 void AddTap(GameObject& object, std::function<void()> onTap);
 
 Color Hex(const char* rrggbb);
+// The interface palette's colour of that name (Ink, Cream, Walnut...), from the running game's
+// pictures.json, so the engine's screens share the scenes' colours. An assets folder without
+// it gives a warning and white.
+Color Paint(const std::string& paletteName);
 }  // namespace OverlayUi

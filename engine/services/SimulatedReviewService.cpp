@@ -19,7 +19,7 @@ class SimulatedReviewManager final : public ReviewManager {
     SimulatedReviewService& service_;
 };
 
-using OverlayUi::Hex;
+using OverlayUi::Paint;
 }  // namespace
 
 std::unique_ptr<ReviewManager> SimulatedReviewService::CreateManager() {
@@ -42,21 +42,22 @@ AsyncOperation SimulatedReviewService::Launch(const PlayReviewInfo&) {
     launch_ = launch;
     Engine& engine = Engine::Current();
     GameObject& root = OverlayUi::Root(engine, "RatingDialog", 1100);
-    OverlayUi::Fill(root, "Shade", Color(0.0f, 0.0f, 0.0f, 0.55f));
-    GameObject& panel = OverlayUi::Box(
-        root, "Panel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 260.0f}}, Hex("#fbf7ef"));
+    OverlayUi::Fill(root, "Shade", Paint("Veil"));
+    GameObject& panel = OverlayUi::PictureBox(
+        root, "Panel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 260.0f}}, Picture{"Paper"}, true);
     OverlayUi::Label(panel, "Question", {{0.5f, 1.0f}, {0.0f, -20.0f}, {320.0f, 36.0f}},
-                     "Enjoying Hearthside?", 24.0f, Hex("#1f2a30"));
+                     "Enjoying Hearthside?", 24.0f, Paint("Ink"));
     OverlayUi::Label(panel, "Ask", {{0.5f, 1.0f}, {0.0f, -60.0f}, {320.0f, 28.0f}},
-                     "Tap a star to rate it on the store.", 16.0f, Hex("#44525a"));
+                     "Tap a star to rate it on the store.", 16.0f, Paint("Ink"));
     for (int star = 1; star <= 5; ++star) {
         float x = -128.0f + 64.0f * static_cast<float>(star - 1);
         OverlayUi::Button(panel, "Star" + std::to_string(star),
-                          {{0.5f, 0.5f}, {x, -10.0f}, {56.0f, 56.0f}}, Hex("#fbf7ef"), "\u2605",
-                          38.0f, Hex("#e0a100"), [this, star] { Answer(star); });
+                          {{0.5f, 0.5f}, {x, -10.0f}, {56.0f, 56.0f}}, Picture{"ButtonQuiet"},
+                          "\u2605", 34.0f, Paint("AmberLight"), [this, star] { Answer(star); });
     }
     OverlayUi::Button(panel, "NotNow", {{0.5f, 0.0f}, {0.0f, 16.0f}, {160.0f, 52.0f}},
-                      Hex("#e4ddd0"), "Not now", 18.0f, Hex("#1f2a30"), [this] { Answer(0); });
+                      Picture{"ButtonQuiet"}, "Not now", 18.0f, Paint("Cream"),
+                      [this] { Answer(0); });
     dialog_ = &root;
     return launch;
 }
