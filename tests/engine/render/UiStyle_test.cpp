@@ -8,6 +8,7 @@
 #include "engine/input/Picking.h"
 #include "engine/input/UiLayout.h"
 #include "platform/Text.h"
+#include "support/FlowSession.h"
 #include "tests/engine/render/CaptureProbe.h"
 
 namespace {
@@ -20,15 +21,18 @@ class UiStyle : public CaptureProbe {
     // drawn with the label and without it: the pixels that change are its letters, and the
     // letters' cores (the 90th percentile, clear of the anti-aliased edges) are compared with
     // the same pixels drawn without them.
-    std::vector<std::pair<std::string, double>> TextContrasts() {
-        Render(kW, kH);
+    // Only the labels whose path starts with `under` count (an overlay's, not those it covers).
+    std::vector<std::pair<std::string, double>> TextContrasts(Engine& engine,
+                                                              const std::string& under = "") {
+        RenderOf(engine);
         const Bitmap with = frame_;
         std::vector<std::pair<std::string, double>> out;
-        for (const UiElement& e : LayoutUi(fixture_->engine(), glm::vec2(kW, kH))) {
+        for (const UiElement& e : LayoutUi(engine, glm::vec2(kW, kH))) {
             auto* text = dynamic_cast<Text*>(e.graphic);
             if (!text || text->text.empty() || e.alpha <= 0.0f) continue;
+            if (!e.object->Path().starts_with(under)) continue;
             text->enabled = false;
-            Render(kW, kH);
+            RenderOf(engine);
             text->enabled = true;
             std::vector<double> ratios;
             const int x0 = std::max(0, static_cast<int>(e.rect.x)),
@@ -50,8 +54,18 @@ class UiStyle : public CaptureProbe {
         return out;
     }
 
-    void ExpectReadable(const std::string& scene) {
-        auto contrasts = TextContrasts();
+    std::vector<std::pair<std::string, double>> TextContrasts() {
+        return TextContrasts(fixture_->engine());
+    }
+
+    void RenderOf(Engine& engine) {
+        std::string error;
+        ASSERT_TRUE(capture_.Render(engine, *assets_, kW, kH, frame_, error)) << error;
+    }
+
+    void ExpectReadable(const std::string& scene, Engine* engine = nullptr,
+                        const std::string& under = "") {
+        auto contrasts = TextContrasts(engine ? *engine : fixture_->engine(), under);
         EXPECT_FALSE(contrasts.empty()) << scene << ": no text on screen";
         for (const auto& [label, ratio] : contrasts)
             EXPECT_GE(ratio, 4.5) << scene << ": " << label;
@@ -70,6 +84,26 @@ TEST_F(UiStyle, TextStandsOutFromWhatItIsOnByAtLeast4Point5To1) {
     for (const char* shown : {"/CloseUp", "/UI/Message", "/UI/Back"})
         fixture_->Object(shown).SetActive(true);
     ExpectReadable("the showroom");
+}
+
+TEST_F(UiStyle, TheGamesOwnScreensAndTheEnginesOverlaysAreReadableToo) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* under;  // whose labels count
+    };
+    const Case cases[] = {
+        // The title screen with both house banners.
+        {"the title screen", "scene Title\nwait 1\n", ""},
+        {"an interstitial advertisement", "scene Title\nwait 1\ntap /UI/Continue\nwait 0.3\n",
+         "/HouseAd"},
+        {"the rating dialog", "scene Clear\nwait 0.5\n", "/RatingDialog"},
+    };
+    for (const auto& c : cases) {
+        FlowSession session("fill", 1);
+        session.Play(c.script);
+        ExpectReadable(c.name, &session.engine(), c.under);
+    }
 }
 
 TEST_F(UiStyle, TheContrastCheckCatchesTextTheColourOfItsPanel) {
