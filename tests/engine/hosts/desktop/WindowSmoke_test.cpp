@@ -17,6 +17,7 @@ namespace {
 struct WindowRun {
     int status = -1;
     std::string out;
+    std::string err;  // the game's and xvfb-run's standard error
 };
 
 WindowRun RunUnderXvfb(const std::vector<std::string>& args, const std::string& dir) {
@@ -40,6 +41,7 @@ WindowRun RunUnderXvfb(const std::vector<std::string>& args, const std::string& 
     WindowRun r;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     r.out = ReadAll(out);
+    r.err = ReadAll(dir + "/stderr");
     return r;
 }
 
@@ -51,7 +53,7 @@ TEST(WindowSmoke, TheDemoPlaysInAWindowWithTapsAndACapture) {
     WindowRun r = RunUnderXvfb({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json",
                                 "--frames", "30", "--script", dir + "/taps", "--data", dir},
                                dir);
-    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("log: demo: pressed 1, total 1"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("log: demo: pressed 2, total 3"), std::string::npos) << r.out;
 
@@ -81,7 +83,7 @@ TEST(WindowSmoke, TheWindowAndAHeadlessRunAnswerTheSameScriptAlike) {
     std::ofstream(dir + "/script") << script;
     WindowRun window =
         RunUnderXvfb({"--scene", scene, "--script", dir + "/script", "--data", dir + "/w"}, dir);
-    ASSERT_EQ(window.status, 0) << window.out;
+    ASSERT_EQ(window.status, 0) << window.out << window.err;
     ScriptResult headless = RunScript("scene " + scene + "\n" + script);
     ASSERT_EQ(headless.status, 0) << headless.err;
 
@@ -104,7 +106,7 @@ TEST(WindowSmoke, ClipsPlayOutInTheWindow) {
     WindowRun r = RunUnderXvfb({"--scene", TestsDir() + "/Scripts/Gimmick/Lodge/LodgeItemUse.json",
                                 "--script", dir + "/script", "--data", dir},
                                dir);
-    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("= /Props/Chest active 1 collider 1 renderer 1 anim LidOpen 1\n"),
               std::string::npos)
         << r.out;
