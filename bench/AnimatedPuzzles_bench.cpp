@@ -7,44 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 
+#include "bench/support/HeapCount.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/FileText.h"
 #include "engine/store/MemoryPreferenceStore.h"
-
-namespace {
-bool g_counting = false;
-long long g_allocations = 0;
-}  // namespace
-
-// GCC cannot see that these replacements pair malloc with free throughout.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -118,16 +89,15 @@ class AnimatedPuzzles {
 void BM_FrameWithTwentyClipsPlaying(benchmark::State& state) {
     AnimatedPuzzles scene;
     long long frames = 0;
-    g_allocations = 0;
-    g_counting = true;
+    HeapCount::Start();
     for (auto _ : state) {
         scene.Frame();
         ++frames;
     }
-    g_counting = false;
+    HeapCount::Stop();
     if (scene.Playing() != kPlayers) throw std::runtime_error("a looping clip stopped");
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(g_allocations) / frames : 0.0);
+        benchmark::Counter(frames ? static_cast<double>(HeapCount::Count()) / frames : 0.0);
 }
 BENCHMARK(BM_FrameWithTwentyClipsPlaying)->Unit(benchmark::kMicrosecond);
 
@@ -137,12 +107,11 @@ int main(int argc, char** argv) {
     {
         AnimatedPuzzles scene;
         constexpr int kFrames = 1000;
-        g_allocations = 0;
-        g_counting = true;
+        HeapCount::Start();
         for (int i = 0; i < kFrames; ++i) scene.Frame();
-        g_counting = false;
+        HeapCount::Stop();
         std::printf("%d clips playing on the puzzles fixture: %lld heap allocations in %d frames\n",
-                    kPlayers, g_allocations, kFrames);
+                    kPlayers, HeapCount::Count(), kFrames);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

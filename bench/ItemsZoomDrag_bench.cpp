@@ -5,47 +5,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "Scripts/Items/ItemBox.h"
 #include "Scripts/Items/PickupObj.h"
 #include "Scripts/Items/ZoomPanel.h"
-#include "engine/scene/AssetDatabase.h"
+#include "bench/support/HeapCount.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
-
-namespace {
-bool g_counting = false;
-long long g_allocations = 0;
-}  // namespace
-
-// GCC cannot see that these replacements pair malloc with free throughout.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -91,15 +62,14 @@ class ZoomDragScene {
 void BM_ZoomViewDragFrame(benchmark::State& state) {
     ZoomDragScene scene;
     long long frames = 0;
-    g_allocations = 0;
-    g_counting = true;
+    HeapCount::Start();
     for (auto _ : state) {
         scene.Frame();
         ++frames;
     }
-    g_counting = false;
+    HeapCount::Stop();
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(g_allocations) / frames : 0.0);
+        benchmark::Counter(frames ? static_cast<double>(HeapCount::Count()) / frames : 0.0);
 }
 BENCHMARK(BM_ZoomViewDragFrame)->Unit(benchmark::kMicrosecond);
 
@@ -109,11 +79,11 @@ int main(int argc, char** argv) {
     {
         ZoomDragScene scene;
         constexpr int kFrames = 1000;
-        g_allocations = 0;
-        g_counting = true;
+        HeapCount::Start();
         for (int i = 0; i < kFrames; ++i) scene.Frame();
-        g_counting = false;
-        std::printf("zoom view drag: %lld heap allocations in %d frames\n", g_allocations, kFrames);
+        HeapCount::Stop();
+        std::printf("zoom view drag: %lld heap allocations in %d frames\n", HeapCount::Count(),
+                    kFrames);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

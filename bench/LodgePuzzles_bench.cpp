@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Scripts/Cameras/CameraManager.h"
+#include "bench/support/HeapCount.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/input/TapAim.h"
@@ -29,35 +29,6 @@
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
-
-namespace {
-bool g_counting = false;
-long long g_allocations = 0;
-}  // namespace
-
-// GCC cannot see that these replacements pair malloc with free throughout.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -187,17 +158,16 @@ void PrintFigures() {
     {
         PuzzleScene scene;
         constexpr int kFrames = 2000;
-        g_allocations = 0;
-        g_counting = true;
+        HeapCount::Start();
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < kFrames; ++i) scene.Frame();
         const double micros =
             std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFrames;
-        g_counting = false;
+        HeapCount::Stop();
         std::printf(
             "idle frame, 27 panels: %.2f us a frame (goal 20), %lld heap allocations in %d "
             "frames\n",
-            micros, g_allocations, kFrames);
+            micros, HeapCount::Count(), kFrames);
     }
     for (const SolvingCase& c : Cases()) {
         std::vector<double> times;
@@ -211,15 +181,14 @@ void PrintFigures() {
 void BM_IdleFrame(benchmark::State& state) {
     PuzzleScene scene;
     long long frames = 0;
-    g_allocations = 0;
-    g_counting = true;
+    HeapCount::Start();
     for (auto _ : state) {
         scene.Frame();
         ++frames;
     }
-    g_counting = false;
+    HeapCount::Stop();
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(g_allocations) / frames : 0.0);
+        benchmark::Counter(frames ? static_cast<double>(HeapCount::Count()) / frames : 0.0);
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
