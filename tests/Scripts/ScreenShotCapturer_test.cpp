@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/ScriptRun.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ TEST_F(ScreenShotKey, ASecondPressReplacesTheFirstCapture) {
 // given that is not a PNG name, is refused with one error line and left exactly as it was.
 TEST_F(ScreenShotKey, OnlyARegularPngFileIsWrittenAndAnythingElseIsLeftAsItIs) {
     const std::string failed = "error: screen capture to ";
-    for (const auto& c : SpecialFileCases()) {
+    for (const auto& c : NonRegularFileCases()) {
         SCOPED_TRACE(c.name);
-        if (!MakeSpecialFile(c.kind, Shot())) continue;  // a device node needs root
+        if (!MakeNonRegularFile(c.kind, Shot())) continue;  // a device node needs root
         const std::string before = Fingerprint(data_);
         ScriptResult r = Run("key space\n");
         ASSERT_EQ(r.status, 0) << r.err;

@@ -13,7 +13,7 @@
 #include "engine/store/FilePreferenceStore.h"
 #include "support/RecordText.h"
 #include "support/ScriptRun.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct StoreCase {
     bool hasTemp = false;
     bool goodStoreStays = false;
     // preferences.store is not a file but this (its bytes then unused)
-    std::optional<SpecialFile> special = std::nullopt;
+    std::optional<NonRegularFile> special = std::nullopt;
 };
 
 TEST(SaveStoreBadFiles, DamagedStoreFilesAreKeptAsideAndTheGameStartsFresh) {
@@ -55,15 +55,15 @@ TEST(SaveStoreBadFiles, DamagedStoreFilesAreKeptAsideAndTheGameStartsFresh) {
         {"huge", std::string(FilePreferenceStore::kMaxFileBytes + 4096, '\0')},
         {"stale temporary file beside a good store", real, real.substr(0, 40), true, true},
         // Opening a FIFO to read would wait for a writer forever.
-        {"a FIFO", "", "", false, false, SpecialFile::Fifo},
-        {"a folder", "", "", false, false, SpecialFile::Folder},
+        {"a FIFO", "", "", false, false, NonRegularFile::Fifo},
+        {"a folder", "", "", false, false, NonRegularFile::Folder},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string dir = MakeTempDir();
         const std::string store = dir + "/preferences.store";
         if (c.special) {
-            ASSERT_TRUE(MakeSpecialFile(*c.special, store));
+            ASSERT_TRUE(MakeNonRegularFile(*c.special, store));
         } else {
             Write(store, c.store);
         }

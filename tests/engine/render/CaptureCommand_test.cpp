@@ -9,7 +9,7 @@
 #include "engine/render/PngFile.h"
 #include "support/FileSizeLimitRun.h"
 #include "support/ScriptRun.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(CaptureCommand, OnlyARegularPngFileIsWrittenAndAnythingElseIsLeftAsItIs) {
     struct Target {
         std::string name;
         std::string file;  // in the temporary folder
-        std::optional<SpecialFile> special;
+        std::optional<NonRegularFile> special;
         std::string message;  // after the path
     };
     std::vector<Target> targets = {
@@ -80,7 +80,7 @@ TEST(CaptureCommand, OnlyARegularPngFileIsWrittenAndAnythingElseIsLeftAsItIs) {
         {"a regular file named .png only by its folder", "shot.png/inside.txt", std::nullopt,
          " does not end in .png; a capture is written as PNG only"},
     };
-    for (const auto& c : SpecialFileCases())
+    for (const auto& c : NonRegularFileCases())
         targets.push_back(
             {c.name, "shot.png", c.kind,
              std::string(" is ") + c.described + ", not a regular file; left as it is"});
@@ -89,7 +89,7 @@ TEST(CaptureCommand, OnlyARegularPngFileIsWrittenAndAnythingElseIsLeftAsItIs) {
         const std::string dir = MakeTempDir();
         const std::string scene = WriteScene(dir);
         const std::string path = dir + "/" + t.file;
-        if (t.special && !MakeSpecialFile(*t.special, path)) {
+        if (t.special && !MakeNonRegularFile(*t.special, path)) {
             std::filesystem::remove_all(dir);
             continue;  // a device node needs root
         }

@@ -11,7 +11,7 @@
 #include "engine/store/PosixFileLayer.h"
 #include "support/PowerLossFileLayer.h"
 #include "support/ScriptRun.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 namespace {
 
@@ -60,11 +60,11 @@ TEST(FileReplacer, AFailureAtAnyStepIsAnErrorAndLeavesTheOldFile) {
 
 TEST(FileReplacerOnDisk, OnlyARegularFileIsReplacedAndAnythingElseIsLeftAsItIs) {
     PosixFileLayer disk;
-    for (const auto& c : SpecialFileCases()) {
+    for (const auto& c : NonRegularFileCases()) {
         SCOPED_TRACE(c.name);
         const std::string dir = MakeTempDir();
         const std::string path = dir + "/shot.png";
-        if (!MakeSpecialFile(c.kind, path)) {
+        if (!MakeNonRegularFile(c.kind, path)) {
             std::filesystem::remove_all(dir);
             continue;  // a device node needs root
         }

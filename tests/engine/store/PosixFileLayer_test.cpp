@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/ScriptRun.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 namespace {
 
@@ -16,17 +16,17 @@ namespace {
 // whatever stands there is left as it is.
 TEST(PosixFileLayer, NamesThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre) {
     PosixFileLayer disk;
-    for (const auto& c : SpecialFileCases()) {
+    for (const auto& c : NonRegularFileCases()) {
         SCOPED_TRACE(c.name);
         const std::string dir = MakeTempDir();
         const std::string path = dir + "/preferences.store";
-        if (!MakeSpecialFile(c.kind, path)) {
+        if (!MakeNonRegularFile(c.kind, path)) {
             std::filesystem::remove_all(dir);
             continue;  // a device node needs root
         }
         const std::string before = Fingerprint(path);
         std::string out, error;
-        if (c.kind != SpecialFile::SymbolicLink) {  // a link to a good store file is read
+        if (c.kind != NonRegularFile::SymbolicLink) {  // a link to a good store file is read
             EXPECT_EQ(disk.ReadFile(path, 1024, out, error), FileLayer::ReadResult::Failed);
             EXPECT_EQ(error, path + " is " + c.described + ", not a regular file");
         }

@@ -1,4 +1,4 @@
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -10,33 +10,33 @@
 
 #include "support/ScriptRun.h"
 
-const std::vector<SpecialFileCase>& SpecialFileCases() {
-    static const std::vector<SpecialFileCase> cases = {
-        {SpecialFile::Fifo, "FIFO", "a FIFO"},
-        {SpecialFile::Folder, "folder", "a folder"},
-        {SpecialFile::SymbolicLink, "symbolic link", "a symbolic link"},
-        {SpecialFile::Device, "device node", "a device"},
+const std::vector<NonRegularFileCase>& NonRegularFileCases() {
+    static const std::vector<NonRegularFileCase> cases = {
+        {NonRegularFile::Fifo, "FIFO", "a FIFO"},
+        {NonRegularFile::Folder, "folder", "a folder"},
+        {NonRegularFile::SymbolicLink, "symbolic link", "a symbolic link"},
+        {NonRegularFile::Device, "device node", "a device"},
     };
     return cases;
 }
 
-bool MakeSpecialFile(SpecialFile kind, const std::string& path) {
+bool MakeNonRegularFile(NonRegularFile kind, const std::string& path) {
     namespace fs = std::filesystem;
     switch (kind) {
-        case SpecialFile::Fifo:
+        case NonRegularFile::Fifo:
             return ::mkfifo(path.c_str(), 0600) == 0;
-        case SpecialFile::Folder: {
+        case NonRegularFile::Folder: {
             std::error_code ec;
             if (!fs::create_directory(path, ec)) return false;
             std::ofstream(path + "/inside.txt") << "a file in the folder";
             return true;
         }
-        case SpecialFile::SymbolicLink: {
+        case NonRegularFile::SymbolicLink: {
             const std::string target = path + ".target";
             std::ofstream(target) << "the link's target";
             return ::symlink(target.c_str(), path.c_str()) == 0;
         }
-        case SpecialFile::Device:
+        case NonRegularFile::Device:
             // The numbers of /dev/full: every write fails with "no space left".
             return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
     }
