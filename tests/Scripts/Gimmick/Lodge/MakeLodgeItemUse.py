@@ -17,7 +17,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from MakeLodgePuzzles import bind, comp, obj, pickup, ui_rect, write, zoom  # noqa: E402
+from MakeLodgePuzzles import (bind, camera_ui, comp, item_box, obj, pickup,  # noqa: E402
+                              slot_object, ui_rect, write, zoom)
 
 # Each place: panel class, the item it needs, whether it has a hint, whether it has a
 # ClearedAction, the prize (None, ("pickup", item) or ("reward", name)) and its other objects:
@@ -272,35 +273,12 @@ def supplies():
     return obj("Supplies", children=items)
 
 
-def slot_object(i):
-    """Slots in two rows of five at the bottom of the screen."""
-    row, col = divmod(i, 5)
-    here = f"/UI/ItemBox/Slot{i}"
-    return obj(f"Slot{i}", components=[
-        ui_rect([0, 1], [0, 1], [8 + 74 * col, -8 - 62 * row], [56, 56]),
-        comp("AudioSource"),
-        comp("Slot", backPanel=f"{here}/Back", image=f"{here}/Icon", pushButton="click"),
-        comp("Clickable", onClick=[bind("/UI/ItemBox", "ItemBox.OnSlotClick", i)]),
-    ], children=[
-        obj("Back", components=[ui_rect([0.5, 0.5], [0.5, 0.5], [0, 0], [56, 56]),
-                                comp("Image", color="#ffd34d")]),
-        obj("Icon", components=[ui_rect([0.5, 0.5], [0.5, 0.5], [0, 0], [48, 48]),
-                                comp("Image", color="#ffffff")]),
-    ])
-
-
 def ui():
-    def arrow(name, anchor, offset, sprite, call):
-        return obj(name, components=[ui_rect(anchor, anchor, offset, [56, 56]),
-                                     comp("Image", sprite=sprite),
-                                     comp("Clickable", onClick=[bind("/UI", call)])])
-    box_ui = obj("ItemBox", components=[
-        ui_rect([0.5, 0], [0.5, 0], [0, 8], [380, 140]),
-        comp("Image", color="#3b2f2f"),
-        comp("AudioSource"),
-        comp("ItemBox", slots=[f"/UI/ItemBox/Slot{i}" for i in range(SLOTS)], zoom="/Zoom",
-             hint="/Managers", pushButton="click"),
-    ], children=[slot_object(i) for i in range(SLOTS)])
+    # Slots in two rows of five at the bottom of the screen.
+    slots = [slot_object(i, ui_rect([0, 1], [0, 1], [8 + 74 * (i % 5), -8 - 62 * (i // 5)],
+                                    [56, 56]))
+             for i in range(SLOTS)]
+    box_ui = item_box(ui_rect([0.5, 0], [0.5, 0], [0, 8], [380, 140]), slots)
     message = obj("Message", components=[
         comp("MessagePanel", messagePanel="/UI/Message/Panel",
              messageText="/UI/Message/Panel/Text"),
@@ -309,19 +287,7 @@ def ui():
         comp("Clickable", onClick=[bind("/UI/Message", "MessagePanel.HidePanel")]),
     ], children=[obj("Text", components=[comp("RectTransform", stretch=True),
                                          comp("Text", text="", fontSize=20)])])])
-    return obj("UI", components=[
-        comp("Canvas"),
-        comp("AudioSource"),
-        comp("CameraManager", backButton="/UI/Back", leftButton="/UI/Left",
-             rightButton="/UI/Right",
-             cameraPositions=[f"/Room/View{i}" for i in range(len(WALLS))], pushButton="click"),
-    ], children=[
-        arrow("Left", [0, 0.5], [8, 0], "TurnLeft", "CameraManager.TurnLeft"),
-        arrow("Right", [1, 0.5], [-8, 0], "TurnRight", "CameraManager.TurnRight"),
-        arrow("Back", [0, 1], [8, -8], "Back", "CameraManager.OnBack"),
-        box_ui,
-        message,
-    ])
+    return camera_ui(len(WALLS), [box_ui, message])
 
 
 def scene():

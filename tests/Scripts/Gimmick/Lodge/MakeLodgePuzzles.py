@@ -310,12 +310,13 @@ def lock_panel(slot, name, wheel, count, prize, with_hint):
     return panel_object("Lock", slot, name, fields, [prize_obj], parts, "#6b5b4b")
 
 
-def slot_object(i):
+def slot_object(i, rect):
+    """Slot i of the item box at the given place, with its highlight and its icon."""
+    here = f"/UI/ItemBox/Slot{i}"
     return obj(f"Slot{i}", components=[
-        ui_rect([0, 0.5], [0, 0.5], [8 + 62 * i, 0], [56, 56]),
+        rect,
         comp("AudioSource"),
-        comp("Slot", backPanel=f"/UI/ItemBox/Slot{i}/Back", image=f"/UI/ItemBox/Slot{i}/Icon",
-             pushButton="click"),
+        comp("Slot", backPanel=f"{here}/Back", image=f"{here}/Icon", pushButton="click"),
         comp("Clickable", onClick=[bind("/UI/ItemBox", "ItemBox.OnSlotClick", i)]),
     ], children=[
         obj("Back", components=[ui_rect([0.5, 0.5], [0.5, 0.5], [0, 0], [56, 56]),
@@ -325,30 +326,41 @@ def slot_object(i):
     ])
 
 
-def ui():
+def item_box(rect, slots):
+    """The item box at the given place, holding the given slot objects."""
+    return obj("ItemBox", components=[
+        rect,
+        comp("Image", color="#3b2f2f"),
+        comp("AudioSource"),
+        comp("ItemBox", slots=[f"/UI/ItemBox/Slot{i}" for i in range(len(slots))], zoom="/Zoom",
+             hint="/Managers", pushButton="click"),
+    ], children=slots)
+
+
+def camera_ui(walls, extras):
+    """The UI canvas: the camera manager with its turn and back arrows, then the extras."""
     def arrow(name, anchor, offset, sprite, call):
         return obj(name, components=[ui_rect(anchor, anchor, offset, [56, 56]),
                                      comp("Image", sprite=sprite),
                                      comp("Clickable", onClick=[bind("/UI", call)])])
-    box = obj("ItemBox", components=[
-        ui_rect([0.5, 0], [0.5, 0], [0, 16], [380, 64]),
-        comp("Image", color="#3b2f2f"),
-        comp("AudioSource"),
-        comp("ItemBox", slots=[f"/UI/ItemBox/Slot{i}" for i in range(6)], zoom="/Zoom",
-             hint="/Managers", pushButton="click"),
-    ], children=[slot_object(i) for i in range(6)])
     return obj("UI", components=[
         comp("Canvas"),
         comp("AudioSource"),
         comp("CameraManager", backButton="/UI/Back", leftButton="/UI/Left",
              rightButton="/UI/Right",
-             cameraPositions=[f"/Room/View{i}" for i in range(len(WALLS))], pushButton="click"),
+             cameraPositions=[f"/Room/View{i}" for i in range(walls)], pushButton="click"),
     ], children=[
         arrow("Left", [0, 0.5], [8, 0], "TurnLeft", "CameraManager.TurnLeft"),
         arrow("Right", [1, 0.5], [-8, 0], "TurnRight", "CameraManager.TurnRight"),
         arrow("Back", [0, 1], [8, -8], "Back", "CameraManager.OnBack"),
-        box,
-    ])
+    ] + extras)
+
+
+def ui():
+    slots = [slot_object(i, ui_rect([0, 0.5], [0, 0.5], [8 + 62 * i, 0], [56, 56]))
+             for i in range(6)]
+    return camera_ui(len(WALLS), [item_box(ui_rect([0.5, 0], [0.5, 0], [0, 16], [380, 64]),
+                                           slots)])
 
 
 def zoom():
