@@ -10,12 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench/support/HeapCount.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/AssetDatabase.h"
-#include "engine/scene/SceneLoader.h"
+#include "bench/support/BenchGame.h"
+#include "bench/support/FrameBench.h"
 #include "engine/store/FileText.h"
-#include "engine/store/MemoryPreferenceStore.h"
 
 namespace {
 
@@ -62,42 +59,23 @@ std::string Scene() {
 
 class AnimatedPuzzles {
   public:
-    AnimatedPuzzles() : assets_(HEARTHSIDE_ASSETS_DIR) {
-        std::string error;
-        if (!assets_.Load(error)) throw std::runtime_error(error);
-        Engine::Services services;
-        services.prefs = &prefs_;
-        services.assets = &assets_;
-        engine_ = std::make_unique<Engine>(services);
-        auto built = SceneLoader(assets_).LoadText(Scene(), "AnimatedPuzzles.json", error);
-        if (!built) throw std::runtime_error(error);
-        engine_->StartScene(std::move(built));
-        engine_->RunFrame(0.0);
-        if (engine_->Animations().Playing() != kPlayers)
-            throw std::runtime_error("not every clip is playing");
+    AnimatedPuzzles() {
+        game_.LoadText(Scene(), "AnimatedPuzzles.json");
+        game_.engine().RunFrame(0.0);
+        if (Playing() != kPlayers) throw std::runtime_error("not every clip is playing");
         for (int i = 0; i < 10; ++i) Frame();  // anything built on the first frames is built now
     }
-    void Frame() { engine_->RunFrame(1.0 / 60.0); }
-    std::size_t Playing() const { return engine_->Animations().Playing(); }
+    void Frame() { game_.engine().RunFrame(1.0 / 60.0); }
+    std::size_t Playing() { return game_.engine().Animations().Playing(); }
 
   private:
-    MemoryPreferenceStore prefs_;
-    AssetDatabase assets_;
-    std::unique_ptr<Engine> engine_;
+    BenchGame game_;
 };
 
 void BM_FrameWithTwentyClipsPlaying(benchmark::State& state) {
     AnimatedPuzzles scene;
-    long long frames = 0;
-    HeapCount::Start();
-    for (auto _ : state) {
-        scene.Frame();
-        ++frames;
-    }
-    HeapCount::Stop();
+    TimeFramesCountingAllocations(state, [&scene] { scene.Frame(); });
     if (scene.Playing() != kPlayers) throw std::runtime_error("a looping clip stopped");
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(HeapCount::Count()) / frames : 0.0);
 }
 BENCHMARK(BM_FrameWithTwentyClipsPlaying)->Unit(benchmark::kMicrosecond);
 
@@ -107,11 +85,9 @@ int main(int argc, char** argv) {
     {
         AnimatedPuzzles scene;
         constexpr int kFrames = 1000;
-        HeapCount::Start();
-        for (int i = 0; i < kFrames; ++i) scene.Frame();
-        HeapCount::Stop();
+        const long long allocations = AllocationsIn(kFrames, [&scene] { scene.Frame(); });
         std::printf("%d clips playing on the puzzles fixture: %lld heap allocations in %d frames\n",
-                    kPlayers, HeapCount::Count(), kFrames);
+                    kPlayers, allocations, kFrames);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

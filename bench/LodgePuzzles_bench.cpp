@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Scripts/Cameras/CameraManager.h"
-#include "bench/support/HeapCount.h"
+#include "bench/support/FrameBench.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/input/TapAim.h"
@@ -180,15 +180,7 @@ void PrintFigures() {
 
 void BM_IdleFrame(benchmark::State& state) {
     PuzzleScene scene;
-    long long frames = 0;
-    HeapCount::Start();
-    for (auto _ : state) {
-        scene.Frame();
-        ++frames;
-    }
-    HeapCount::Stop();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(HeapCount::Count()) / frames : 0.0);
+    TimeFramesCountingAllocations(state, [&scene] { scene.Frame(); });
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -19,19 +19,19 @@
 #include <fstream>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <string>
 
-#include "engine/scene/AssetDatabase.h"
-#include "engine/runtime/Engine.h"
-#include "engine/store/MemoryPreferenceStore.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/render/EglOffscreen.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PictureRasteriser.h"
 #include "engine/render/SurfaceLayers.h"
 #include "engine/render/SurfacePainter.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/store/MemoryPreferenceStore.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "Scripts/Menu/Hint.h"
 #include "Scripts/Save/SaveManager.h"
-#include "engine/scene/AssetDatabase.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/store/FilePreferenceStore.h"
 #include "engine/store/PosixFileLayer.h"
 #include "platform/GameObject.h"

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/scene/AssetDatabase.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/scene/JsonDocument.h"
-#include "engine/store/MemoryPreferenceStore.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/store/MemoryPreferenceStore.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
 
