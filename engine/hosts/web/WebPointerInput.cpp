@@ -13,30 +13,29 @@ glm::vec2 At(const EmscriptenTouchPoint& touch) {
 WebPointerInput::WebPointerInput(std::string canvasSelector, PointerFeed& feed,
                                  std::function<void()> onGesture)
     : selector_(std::move(canvasSelector)), feed_(feed), onGesture_(std::move(onGesture)) {
-    const char* canvas = selector_.c_str();
-    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(canvas, this, EM_TRUE, OnMouse);
-    // A button let go outside the canvas still ends the hold.
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    Listen(true);
 }
 
 WebPointerInput::~WebPointerInput() {
+    Listen(false);
+}
+
+void WebPointerInput::Listen(bool on) {
     const char* canvas = selector_.c_str();
-    emscripten_set_touchstart_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    void* self = on ? this : nullptr;
+    const em_touch_callback_func touch = on ? OnTouch : nullptr;
+    const em_mouse_callback_func mouse = on ? OnMouse : nullptr;
+    const em_key_callback_func key = on ? OnKey : nullptr;
+    emscripten_set_touchstart_callback(canvas, self, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(canvas, self, EM_TRUE, touch);
+    emscripten_set_touchend_callback(canvas, self, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(canvas, self, EM_TRUE, touch);
+    emscripten_set_mousedown_callback(canvas, self, EM_TRUE, mouse);
+    emscripten_set_mousemove_callback(canvas, self, EM_TRUE, mouse);
+    // A button let go outside the canvas still ends the hold.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, key);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, key);
 }
 
 EM_BOOL WebPointerInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {

@@ -20,6 +20,8 @@ class WebPointerInput {
     WebPointerInput& operator=(const WebPointerInput&) = delete;
 
   private:
+    // Sets the page's pointer and key handlers to this input's, or, off, takes them away.
+    void Listen(bool on);
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
