@@ -1,7 +1,5 @@
 #include "engine/render/GlRenderer.h"
 
-#include "engine/render/GlApi.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,17 +10,18 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/scene/AssetDatabase.h"
-#include "engine/runtime/Engine.h"
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/PictureRasteriser.h"
-#include "engine/render/TextWrap.h"
 #include "engine/render/SceneLight.h"
+#include "engine/render/TextWrap.h"
 #include "engine/render/WorldDrawer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Clickable.h"
@@ -224,6 +223,14 @@ const GlRenderer::AtlasEntry* GlRenderer::Glyph(char32_t codepoint, int pixelHei
 }
 
 void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
+    DrawFrame(engine, framebufferPx, screenDp);
+    // A frame that must be whole (a capture is drawn once) and ran out of atlas is drawn again
+    // on the grown one; a window's frame goes without until the next.
+    for (int again = 0; complete_ && atlasFull_ && again < 3; ++again)
+        DrawFrame(engine, framebufferPx, screenDp);
+}
+
+void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
     stats_ = {};
     pictureMsThisFrame_ = 0.0;
     picturesDrawnThisFrame_ = 0;

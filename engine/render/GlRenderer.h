@@ -55,6 +55,7 @@ class GlRenderer {
     int AtlasSize() const { return packer_.Width(); }
 
   private:
+    void DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp);
     struct AtlasEntry {
         glm::vec4 uv{0.0f};  // u0, v0, u1, v1
         glm::vec2 sizePx{0.0f};

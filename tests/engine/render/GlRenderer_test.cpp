@@ -245,12 +245,12 @@ TEST_F(Offscreen, ACanvasForAnotherCameraIsNotSeen) {
     EXPECT_LT(Pixel(5, 5).g, 100);
 }
 
-TEST_F(Offscreen, TheAtlasGrowsWhenPicturesOverflowIt) {
-    // Every shipped picture at once is more than the first atlas holds; by the next frame the
-    // atlas has grown and the last of them shows.
+// Every shipped picture at once, laid out small, then a red disc at the bottom left: more than
+// the first atlas holds.
+std::string EveryPictureThenARedDisc(const AssetDatabase& assets) {
     std::string images;
     int i = 0;
-    for (const auto& name : assets_.PictureNames()) {
+    for (const auto& name : assets.PictureNames()) {
         images +=
             (i ? "," : "") + std::string(R"({"name": "P)") + std::to_string(i) +
             R"(", "components": [{"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1], "offset": [)" +
@@ -261,14 +261,32 @@ TEST_F(Offscreen, TheAtlasGrowsWhenPicturesOverflowIt) {
     images +=
         R"(, {"name": "Last", "components": [{"class": "RectTransform", "anchor": [0, 0], "pivot": [0, 0],
         "size": [40, 40]}, {"class": "Image", "sprite": "ColourRed"}]})";
-    Render(Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [)" + images +
-                 "]}"));
+    return Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [)" + images +
+                 "]}");
+}
+
+TEST_F(Offscreen, TheAtlasGrowsWhenPicturesOverflowIt) {
+    // By the next frame the atlas has grown and the last of them shows.
+    Render(EveryPictureThenARedDisc(assets_));
     std::string error;
     ASSERT_TRUE(capture_.Render(fixture_.engine(), assets_, kW, kH, frame_, error)) << error;
     EXPECT_GT(capture_.Renderer()->AtlasSize(), 1024);
     Rgb disc = Pixel(8, kH - 20);  // on the red disc, clear of its letter
     EXPECT_TRUE(disc.r > 150 && disc.g < 90 && disc.b < 90)
         << disc.r << "," << disc.g << "," << disc.b;
+}
+
+// A capture is drawn once: one that overflows the atlas, here after an earlier capture already
+// filled part of it, still shows everything (the lodge's screen after an advertisement lost
+// letters that way).
+TEST_F(Offscreen, ACaptureThatOverflowsTheAtlasStillShowsEverything) {
+    Render(Scene(kRedBox));
+    Render(EveryPictureThenARedDisc(assets_));
+    const std::vector<std::uint8_t> first = frame_.rgba;
+    // Drawn again, with every picture already in the atlas: nothing may appear that was missing.
+    std::string error;
+    ASSERT_TRUE(capture_.Render(fixture_.engine(), assets_, kW, kH, frame_, error)) << error;
+    EXPECT_TRUE(first == frame_.rgba) << "the first capture lacked pictures";
 }
 
 }  // namespace
