@@ -1,0 +1,8 @@
+"""Placeholder until this room is built."""
+from kit import obj
+
+ROOT = "Bedroom"
+
+
+def build():
+    return {"objects": [obj(ROOT)]}
