@@ -36,11 +36,14 @@ class Stuck(Exception):
 
 class Game:
     def __init__(self, binary, data, ads, scene, echo=False):
-        cmd = [binary, "--headless", "--data", data, "--ads", ads, "--scene", scene]
+        cmd = [binary, "--headless", "--data", data, "--ads", ads]
+        if scene:  # else the game's own first scene
+            cmd += ["--scene", scene]
         self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE, text=True, bufsize=1)
         self.echo = echo
         self.last = ""
+        self.scene = None
 
     def send(self, line):
         """Runs one script command; returns its output lines (log lines of saves left out)."""
