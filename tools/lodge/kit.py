@@ -15,6 +15,7 @@ LEFT = "/UI/Left"
 RIGHT = "/UI/Right"
 MESSAGE = "/UI/Message"  # MessagePanel: ShowPanel(text) shows a line of text
 ZOOM = "/Zoom"
+TRANSITIONS = "/Transitions"  # SceneTransitionManager: the gate calls OnTransitionToClearScene
 
 CLICK = "click"  # the press sound of buttons
 SUCCESS = "success"  # a panel opens

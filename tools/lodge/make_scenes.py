@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the lodge: assets/scenes/Main.json from the room modules in rooms/, each room's
-drawings as assets/pictures/ROOM.json, and the walkthrough's steps as
-tests/Scripts/Lodge/Walkthrough.json.
+drawings as assets/pictures/ROOM.json, the walkthrough's steps as
+tests/Scripts/Lodge/Walkthrough.json, and the title and clear screens (screens.py) as
+assets/scenes/Title.json and Clear.json with their drawings in assets/pictures/Clear.json.
 
     tools/lodge/make_scenes.py           write the files
     tools/lodge/make_scenes.py --check   exit 1 if a committed file differs from what it writes
@@ -29,6 +30,7 @@ ROOT_DIR = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import kit  # noqa: E402
+import screens  # noqa: E402
 import shell  # noqa: E402
 
 # In the order their objects are written.
@@ -40,7 +42,7 @@ HINT_STEPS = 50
 
 def load_rooms(names):
     built = {}
-    for name in names:
+    for name in list(names) + [GENERIC]:
         module = importlib.import_module(f"rooms.{name}")
         built[name] = (module.ROOT, module.build())
     return built
@@ -80,16 +82,38 @@ def shell_hint_messages(hints):
     return build(hints) if build else []
 
 
+def pictures_text(pictures):
+    return ("{\"pictures\": {\n" + ",\n".join(
+        f"  {json.dumps(k)}: {json.dumps(v, ensure_ascii=False)}"
+        for k, v in pictures.items()) + "\n}}\n")
+
+
+def screen_files():
+    scenes = os.path.join(ROOT_DIR, "assets", "scenes")
+    return {
+        os.path.join(scenes, "Title.json"): kit.scene_text([
+            "Written by tools/lodge/make_scenes.py from tools/lodge/screens.py. The title screen:",
+            "continue and a new game (behind its confirmation), each behind an interstitial, and",
+            "the maker's other games.",
+        ], screens.title()),
+        os.path.join(scenes, "Clear.json"): kit.scene_text([
+            "Written by tools/lodge/make_scenes.py from tools/lodge/screens.py. The clear screen:",
+            "the open gate, the review request and the way back to the title.",
+        ], screens.clear()),
+        os.path.join(ROOT_DIR, "assets", "pictures", "Clear.json"): pictures_text(
+            screens.pictures()),
+    }
+
+
 def outputs(names, out_main):
     built = load_rooms(names)
     scene, steps = main_scene(built)
     files = {out_main: scene}
+    files.update(screen_files())
     for name, (root, room) in built.items():
         if room.get("pictures"):
             files[os.path.join(ROOT_DIR, "assets", "pictures", f"{root}.json")] = (
-                "{\"pictures\": {\n" + ",\n".join(
-                    f"  {json.dumps(k)}: {json.dumps(v, ensure_ascii=False)}"
-                    for k, v in room["pictures"].items()) + "\n}}\n")
+                pictures_text(room["pictures"]))
     ordered = {str(k): steps[k] for k in sorted(steps)}
     files[os.path.join(ROOT_DIR, "tests", "Scripts", "Lodge", "Walkthrough.json")] = (
         json.dumps(ordered, indent=1, ensure_ascii=False) + "\n")
