@@ -129,7 +129,7 @@ def run_command(game, line, views):
         if text not in game.last:
             raise Stuck(f"expected {text!r}, the game said {game.last!r}")
     elif verb == "grant":
-        game.send(f"call PickupObj[type={rest[0]}] PickupObj.OnClickObj")
+        game.send(f"call PickupObj[type={rest[0]}] OnClickObj")
     else:
         game.send(line)
 
