@@ -37,20 +37,20 @@ def tour_script(out):
     shot("00-Title")
     lines.append("scene Main")
     for path in main.tapped_calling("Menu.OnDestroyHowToPanel"):
-        lines.append(f"call {main.with_class('Menu')[0]} Menu.OnDestroyHowToPanel")
+        lines.append("call Menu OnDestroyHowToPanel")
         break
     for view in range(4):
         shot(f"01-View{view}")
-        lines.append("call /UI CameraManager.TurnRight")
+        lines.append("call CameraManager TurnRight")
     seen = set()
     for path in main.with_class("ZoomCameraSetter"):
         setter = next(c for c in main.components(path) if c["class"] == "ZoomCameraSetter")
         if setter["zoomCamera"] in seen:
             continue
         seen.add(setter["zoomCamera"])
-        lines.append(f"call {path} ZoomCameraSetter.OnClickObj")
+        lines.append(f"call {path} OnClickObj")
         shot("02-" + setter["zoomCamera"].strip("/").replace("/", "."))
-        lines.append("call /UI CameraManager.OnBack")
+        lines.append("call CameraManager OnBack")
     lines.append("scene Clear")
     shot("99-Clear")
     return lines, names
