@@ -204,9 +204,12 @@ def camera_ui(views):
 
 def zoom():
     """The zoom view, narrow enough to leave the arrows clear and short enough to leave the
-    item box and the top buttons clear."""
+    item box and the top buttons clear. It goes with the camera that draws it, so the item on
+    its stage stands in front of the player wherever they look (the stage is in the canvas's
+    own space: 5.8 m ahead, where a zoom item fills the panel)."""
     return obj("Zoom", components=[
         comp("Canvas", renderCamera=CAMERA, sortOrder=1),
+        comp("CanvasFollowsCamera"),
         comp("ZoomPanel", zoomPanel=f"{ZOOM}/Panel", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent"),
     ], children=[obj("Panel", components=[
         rect([0.5, 0.5], [0, 60], [262, 400]), comp("Image", sprite="Paper"),
@@ -214,7 +217,7 @@ def zoom():
         obj("Close", components=[rect([1, 1], [-6, -6], [48, 48]),
                                  comp("Image", sprite="Close"),
                                  comp("Clickable", onClick=[bind(ZOOM, "ZoomPanel.HideZoomPanel")])]),
-        obj("Stage", [0, 1.5, -1], [comp("ItemRotation", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent",
+        obj("Stage", [0, 0.48, 5.8], [comp("ItemRotation", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent",
                                           canvas=ZOOM)], [obj("Parent")]),
     ])])
 
