@@ -36,9 +36,7 @@ def tour_script(out):
     lines.append("scene Title")
     shot("00-Title")
     lines.append("scene Main")
-    for path in main.tapped_calling("Menu.OnDestroyHowToPanel"):
-        lines.append("call Menu OnDestroyHowToPanel")
-        break
+    lines.append("call Menu OnDestroyHowToPanel")  # a first start shows how to play
     for view in range(4):
         shot(f"01-View{view}")
         lines.append("call CameraManager TurnRight")
