@@ -150,6 +150,15 @@ def walk(args):
     shutil.rmtree(data, ignore_errors=True)
     os.makedirs(data)
     game = Game(args.binary, data, "fill" if args.mode == "ads" else "none", None)
+    played = []
+    if args.record:  # every command but the questions, in order: a script of the same play
+        send = game.send
+
+        def recording(line):
+            if not line.startswith("print "):
+                played.append(line)
+            return send(line)
+        game.send = recording
     player = Player(game, "fill" if args.mode == "ads" else "none")
     if game.ask("scene") != "= scene Title":
         raise Stuck(f"the game did not start on the title screen: {game.ask('scene')}")
@@ -189,6 +198,9 @@ def walk(args):
         if k == LAST_STEP:
             break
     player.wait_for_scene("Clear")
+    if args.record:
+        with open(args.record, "w", encoding="utf-8") as f:
+            f.write("\n".join(played) + "\nprint scene\n")
     code, err = game.close()
     if code != 0:
         raise Stuck(f"the game exited {code}: {err.strip()}")
@@ -200,6 +212,7 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--mode", default="straight", choices=["straight", "restart", "ads"])
     parser.add_argument("--data")
+    parser.add_argument("--record", help="write the player's commands, as played, to this file")
     args = parser.parse_args()
     try:
         peak = walk(args)
