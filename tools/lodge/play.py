@@ -49,6 +49,9 @@ class Game:
         """Runs one script command; returns its output lines (log lines of saves left out)."""
         if self.echo:
             print(">", line)
+        asked_scene = line.strip() == FENCE  # the fence answers it
+        if asked_scene:
+            line = "# " + line
         try:
             self.proc.stdin.write(line + "\n" + FENCE + "\n")
             self.proc.stdin.flush()
@@ -68,6 +71,8 @@ class Game:
             out.append(got)
             if self.echo:
                 print(" ", got)
+        if asked_scene:
+            out.append(f"= scene {self.scene}")
         for o in out:
             if o.startswith("= not tappable") or o.startswith("error:"):
                 raise Stuck(f"{line}: {o}")
