@@ -331,14 +331,14 @@ def how_to():
              "Turn with the arrows at the sides.", "Items go into the box below:",
              "tap one to select it, again to", "look at it and turn it. Tap it",
              "there with another selected", "to put the two together.",
-             "Stuck? The bulb gives a hint."]
+             "Stuck? The ? button gives a hint."]
     return obj("HowTo", active=False, components=[comp("RectTransform", stretch=True),
                                                   comp("Image", sprite="Panel")], children=[
         text("Heading", [0.5, 1], [0, -40], [340, 44], "How to play", 30),
         *[text(f"Line{i + 1}", [0.5, 1], [0, -104 - 40 * i], [350, 34], words, 20)
           for i, words in enumerate(lines)],
         button("Close", [0.5, 0], [0, 40], [200, 64],
-               [bind(SERVICES, "HowToPanel.OnDestroyHowToPanel")], "Start", font=24),
+               menu_call("OnDestroyHowToPanel"), "Start", font=24),
     ])
 
 
