@@ -146,6 +146,10 @@ def main():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
+    unwritten = shell.unwritten_hints()
+    if unwritten and not args.check:
+        print(f"hint steps with no text yet (a placeholder stands in): {unwritten}",
+              file=sys.stderr)
     if stale:
         print("not what tools/lodge/make_scenes.py writes (run it and commit):", *stale,
               sep="\n  ")

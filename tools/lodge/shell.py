@@ -18,6 +18,8 @@ from kit import (BACK, CAMERA, CLICK, LEFT, MANAGERS, MESSAGE, RIGHT, TRANSITION
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT_DIR = os.path.dirname(os.path.dirname(HERE))
 
+# The walkthrough holds 4 items at most (the box measures it as it plays), but a player off the
+# track can hold more: 17 prizes need no item to open. So every slot the box can have.
 SLOTS = 10
 HINT_STEPS = 50
 SERVICES = "/Services"  # Menu, IntRandom, AdMobReward, AdmobNative, HowToPanel, the banners
@@ -126,6 +128,11 @@ def hint_messages(hints):
         words = hints.get(k) or hints.get(str(k))
         _hint_texts[k] = words.strip() if words and words.strip() else f"{PLACEHOLDER} ({k})"
     return [f"{HINT_MESSAGE}/Message{k}" for k in range(HINT_STEPS)]
+
+
+def unwritten_hints():
+    """The steps whose message is the placeholder, after hint_messages()."""
+    return [k for k, words in _hint_texts.items() if words.startswith(PLACEHOLDER)]
 
 
 def hint_message_objects():
@@ -237,16 +244,17 @@ def dialog(name, size, children, active=True, picture="Panel"):
 def native_panel():
     """The native advertisement's own panel, under the menu: it shows only while the menu is
     open, so it never stands over the room."""
-    return obj("Native", components=[rect([0.5, 0], [0, 24], [320, 96]),
+    # Icon, headline, advertiser and call to action open the store when tapped: 48 dp or more.
+    return obj("Native", components=[rect([0.5, 0], [0, 24], [320, 108]),
                                      comp("Image", sprite="Paper")], children=[
         obj("Icon", components=[rect([0, 0.5], [12, 0], [64, 64]), comp("RawImage")]),
         obj("Choices", components=[rect([1, 1], [-4, -4], [20, 20]),
                                    comp("RawImage", raycastTarget=False)]),
         obj("Headline", components=[rect([0, 1], [84, -4], [130, 48]),
                                     comp("Text", text="", fontSize=15, color="Ink")]),
-        obj("Advertiser", components=[rect([0, 0], [84, 4], [130, 40]),
+        obj("Advertiser", components=[rect([0, 0], [84, 4], [130, 48]),
                                       comp("Text", text="", fontSize=13, color="Ink")]),
-        obj("Action", components=[rect([1, 0], [-10, 12], [92, 48]),
+        obj("Action", components=[rect([1, 0.5], [-10, 0], [92, 52]),
                                   comp("Image", sprite="Button", raycastTarget=False)],
             children=[obj("CallToAction", components=[
                 comp("RectTransform", stretch=True),
