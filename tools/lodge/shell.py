@@ -127,7 +127,7 @@ def hint_messages(hints):
     for k in range(HINT_STEPS):
         words = hints.get(k) or hints.get(str(k))
         _hint_texts[k] = words.strip() if words and words.strip() else f"{PLACEHOLDER} ({k})"
-    return [f"{HINT_MESSAGE}/Message{k}" for k in range(HINT_STEPS)]
+    return [f"{HINT_MESSAGE}/Box/Message{k}" for k in range(HINT_STEPS)]
 
 
 def unwritten_hints():
@@ -236,9 +236,12 @@ def menu_call(op):
 
 
 def dialog(name, size, children, active=True, picture="Panel"):
-    return obj(name, active=active, components=[rect([0.5, 0.5], [0, 0], size),
-                                                comp("Image", sprite=picture)],
-               children=children)
+    """A dialog over whatever is open: the veil dims it and keeps its taps, the box is in the
+    middle. The menu shows and hides the veil with the box inside."""
+    return obj(name, active=active, components=[comp("RectTransform", stretch=True),
+                                                comp("Image", color="Veil")], children=[
+        obj("Box", components=[rect([0.5, 0.5], [0, 0], size), comp("Image", sprite=picture)],
+            children=children)])
 
 
 def native_panel():
@@ -278,7 +281,7 @@ def menu_bg():
 
 
 def two_choices(ask, yes, no, ask_font=22):
-    return [text("Ask", [0.5, 1], [0, -22], [290, 64], ask, ask_font),
+    return [text("Ask", [0.5, 1], [0, -22], [290, 64], ask, ask_font, "Cream"),
             button("Yes", [0, 0], [16, 16], [136, 60], yes[1], yes[0]),
             button("Back", [1, 0], [-16, 16], [136, 60], no, "Back", main=False)]
 
@@ -317,13 +320,12 @@ def menu_layer():
             button("Back", [0.5, 0], [0, 14], [136, 56], menu_call("OnBackSetting"), "Back",
                    main=False),
         ]),
-        obj("HintMessage", components=[rect([0.5, 0.5], [0, 0], [340, 280]),
-                                       comp("Image", sprite="Paper")], children=[
+        dialog("HintMessage", [340, 280], [
             text("Heading", [0.5, 1], [0, -16], [300, 36], "Hint", 24, "Ink"),
             *hint_message_objects(),
             button("Back", [0.5, 0], [0, 16], [136, 56], menu_call("OnBackHintMessage"),
                    "Back"),
-        ]),
+        ], picture="Paper"),
         dialog("HintFailedPanel", [320, 200], [
             text("Sorry", [0.5, 1], [0, -24], [290, 64], "No hint right now. Try again later.",
                  20),
@@ -373,8 +375,8 @@ def services():
 def music():
     return obj("Music", components=[
         comp("AudioSource", clip="music", loop=True, playOnStart=True),
-        comp("SettingMusic", onButton=f"{SETTING_PANEL}/MusicOn",
-             offButton=f"{SETTING_PANEL}/MusicOff"),
+        comp("SettingMusic", onButton=f"{SETTING_PANEL}/Box/MusicOn",
+             offButton=f"{SETTING_PANEL}/Box/MusicOff"),
     ])
 
 
