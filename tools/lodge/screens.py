@@ -18,6 +18,7 @@ NEW_GAME_PANEL = f"{TITLE_UI}/NewGamePanel"
 SERVICES = "/Services"
 LINKS = "/Links"
 REVIEW = "/Review"
+LINK_PITCH = 54  # the store links' rows, 50 dp buttons
 
 # Handler of OpenUrlButton by store link name, in the order the buttons stand.
 STORE_TITLES = [("Lighthouse", "Lighthouse Escape"), ("SnowboundStation", "Snowbound Station"),
@@ -48,7 +49,7 @@ def backdrop(picture=None):
 
 def link_button(name, col, row, handler, words):
     return obj(name, components=[
-        rect([0.5, 0], [-88 + 176 * col, 16 + 58 * row], [168, 52]),
+        rect([0.5, 0], [-88 + 176 * col, 16 + LINK_PITCH * row], [168, 50]),
         comp("Image", sprite="ButtonQuiet"),
         comp("Clickable", onClick=[bind(LINKS, f"OpenUrlButton.{handler}")]),
     ], children=[obj("Label", components=[comp("RectTransform", stretch=True),
@@ -59,7 +60,7 @@ def link_button(name, col, row, handler, words):
 def title_links():
     store_links()
     entries = [("Games", "More games")] + STORE_TITLES
-    out = [text("LinksHeading", [0.5, 0], [0, 16 + 58 * 4], [340, 28],
+    out = [text("LinksHeading", [0.5, 0], [0, 16 + LINK_PITCH * 4], [340, 28],
                 "More escapes from Kindling Works", 16)]
     for i, (handler, words) in enumerate(entries):
         row, col = divmod(i, 2)
@@ -102,13 +103,14 @@ def title():
                                  comp("OpenUrlButton", pushButton=CLICK)]),
         obj("UI", components=[comp("Canvas"), comp("RectTransform", stretch=True)], children=[
             backdrop(),
-            obj("Emblem", components=[rect([0.5, 1], [0, -24], [240, 180]),
-                                      comp("Image", sprite="TitleEmblem", raycastTarget=False)]),
-            text("Name", [0.5, 1], [0, -210], [340, 56], "Hearthside", 40),
-            text("Tagline", [0.5, 1], [0, -264], [340, 30], "Find the way out of the lodge", 18),
-            button("Continue", [0.5, 1], [0, -316], [240, 64],
+            obj("Picture", components=[rect([0.5, 1], [0, -14], [272, 240]),
+                                       comp("Image", sprite="TitleLodgeAtNight",
+                                            raycastTarget=False)]),
+            text("Name", [0.5, 1], [0, -258], [340, 48], "Hearthside", 38),
+            text("Tagline", [0.5, 1], [0, -304], [340, 26], "Find the way out of the lodge", 18),
+            button("Continue", [0.5, 1], [0, -338], [240, 56],
                    [bind(SERVICES, "AdMobIntTitle.ShowInterstitialAd")], "Continue", font=24),
-            button("NewGame", [0.5, 1], [0, -396], [240, 64],
+            button("NewGame", [0.5, 1], [0, -404], [240, 56],
                    [bind(SERVICES, "TitleMenu.OnClickNewGame")], "New game", font=24),
             *title_links(),
             new_game_panel(),
@@ -146,44 +148,66 @@ def _pine(x, base, h, w, fill="#1c2620"):
     return {"polygon": [[x, base - h], [x - w / 2, base], [x + w / 2, base]], "fill": fill}
 
 
-def pictures():
-    sky = [{"rect": [0, 0, 340, 300], "fill": "#2b3a63"}]
-    bands = [(60, "#3d4f7c"), (100, "#5d6791"), (130, "#8e7f98"), (152, "#c08b83"),
-             (170, "#e2a271")]
-    sky += [{"rect": [0, y, 340, 300 - y], "fill": c} for y, c in bands]
+def _landscape(night):
+    """Sky, hills, pines, the lodge with its lit window, the lawn and the fieldstone wall with
+    its two gate posts: what both screens show, at dusk (Clear) or at night (Title)."""
+    if night:
+        bands = [(0, "#141d33"), (70, "#1b2742"), (120, "#24304d"), (155, "#2e3a57"),
+                 (175, "#3a4561")]
+    else:
+        bands = [(0, "#2b3a63"), (60, "#3d4f7c"), (100, "#5d6791"), (130, "#8e7f98"),
+                 (152, "#c08b83"), (170, "#e2a271")]
+    sky = [{"rect": [0, y, 340, 300 - y], "fill": c} for y, c in bands]
     stars = [{"circle": [x, y, r], "fill": "#f3ead0"} for x, y, r in
              [(30, 22, 1.2), (84, 40, 0.9), (150, 16, 1.1), (212, 34, 0.8), (300, 20, 1.3),
-              (260, 58, 0.8)]]
+              (260, 58, 0.8), (118, 62, 0.7), (190, 70, 0.9), (56, 80, 0.7)][:9 if night else 6]]
+    if night:  # the moon over the pines
+        light = [{"circle": [262, 46, 16], "fill": "#f3ead0"},
+                 {"circle": [270, 40, 14], "fill": bands[0][1]}]
+    else:  # the sun going down behind the hills
+        light = [{"circle": [170, 176, 14], "fill": "#f6d08a"}]
     hills = [{"polygon": [[0, 196], [60, 176], [130, 190], [210, 170], [280, 186], [340, 174],
-                          [340, 300], [0, 300]], "fill": "#2c3a30"}]
-    pines = [_pine(x, b, h, w) for x, b, h, w in
+                          [340, 300], [0, 300]], "fill": "#1f2a24" if night else "#2c3a30"}]
+    pines = [_pine(x, b, h, w, "#121a16" if night else "#1c2620") for x, b, h, w in
              [(18, 214, 70, 30), (44, 206, 52, 24), (300, 210, 76, 32), (326, 204, 50, 22),
               (270, 200, 40, 18)]]
-    lodge = [  # the lodge behind, its window still lit
-        {"rect": [40, 150, 86, 52], "fill": "#4a3322", "stroke": "Line", "width": 2},
+    glow = "#f7c566" if night else "#f0b451"
+    lodge = [
+        {"rect": [40, 150, 86, 52], "fill": "#3a281b" if night else "#4a3322",
+         "stroke": "Line", "width": 2},
         {"polygon": [[32, 154], [83, 118], [134, 154]], "fill": "#24180f", "stroke": "Line",
          "width": 2},
-        {"rect": [56, 166, 22, 18], "fill": "#f0b451", "stroke": "Line", "width": 1.5},
-        {"rect": [96, 168, 18, 34], "fill": "#3a281b", "stroke": "Line", "width": 1.5},
+        {"rect": [56, 166, 22, 18], "fill": glow, "stroke": "Line", "width": 1.5},
+        {"line": [[67, 166], [67, 184]], "stroke": "Line", "width": 1.2},
+        {"rect": [96, 168, 18, 34], "fill": "#2a1d13" if night else "#3a281b", "stroke": "Line",
+         "width": 1.5},
         {"rect": [104, 124, 10, 20], "fill": "#3a281b", "stroke": "Line", "width": 1.5},
         {"circle": [112, 112, 4], "fill": "#f7eedb66"},
         {"circle": [118, 102, 5], "fill": "#f7eedb44"},
+        {"circle": [126, 90, 6], "fill": "#f7eedb22"},
     ]
-    ground = [{"rect": [0, 226, 340, 74], "fill": "#3c5130"},
-              {"polygon": [[150, 300], [190, 300], [178, 232], [164, 232]], "fill": "#b89a6e"}]
-    wall = [  # fieldstone wall either side of the gate
-        {"rect": [0, 204, 128, 26], "fill": "#7d7468", "stroke": "Line", "width": 2},
-        {"rect": [212, 204, 128, 26], "fill": "#7d7468", "stroke": "Line", "width": 2},
-        *[{"line": [[x, 204], [x, 230]], "stroke": "#5b544b", "width": 1.5}
+    ground = [{"rect": [0, 226, 340, 74], "fill": "#26361f" if night else "#3c5130"},
+              {"polygon": [[150, 300], [190, 300], [178, 232], [164, 232]],
+               "fill": "#7d6a4c" if night else "#b89a6e"}]
+    stone, seam = ("#5d574f", "#443f39") if night else ("#7d7468", "#5b544b")
+    wall = [
+        {"rect": [0, 204, 128, 26], "fill": stone, "stroke": "Line", "width": 2},
+        {"rect": [212, 204, 128, 26], "fill": stone, "stroke": "Line", "width": 2},
+        *[{"line": [[x, 204], [x, 230]], "stroke": seam, "width": 1.5}
           for x in (24, 56, 92, 236, 270, 306)],
-        {"line": [[0, 217], [128, 217]], "stroke": "#5b544b", "width": 1.5},
-        {"line": [[212, 217], [340, 217]], "stroke": "#5b544b", "width": 1.5},
+        {"line": [[0, 217], [128, 217]], "stroke": seam, "width": 1.5},
+        {"line": [[212, 217], [340, 217]], "stroke": seam, "width": 1.5},
         {"rect": [120, 184, 16, 50], "fill": "#6a6258", "stroke": "Line", "width": 2},
         {"rect": [204, 184, 16, 50], "fill": "#6a6258", "stroke": "Line", "width": 2},
         {"rect": [118, 178, 20, 8], "fill": "#8c8378", "stroke": "Line", "width": 1.5},
         {"rect": [202, 178, 20, 8], "fill": "#8c8378", "stroke": "Line", "width": 1.5},
     ]
-    leaves = [  # the two gate leaves swung open toward the viewer
+    return sky + stars + light + hills + pines + lodge + ground + wall
+
+
+def _gate_open():
+    """The two leaves swung open toward the viewer."""
+    return [
         {"polygon": [[136, 192], [96, 200], [96, 258], [136, 232]], "fill": "#5a3f2a",
          "stroke": "Line", "width": 2},
         {"polygon": [[204, 192], [244, 200], [244, 258], [204, 232]], "fill": "#5a3f2a",
@@ -194,8 +218,33 @@ def pictures():
         {"line": [[204, 222], [244, 240]], "stroke": "#3a281b", "width": 2},
         {"circle": [102, 228, 3], "fill": "#e8a93e"},
     ]
-    sun = [{"circle": [170, 176, 14], "fill": "#f6d08a"}]
-    return {"ClearGateAtDusk": {
-        "note": "the clear screen: the lodge's gate standing open at dusk, the path leading out",
-        "size": [340, 300], "shapes": sky + stars + sun + hills + pines + lodge + ground + wall
-        + leaves}}
+
+
+def _gate_shut():
+    """The two leaves shut between the posts, a padlock on the chain where they meet."""
+    shapes = [
+        {"rect": [136, 190, 34, 44], "fill": "#4a3322", "stroke": "Line", "width": 2},
+        {"rect": [170, 190, 34, 44], "fill": "#4a3322", "stroke": "Line", "width": 2},
+        *[{"line": [[x, 190], [x, 234]], "stroke": "#2e2016", "width": 1.5}
+          for x in (147, 158, 181, 192)],
+        {"line": [[136, 200], [204, 200]], "stroke": "#2e2016", "width": 2},
+        {"line": [[136, 224], [204, 224]], "stroke": "#2e2016", "width": 2},
+        {"line": [[158, 208], [182, 208]], "stroke": "#9c9488", "width": 2.5},
+        {"arc": [170, 211, 5, 180, 360], "stroke": "#c9c2b4", "width": 2},
+        {"rect": [164, 211, 12, 11], "radius": 2, "fill": "#e8a93e", "stroke": "Line",
+         "width": 1.5},
+        {"circle": [170, 216, 1.6], "fill": "Line"},
+    ]
+    return shapes
+
+
+def pictures():
+    return {
+        "TitleLodgeAtNight": {
+            "note": "the title screen: the lodge at night behind its locked gate, one window lit",
+            "size": [340, 300], "shapes": _landscape(True) + _gate_shut()},
+        "ClearGateAtDusk": {
+            "note": "the clear screen: the lodge's gate standing open at dusk, the path leading "
+                    "out",
+            "size": [340, 300], "shapes": _landscape(False) + _gate_open()},
+    }
