@@ -25,6 +25,9 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from kit import BACK, LEFT, RIGHT, ZOOM  # noqa: E402
+
 ROOT_DIR = os.path.dirname(os.path.dirname(HERE))
 WALKTHROUGH = os.path.join(ROOT_DIR, "tests", "Scripts", "Lodge", "Walkthrough.json")
 FENCE = "print scene"
@@ -124,9 +127,9 @@ def run_command(game, line, views):
         select(game, rest[0], again=True)
         select(game, rest[1])
         game.send("tap ZoomObj")
-        game.send("tap /Zoom/Panel/Close")
+        game.send(f"tap {ZOOM}/Panel/Close")
     elif verb == "back":
-        game.send("tap /UI/Back")
+        game.send(f"tap {BACK}")
     elif verb == "view":
         turn_to(game, int(rest[0]), views)
     elif verb == "expect":
@@ -146,7 +149,7 @@ def turn_to(game, view, views):
     right = (view - now) % views
     left = (now - view) % views
     for _ in range(min(right, left)):
-        game.send("tap /UI/Right" if right <= left else "tap /UI/Left")
+        game.send(f"tap {RIGHT}" if right <= left else f"tap {LEFT}")
 
 
 def play_steps(game, steps, chosen, views, after_step=None):
