@@ -37,6 +37,11 @@ import shell  # noqa: E402
 ROOMS = ["living_sofa_tv", "living_hearth_entry", "kitchen", "bedroom", "bathroom", "campsite",
          "grounds"]
 GENERIC = "generic"  # the steps that belong to no room (combining items)
+# The rooms behind the living room's doors, whose overview cameras the doorways open, and where
+# each stands. Until a room is written (or in a Main of some rooms only), an empty stand-in
+# camera takes its overview's place, so that the doorways still lead somewhere and Main loads.
+OVERVIEWS = {"Kitchen": [0, 1.6, 30], "Bedroom": [30, 1.6, 0], "Bathroom": [30, 1.6, 30],
+             "Campsite": [-60, 1.6, 0], "Grounds": [0, 1.6, -60]}
 HINT_STEPS = 50
 
 
@@ -67,6 +72,7 @@ def main_scene(built):
             if k in steps:
                 raise SystemExit(f"{name}: step {k} is another room's")
             steps[k] = dict(step, room=name)
+    stand_in_overviews(objects)
     hint_objects = shell_hint_messages(hints)
     scene = kit.scene_text([
         "Written by tools/lodge/make_scenes.py from tools/lodge/rooms/; change those and run it",
@@ -74,6 +80,25 @@ def main_scene(built):
         "behind its doors as close-ups, every puzzle panel, pickup and clue.",
     ], shell.objects(views, hint_objects, start) + objects, clips)
     return scene, steps
+
+
+def stand_in_overviews(objects):
+    roots = {o["name"]: o for o in objects}
+    missing = []
+    for root, at in OVERVIEWS.items():
+        room = roots.get(root)
+        if room and any(c.get("name") == "Overview" for c in room.get("children", [])):
+            continue
+        missing.append(root)
+        camera = kit.closeup("Overview", at, [10, 0, 0])
+        camera["active"] = False
+        if room:
+            room.setdefault("children", []).append(camera)
+        else:
+            objects.append(kit.obj(root, children=[camera]))
+    if missing:
+        print(f"stand-in overview cameras for rooms not written yet: {missing}",
+              file=sys.stderr)
 
 
 def shell_hint_messages(hints):
