@@ -18,6 +18,10 @@ A room module defines ROOT (its root object's name) and build(), which returns a
     "steps":    {STEP: {"view": V, "do": [command, ...]}} the walkthrough's steps it owns
     "views":    (the living room only) the ring's viewpoint paths, in order
     "start":    (the living room only) the main camera's (position, rotation) at viewpoint 0
+rooms/generic.py holds the steps of no room (the five combined items), and is always included.
+The shell (shell.py) turns the hints into the 50 messages; a step with no text yet gets a
+placeholder, and it says which on standard error (a test fails while any is left). A room not
+written yet gets a stand-in overview camera (see OVERVIEWS), so that Main still loads.
 """
 import argparse
 import importlib
