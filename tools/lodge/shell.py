@@ -299,11 +299,11 @@ def menu_layer():
         round_button("MenuButton", [1, 1], [-8, -8], "MenuButton", menu_call("OnClickMenu")),
         hint_button,
         menu_bg(),
-        dialog("HomePanel", [320, 220], two_choices(
+        dialog("HomePanel", [320, 190], two_choices(
             "Go back to the title? Your progress is kept.",
             ("Title", [bind(TRANSITIONS, "SceneTransitionManager.OnTransitionToTitleScene")]),
             menu_call("OnBackHomeMenu"), 20)),
-        dialog("HintPanel", [320, 220], two_choices(
+        dialog("HintPanel", [320, 190], two_choices(
             "Watch a short advertisement for a hint?",
             ("Hint", [bind(SERVICES, "AdMobReward.ShowReward")]), menu_call("OnBackHintMenu"),
             20)),
