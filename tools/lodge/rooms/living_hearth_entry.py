@@ -3,8 +3,8 @@ it, the cupboard with a locked left door and a wired right door) and its west wa
 entrance: the front door, the clog box, the dust bin, the taped carton, the bedroom door).
 
 Each wall is built in a frame of its own, as the ring's camera sees it: x to the right, y up,
-z away from the viewer, who stands at (0, EYE, 0); the wall's surface is at z = 4. The frame is
-turned onto the room's south or west wall.
+z away from the viewer, who stands at (0, EYE, -STAND_BACK) by the opposite wall; the wall's
+surface is at z = 4. The frame is turned onto the room's south or west wall.
 
 Finding things: from the ring a tap lands on an invisible plate standing PROXY_Z into the room
 (a "Zoom" object, or a door panel itself), which opens that furniture's close-up. Every close-up
@@ -21,8 +21,9 @@ from kit import (CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, clo
 ROOT = "LivingHearth"
 R = f"/{ROOT}"
 EYE = 1.55
-PITCH = 8  # the ring looks this far down
+STAND_BACK = 3.35  # the ring's viewpoints stand this far back from the middle of the room
 WALL = 4.0
+MIN_DP = 60  # the least side of a ring plate on screen
 PROXY_Z = 1.2  # where the ring's tap plates stand
 GROUNDS = "/Grounds/Overview"
 BEDROOM = "/Bedroom/Overview"
@@ -34,7 +35,7 @@ KEY_CLIP = f"{ROOT}KeyPress"
 CLOG_ANSWER = [1, 3, 4, 2, 4]  # Left, Right, Bottom, Top, Bottom
 COOLER_ANSWER = [1, 2, 1, 3, 2]  # Short, Middle, Short, Long, Middle
 CHEST_ANSWER = [2, 1, 3, 2, 3]
-BOX_ANSWER = [2, 5, 4, 1, 2]  # eighths of a turn, clockwise from up
+BOX_ANSWER = [2, 5, 4, 1, 2]  # eighths of a turn from up, anticlockwise as seen from above
 CUPBOARD_ANSWER = [4, 3, 5]
 FIREPLACE_ANSWER = [3, 7, 6, 5]
 BED_WORD = "PURE"
@@ -57,10 +58,13 @@ def collider(name, pos, size, calls, rot=None, children=None, extra=None, active
 
 
 def plate_for(centre, size, z=PROXY_Z):
-    """The ring plate that covers, as the ring's eye sees it, a face at `centre` of `size`."""
-    t = z / centre[2]
+    """The ring plate that covers, as the ring's eye sees it, a face at `centre` of `size`,
+    and never less than MIN_DP on the screen."""
+    ez = -STAND_BACK
+    t = (z - ez) / (centre[2] - ez)
     at = [centre[0] * t, EYE + (centre[1] - EYE) * t, z]
-    return at, [size[0] * t, size[1] * t, 0.02]
+    least = MIN_DP / 844 * 2 * (z - ez) * math.tan(math.radians(30))
+    return at, [max(size[0] * t, least), max(size[1] * t, least), 0.02]
 
 
 def ring_zoom(name, here, camera, centre, size, z=PROXY_Z):
@@ -300,7 +304,7 @@ def fire_door(here):
                  openBox=SUCCESS, item=f"{here}/Note", hint=MANAGERS,
                  ClearedAction=[bind(hinge, "Animation.Play")]),
         ] + zoom_target(lock, cam), [
-            camera("CloseUp", [0, 0.02, -0.62], [0, 0.02, 0], fov=50, children=[
+            camera("CloseUp", [0, 0.08, -0.85], [0, 0.0, 0], fov=50, children=[
                 canvas("Wheels", cam, [plaque("Say", "Four wheels lock the fire door")]
                        + wheels)]),
         ]),
@@ -375,7 +379,7 @@ def painting():
         collider("Screws", [0, 0, -0.04], [0.78, 0.6, 0.02], calls),
         obj("Dust", [0, -0.32, -0.05], [comp("Animation", clip=f"{ROOT}PaintingDust")], [
             solid("Puff", [0, 0, 0], [0.5, 0.04, 0.05], color="#d8d0c0", active=False)]),
-        camera("CloseUp", [0, -0.03, -1.45], [0, -0.02, 0], fov=50),
+        camera("CloseUp", [0, -0.05, -1.85], [0, -0.03, 0], fov=50),
     ])
 
 
@@ -440,9 +444,9 @@ def left_door(here):
                   surface="BrushedSteel", tint="#d8b25a", picture=f"{ROOT}DialPlate3"),
             solid("Knob", [half / 2 - 0.05, -0.08, -0.03], [0.035, 0.03, 0.035], rot=[90, 0, 0],
                   shape=cylinder, surface="BrushedSteel", tint="#d8b25a"),
-            camera("CloseUp", [half / 2 - 0.07, 0.05, -0.55], [half / 2 - 0.07, 0.05, 0],
+            camera("CloseUp", [half / 2 - 0.07, 0.12, -0.8], [half / 2 - 0.07, 0.05, 0],
                    fov=50, children=[canvas("Wheels", cam, [
-                       plaque("Say", "Three wheels, a drawing over each")] + wheels)]),
+                       plaque("Say", "Three wheels, a drawing over each", y=336)] + wheels)]),
         ]),
     ])
 
@@ -503,7 +507,7 @@ def hearth():
     art = f"{H}/Painting"
     fire_cam = f"{H}/FireCloseUp"
     cup_cam = f"{H}/CupboardCloseUp"
-    fire_target = [FIRE_X + 0.05, 0.55, BREAST_Z]
+    fire_target = [FIRE_X + 0.12, 0.55, BREAST_Z]
     cup_target = [CUP_X, 0.66, CUP_FRONT]
     children = [
         fireplace(), painting(), cupboard(),
@@ -513,8 +517,8 @@ def hearth():
                         shape=cylinder, surface="PineBark"),
                   solid("Log1", [0, 0.13, 0.04], [0.08, 0.3, 0.08], rot=[0, 95, 90],
                         shape=cylinder, surface="PineBark")]),
-        camera("FireCloseUp", [FIRE_X + 0.08, 0.95, 1.75], fire_target, fov=62),
-        camera("CupboardCloseUp", [CUP_X, 0.85, 2.25], cup_target, fov=58),
+        camera("FireCloseUp", [FIRE_X + 0.14, 0.95, 1.6], fire_target, fov=62),
+        camera("CupboardCloseUp", [CUP_X, 0.85, 1.7], cup_target, fov=58),
         ring_zoom("FireZoom", H, fire_cam, [FIRE_X, 0.5, BREAST_Z], [1.26, 1.1]),
         ring_zoom("PaintingZoom", H, f"{art}/CloseUp", [FIRE_X, 1.72, 3.675], [0.8, 0.64]),
         ring_zoom("CupboardZoom", H, cup_cam, [CUP_X, 0.68, CUP_FRONT], [CUP_W, 1.36]),
@@ -526,9 +530,9 @@ def hearth():
 # -- the west wall: the entrance --------------------------------------------------------------
 
 E = f"{R}/Entrance"
-FRONT_X, FRONT_W, FRONT_H = -0.575, 0.85, 2.05
-BED_X, BED_W, BED_H = 0.575, 0.75, 2.0
-CLOG_X, CARTON_X, BIN_X = -0.62, 0.57, 0.02
+FRONT_X, FRONT_W, FRONT_H = -0.8, 0.85, 2.05
+BED_X, BED_W, BED_H = 0.85, 0.75, 2.0
+CLOG_X, CARTON_X, BIN_X = -1.48, 1.22, 0.06
 
 
 def door_frame(prefix, x, w, h):
@@ -576,10 +580,10 @@ def front_door():
     panel = f"{here}/Lock"
     cam = f"{panel}/CloseUp"
     plate_at = [FRONT_X + FRONT_W / 2 - 0.14, 1.2, WALL - 0.06]
-    eye = [plate_at[0], plate_at[1], plate_at[2] - 0.55]
+    eye = [plate_at[0], plate_at[1] + 0.05, plate_at[2] - 0.85]
     keys = []
     for v, name in enumerate(["Left", "Center", "Right"]):
-        local = [(v - 1) * 0.07, 0.0, 0.55 - 0.03]
+        local = [(v - 1) * 0.07, -0.05, 0.85 - 0.035]
         keys.append(key(f"{cam}/Keys", name, local, [0.055, 0.055, 0.03],
                         [bind(panel, "LodgeDoorPanel.OnContinuosInputButton", v)], KEY_CLIP,
                         dict(surface="BrushedSteel", tint="#d8b25a")))
@@ -620,7 +624,7 @@ def bed_door():
     panel = f"{here}/Lock"
     cam = f"{panel}/CloseUp"
     plate_at = [BED_X - BED_W / 2 + 0.13, 1.15, WALL - 0.06]
-    eye = [plate_at[0], plate_at[1], plate_at[2] - 0.6]
+    eye = [plate_at[0], plate_at[1], plate_at[2] - 0.85]
     at, size = plate_for([BED_X, BED_H / 2 + 0.05, WALL], [BED_W + 0.2, BED_H + 0.1])
     d_at, d_size = plate_for([BED_X, BED_H / 2, WALL], [BED_W, BED_H], PROXY_Z - 0.05)
     hinge = f"{here}/Hinge"
@@ -669,16 +673,25 @@ def clog_box():
     buttons = dial_row(f"{cam}/Buttons", panel, "ClogBoxLodgePanel", 5)
     lid = f"{here}/LidHinge"
     return obj("ClogBox", [CLOG_X, 0, z], children=[
-        solid("Body", [0, h / 2, 0], [w, h, d], surface="PineBoards", tint="#c09870",
+        solid("Bottom", [0, 0.02, 0], [w, 0.04, d], surface="PineBoards", tint="#c09870",
               shade=(0.6, 0.14)),
-        solid("Inside", [0, h - 0.005, 0], [w - 0.04, 0.01, d - 0.04], color="#3a2a1c"),
+        solid("WallFront", [0, h / 2, -d / 2 + 0.01], [w, h, 0.02], surface="PineBoards",
+              tint="#c09870"),
+        solid("WallBack", [0, h / 2, d / 2 - 0.01], [w, h, 0.02], surface="PineBoards",
+              tint="#b08860"),
+        solid("WallL", [-w / 2 + 0.01, h / 2, 0], [0.02, h, d], surface="PineBoards",
+              tint="#b08860"),
+        solid("WallR", [w / 2 - 0.01, h / 2, 0], [0.02, h, d], surface="PineBoards",
+              tint="#b08860"),
+        solid("Straw", [0, 0.1, 0], [w - 0.04, 0.02, d - 0.04], color="#c8a860"),
         solid("BandL", [-w / 2 + 0.06, h / 2, -d / 2 - 0.004], [0.03, h, 0.008],
               color="#4a3a2c"),
         solid("BandR", [w / 2 - 0.06, h / 2, -d / 2 - 0.004], [0.03, h, 0.008],
               color="#4a3a2c"),
-        pickup(f"{here}/Ball", "Ball", [0.08, h - 0.06, 0.02], size=0.12, shape="cylinder"),
-        solid("ClogA", [-0.1, h - 0.05, 0.0], [0.1, 0.05, 0.22], color="#a0704a"),
-        solid("ClogB", [-0.1, h - 0.02, 0.01], [0.06, 0.015, 0.18], color="#3a2a1c"),
+        pickup(f"{here}/Ball", "Ball", [0.09, 0.19, 0.02], size=[0.12, 0.12, 0.012],
+               rotation=[50, 0, 0], color="#f4ecdc"),
+        solid("ClogA", [-0.1, 0.14, 0.0], [0.1, 0.06, 0.22], color="#a0704a"),
+        solid("ClogStrap", [-0.1, 0.18, -0.02], [0.1, 0.015, 0.04], color="#3a2a1c"),
         obj("LidHinge", [0, h, d / 2], [comp("Animation", clip=f"{ROOT}ClogLidOpen")], [
             solid("Lid", [0, 0.012, -d / 2], [w + 0.02, 0.024, d + 0.02], surface="PineBoards",
                   tint="#d8b890"),
@@ -693,7 +706,7 @@ def clog_box():
                  markSources=marks, item=f"{here}/Ball", pushButton=CLICK, openBox=SUCCESS,
                  ClearedAction=[bind(lid, "Animation.Play")]),
         ] + zoom_target(panel, cam), [
-            camera("CloseUp", [0, 0.22, -0.55], [0, 0.02, 0], fov=50, children=[
+            camera("CloseUp", [0, 0.3, -0.85], [0, -0.02, 0], fov=50, children=[
                 canvas("Buttons", cam, [plaque("Say", "Five arrows on the clog box")]
                        + buttons)]),
         ]),
@@ -716,11 +729,16 @@ def dust_bin():
               tint="#7a8a7a", shade=(0.6, 0.1), segments=24),
         solid("Rim", [0, h - 0.01, 0], [r + 0.02, 0.02, r + 0.02], shape=cylinder,
               color="#4a5a4a", segments=24),
-        solid("Inside", [0, h - 0.03, 0], [r - 0.03, 0.01, r - 0.03], shape=cylinder,
+        # What is in the bin, seen once its lid is off.
+        solid("Inside", [0, h + 0.002, 0], [r - 0.02, 0.004, r - 0.02], shape=cylinder,
               color="#1a1a18", segments=24),
-        pickup(f"{here}/Cutter", "Cutter", [0, h - 0.04, 0], size=[0.16, 0.03, 0.12],
-               color="#f4ecdc"),
-        obj("Lid", [0, h + 0.02, 0], [
+        solid("Paper0", [-0.06, h + 0.01, 0.05], [0.08, 0.012, 0.06], rot=[0, 30, 0],
+              color="#e6dcc8"),
+        solid("Paper1", [0.07, h + 0.01, -0.02], [0.06, 0.012, 0.08], rot=[0, -20, 0],
+              color="#cfc2a8"),
+        pickup(f"{here}/Cutter", "Cutter", [0, h + 0.006, 0.01], size=[0.13, 0.09, 0.012],
+               rotation=[80, 0, 0], color="#f4ecdc"),
+        obj("Lid", [0, h + 0.045, 0], [
             comp("BoxCollider", size=[r + 0.03, 0.07, r + 0.03]),
             comp("AudioSource"),
             comp("DuskBoxLodgePanel", onTV=SUCCESS, futa=f"{here}/Lid/Cover",
@@ -736,7 +754,7 @@ def dust_bin():
             solid("Popped", [0, h + 0.02, 0], [r + 0.03, 0.04, r + 0.03], shape=cylinder,
                   color="#5a6a5a", segments=24, active=False),
         ]),
-        camera("CloseUp", [0, h + 0.55, -0.5], [0, h - 0.02, 0], fov=50),
+        camera("CloseUp", [0, h + 0.62, -0.72], [0, h - 0.06, 0], fov=50),
     ])
 
 
@@ -753,7 +771,7 @@ def carton():
         solid("BackWall", [0, h / 2, d / 2 - 0.005], [w, h, 0.01], **card),
         solid("SideL", [-w / 2 + 0.005, h / 2, 0], [0.01, h, d], **card),
         solid("SideR", [w / 2 - 0.005, h / 2, 0], [0.01, h, d], **card),
-        solid("Paper", [0, 0.2, 0], [w - 0.02, 0.02, d - 0.02], color="#e6dcc8"),
+        solid("Paper", [0, 0.23, 0], [w - 0.02, 0.02, d - 0.02], color="#e6dcc8"),
     ]
     closed = obj("Closed", children=[
         solid("FlapFront", [0, h + 0.005, -d / 4], [w, 0.01, d / 2], color="#b88c58"),
@@ -814,42 +832,48 @@ def cooler(here):
     path = f"{here}/Cooler"
     cam = f"{path}/CloseUp"
     marks = ["MarkBlank", "LengthShort", "LengthMedium", "LengthLong"]
-    w, h, d = 0.22, 0.17, 0.17
-    prize = pickup(f"{path}/SmartPhoneCharger", "SmartPhoneCharger", [0, h / 2 - 0.05, 0],
-                   size=[0.12, 0.06, 0.1], color="#f4ecdc")
-    return inner_box(here, "Cooler", [-0.165, 0.21 + h / 2, -0.03], [w, h, d], "CoolerLodgePanel",
+    w, h, d = 0.22, 0.15, 0.17
+    prize = pickup(f"{path}/SmartPhoneCharger", "SmartPhoneCharger", [0, h / 2 - 0.045, 0.01],
+                   size=[0.11, 0.1, 0.01], rotation=[55, 0, 0], color="#f4ecdc")
+    return inner_box(here, "Cooler", [-0.165, 0.24 + h / 2, -0.03], [w, h, d], "CoolerLodgePanel",
                      dict(buttons=[f"{cam}/Panel/Button{i}" for i in range(5)],
                           markSources=marks, item=f"{path}/SmartPhoneCharger",
                           pushButton=CLICK, openBox=SUCCESS),
                      dict(color="#3a78b8"), f"{ROOT}CoolerOpen", prize, dict(color="#f2f2ec"),
-                     [0, 0.42, -0.38],
+                     [0, 0.58, -0.75],
                      canvas_children=[plaque("Say", "The cooler wants five lengths")]
                      + dial_row(f"{cam}/Panel", path, "CoolerLodgePanel", 5),
                      decor=[solid("Badge", [0, 0, -d / 2 - 0.003], [0.1, 0.1, 0.004],
                                   color="#f2f2ec", picture=f"{ROOT}CoolerBadge"),
                             solid("Band", [0, h / 2 - 0.02, -d / 2 - 0.002], [w, 0.02, 0.004],
-                                  color="#f2f2ec")])
+                                  color="#f2f2ec")],
+                     lid_children=[solid("TopBadge", [0, 0.026, -d / 2], [0.1, 0.1, 0.003],
+                                         rot=[90, 0, 0], color="#f2f2ec",
+                                         picture=f"{ROOT}CoolerBadge")])
 
 
 def chest(here):
     path = f"{here}/Chest"
     cam = f"{path}/CloseUp"
     marks = ["MarkBlank", "Digit1", "Digit2", "Digit3"]
-    w, h, d = 0.16, 0.15, 0.15
-    prize = pickup(f"{path}/SSD", "SSD", [0, h / 2 - 0.04, 0], size=[0.1, 0.03, 0.08],
-                   color="#f4ecdc")
-    return inner_box(here, "Chest", [0.045, 0.21 + h / 2, 0.03], [w, h, d], "ChestLodgePanel",
+    w, h, d = 0.16, 0.14, 0.15
+    prize = pickup(f"{path}/SSD", "SSD", [0, h / 2 - 0.04, 0.01], size=[0.1, 0.09, 0.01],
+                   rotation=[55, 0, 0], color="#f4ecdc")
+    return inner_box(here, "Chest", [0.045, 0.24 + h / 2, 0.03], [w, h, d], "ChestLodgePanel",
                      dict(buttons=[f"{cam}/Panel/Button{i}" for i in range(5)],
                           markSources=marks, item=f"{path}/SSD", pushButton=CLICK,
                           openBox=SUCCESS),
                      dict(surface="WalnutBoard", tint="#e0b080"), f"{ROOT}ChestOpen", prize,
-                     dict(surface="WalnutBoard", tint="#c89060"), [0, 0.4, -0.36],
+                     dict(surface="WalnutBoard", tint="#c89060"), [0, 0.46, -0.56],
                      canvas_children=[plaque("Say", "Five numbers for the chest")]
                      + dial_row(f"{cam}/Panel", path, "ChestLodgePanel", 5),
                      decor=[solid("Clasp", [0, h / 2 - 0.03, -d / 2 - 0.004], [0.04, 0.05, 0.008],
                                   surface="BrushedSteel", tint="#d8b25a"),
                             solid("Mark", [0, -0.02, -d / 2 - 0.003], [0.08, 0.06, 0.004],
-                                  color="#e8dcc0", picture=f"{ROOT}ChestMark")])
+                                  color="#e8dcc0", picture=f"{ROOT}ChestMark")],
+                     lid_children=[solid("TopMark", [0, 0.026, -d / 2], [0.1, 0.075, 0.003],
+                                         rot=[90, 0, 0], color="#e8dcc0",
+                                         picture=f"{ROOT}ChestMark")])
 
 
 def gas_box(here):
@@ -857,7 +881,7 @@ def gas_box(here):
     gas can) comes into sight when they all point the right way."""
     path = f"{here}/GasBox"
     cam = f"{path}/CloseUp"
-    w, h, d = 0.15, 0.14, 0.16
+    w, h, d = 0.15, 0.13, 0.16
     top = h / 2 + 0.026
     lift = 0.3  # the close-up looks straight down from this high over the knobs
     knobs, knob_paths = [], []
@@ -879,8 +903,8 @@ def gas_box(here):
         ], rotation=[-90, 0, 0]))
     content = obj("Content", [0, -0.01, 0], children=[
         solid("Tray", [0, -h / 2 + 0.02, 0], [w - 0.02, 0.01, d - 0.02], color="#3a3a38"),
-        pickup(f"{path}/Content/GasCan", "GasCan", [0, -0.01, 0], size=[0.08, 0.09, 0.08],
-               shape="cylinder", color="#f4ecdc"),
+        pickup(f"{path}/Content/GasCan", "GasCan", [0, 0.0, 0.01], size=[0.1, 0.1, 0.01],
+               rotation=[55, 0, 0], color="#f4ecdc"),
     ])
     prize = content
     fields = dict(openBox=SUCCESS, shampoos=knob_paths,
@@ -889,9 +913,11 @@ def gas_box(here):
     sockets = [solid(f"Socket{i}", [(i - 2) * spacing, 0.026, -0.03 - d / 2],
                      [0.023, 0.004, 0.023], shape=cylinder, color="#4a4846", segments=12)
                for i in range(5)]
+    sockets.append(solid("TopFlame", [0, 0.026, -d + 0.028], [0.04, 0.04, 0.003],
+                         rot=[90, 0, 0], color="#f2e8d5", picture=f"{ROOT}GasBadge"))
     decor = [solid("Flame", [0, -0.01, -d / 2 - 0.003], [0.07, 0.07, 0.004],
                        color="#f2e8d5", picture=f"{ROOT}GasBadge")]
-    box_obj = inner_box(here, "GasBox", [0.185, 0.21 + h / 2, -0.04], [w, h, d], "BoxLodgePanel",
+    box_obj = inner_box(here, "GasBox", [0.185, 0.24 + h / 2, -0.04], [w, h, d], "BoxLodgePanel",
                         fields, dict(surface="SteelPlate", tint="#9aa0a4"), f"{ROOT}GasBoxOpen",
                         prize, dict(surface="SteelPlate", tint="#b0b6ba"), [0, top + lift, -0.03],
                         cam_children=[obj("Knobs", children=knobs)], lid_children=sockets,
@@ -926,7 +952,7 @@ def entrance():
     bin_cam = f"{E}/DustBin/CloseUp"
     carton_cam = f"{E}/Carton/CloseUp"
     clog = clog_box()
-    clog["children"].append(camera("CloseUp", [0, 0.85, -0.75], [0, 0.2, 0], fov=55))
+    clog["children"].append(camera("CloseUp", [0, 0.95, -1.05], [0, 0.12, 0], fov=55))
     notice_at = [(FRONT_X + FRONT_W / 2 + BED_X - BED_W / 2) / 2, 1.42, WALL - 0.03]
     clog_z = WALL - 0.12 - 0.16
     return obj("Entrance", [0, 0, 0], children=[
@@ -945,7 +971,7 @@ def entrance():
 # -- clips, pictures, hints and the walkthrough -----------------------------------------------
 
 def clips():
-    h = 0.46
+    h = 0.485
     pop_keys = [[0, [0, h, 0]], [0.25, [-0.06, h + 0.25, -0.08]], [0.7, [-0.25, 0.02, -0.2]]]
     return {
         KEY_CLIP: press_clip(),
@@ -1090,7 +1116,8 @@ def pictures():
     for i, steps in enumerate(BOX_ANSWER):
         cx = 17 + i * 24
         note += [{"circle": [cx, 56, 10.5], "fill": "#fdfaf0", "stroke": ink, "width": 2}]
-        note += arrow_shapes(cx, 56, 9, steps * 45, width=2.6)
+        # Each tap turns a knob an eighth anticlockwise as the player looks down on it.
+        note += arrow_shapes(cx, 56, 9, (360 - steps * 45) % 360, width=2.6)
         note += [{"text": str(i + 1), "at": [cx, 78], "size": 11, "bold": True, "fill": ink}]
     pics[f"{ROOT}ScorchedNote"] = {
         "note": "a scorched note in the firebox: the gas box's five knobs, each arrow the way it "
@@ -1304,11 +1331,13 @@ def steps():
              + [line for i, n in enumerate(BOX_ANSWER)
                 for line in taps(f"{carton}/GasBox/CloseUp/Knobs/Knob{i}", n)]
              + ["wait 1", f"tap {carton}/GasBox/Content/GasCan", "back"]},
-        30: {"view": 2, "do": [f"tap {H}/FireZoom", "select GasCanBurner",
+        # The fire door swings open again when the game starts; let it finish first.
+        30: {"view": 2, "do": [f"tap {H}/FireZoom", "wait 1.2", "select GasCanBurner",
                                f"tap {fire}/Firewood", "wait 1", "back"]},
     }
 
 
 def build():
-    return {"objects": [obj(ROOT, children=[hearth(), entrance()])],
+    # The entrance first: its prizes come first, and the item box refills in this order.
+    return {"objects": [obj(ROOT, children=[entrance(), hearth()])],
             "clips": clips(), "pictures": pictures(), "hints": HINTS, "steps": steps()}
