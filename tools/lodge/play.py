@@ -27,6 +27,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from kit import BACK, LEFT, RIGHT, ZOOM  # noqa: E402
+from shell import HOW_TO  # noqa: E402
 
 ROOT_DIR = os.path.dirname(os.path.dirname(HERE))
 WALKTHROUGH = os.path.join(ROOT_DIR, "tests", "Scripts", "Lodge", "Walkthrough.json")
@@ -170,6 +171,12 @@ def play_steps(game, steps, chosen, views, after_step=None):
             after_step(game, int(key))
 
 
+def close_how_to(game):
+    """A first start of Main shows how to play over everything; the player closes it."""
+    if game.ask(HOW_TO).startswith(f"= {HOW_TO} active 1"):
+        game.send(f"tap {HOW_TO}/Close")
+
+
 def parse_range(text):
     chosen = set()
     for part in text.split(","):
@@ -191,6 +198,7 @@ def main():
     args = parser.parse_args()
     game = Game(args.binary, args.data, args.ads, args.scene, args.echo)
     try:
+        close_how_to(game)
         if args.file:
             with open(args.file, encoding="utf-8") as f:
                 for line in f:
