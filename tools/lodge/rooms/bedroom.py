@@ -207,7 +207,7 @@ def closet():
     w, h, d = 0.96, 2.0, 0.58
     wood = dict(surface="WalnutBoard", tint="#c8a078")
     door = dict(surface="WalnutBoard", tint="#e0c09a")
-    reach = fit(0.3, 0.12)
+    reach = fit(0.32, 0.16)
     keys = [press_key(cam, name, [(v - 1) * 0.09, 0.0, reach - 0.015], [0.075, 0.075, 0.02],
                       box([0.064, 0.064, 0.012], color="#d8b25a",
                           picture=f"{ROOT}{KEY_SIGNS[v]}"),
@@ -215,9 +215,9 @@ def closet():
                       [0, 0.045, -0.008], lamp_size=(0.04, 0.008))
             for v, name in enumerate(["Left", "Center", "Right"])]
     key_plate = obj("Keys", [0.06, 1.15, -0.018], [
-        comp("MeshRenderer", size=[0.3, 0.12, 0.012], color="#b8953e",
+        comp("MeshRenderer", size=[0.32, 0.16, 0.012], color="#b8953e",
              picture=f"{ROOT}KeyPlate"),
-        comp("BoxCollider", size=[0.3, 0.13, 0.03]),
+        comp("BoxCollider", size=[0.32, 0.16, 0.03]),
         comp("AudioSource"),
         comp("ClosetLodgePanel", pushButton=CLICK, openBox=SUCCESS, item=inside,
              ClearedAction=[bind(path, "Animation.Play")]),
@@ -346,14 +346,14 @@ def pictures():
     pics[f"{ROOT}HideSeek"] = {"note": "a child's hide-and-seek chart on the closet door: the "
                                "closet keys' order", "size": [128, 168],
                                "background": "#fbf4e4", "shapes": grid}
-    plate = [{"rect": [2, 2, 124, 44], "radius": 5, "fill": "#b8953e", "stroke": "#6b4a1b",
+    plate = [{"rect": [2, 2, 124, 60], "radius": 5, "fill": "#b8953e", "stroke": "#6b4a1b",
               "width": 2}]
     for c, sign in enumerate(KEY_SIGNS):
-        plate.append({"circle": [26 + 38 * c, 24, 15], "fill": "#d8b25a", "stroke": "#6b4a1b",
-                      "width": 1.5})
-        plate += _moved(mark_picture(sign), 0.36, 14.5 + 38 * c, 12.5)
+        plate.append({"rect": [14 + 36 * c, 16, 28, 28], "radius": 3, "fill": "#d8b25a",
+                      "stroke": "#6b4a1b", "width": 1.5})
+        plate += _moved(mark_picture(sign), 0.36, 16.5 + 36 * c, 18.5)
     pics[f"{ROOT}KeyPlate"] = {"note": "the closet's plate of three keys: moon, star, sun",
-                               "size": [128, 48], "shapes": plate}
+                               "size": [128, 64], "shapes": plate}
     # The guitar tab: six lines, string 1 on top, and the five notes in order.
     tab = [{"text": "MY SONG", "at": [48, 12], "size": 11, "bold": True, "fill": "#241a12"}]
     for s in range(6):
@@ -453,7 +453,7 @@ def steps():
 
 
 def build():
-    root = obj(ROOT, [30, -80, 0], None, [
+    root = obj(ROOT, [30, -120, 0], None, [
         overview(EYE, [0.1, 1.0, 2.4], fov=84),
         shell(walls="LogWall", floor="OakFloor", window_x=BED_X, window_wall="back",
               window_at=(1.72, (0.8, 0.6)), lamp=(0.6, 0.4), light_color="#ffd4a0",

@@ -52,7 +52,7 @@ def grouped(name, position, children, rotation=None, components=None, active=Tru
 
 def shell(walls="LogWall", floor="OakFloor", wall_tint=None, floor_tint=None,
           ceiling_tint="#9c8670", lower=None, window_x=None, window_wall="left",
-          window_at=(1.55, (1.0, 0.9)),
+          window_at=(1.55, (1.0, 0.9)), corners=True,
           lamp=(0, 0), light_color="#ffd7a0", intensity=1.15, ambient="#5a4a3e"):
     """Floor, ceiling, four walls with skirting, a beam, a window with its curtains and the
     room's hanging lamp with its light. `lower` (surface, height) lines the walls' foot (tiles)."""
@@ -70,11 +70,14 @@ def shell(walls="LogWall", floor="OakFloor", wall_tint=None, floor_tint=None,
         solid("SkirtingBack", [0, 0.06, d / 2 - 0.015], [w, 0.12, 0.03], surface="WalnutBoard"),
         solid("SkirtingLeft", [-w / 2 + 0.015, 0.06, 0], [0.03, 0.12, d], surface="WalnutBoard"),
         solid("SkirtingRight", [w / 2 - 0.015, 0.06, 0], [0.03, 0.12, d], surface="WalnutBoard"),
-        solid("CornerL", [-w / 2 + 0.12, h / 2, d / 2 - 0.12], [0.26, h, 0.26], shape=cylinder,
-              surface="PineBoards", tint="#b08660"),
-        solid("CornerR", [w / 2 - 0.12, h / 2, d / 2 - 0.12], [0.26, h, 0.26], shape=cylinder,
-              surface="PineBoards", tint="#b08660"),
     ]
+    if corners:
+        parts += [
+            solid("CornerL", [-w / 2 + 0.12, h / 2, d / 2 - 0.12], [0.26, h, 0.26],
+                  shape=cylinder, surface="PineBoards", tint="#b08660"),
+            solid("CornerR", [w / 2 - 0.12, h / 2, d / 2 - 0.12], [0.26, h, 0.26],
+                  shape=cylinder, surface="PineBoards", tint="#b08660"),
+        ]
     if lower:
         surface, height = lower
         parts += [
@@ -580,10 +583,9 @@ def fridge():
         keypad, card,
     ])
     return obj("Fridge", [FRIDGE_X, 0, 2.05], [
-        comp("BoxCollider", size=[0.76, 1.86, 0.3], center=[0, 0.95, -0.14]),
         comp("AudioSource", clip=OPEN),
         comp("Animation", clip=f"{ROOT}FridgeOpen"),
-    ] + zoom_target(path, f"{path}/CloseUp"), [
+    ], [
         cabinet("Body", [0, 0.96, 0.02], [0.74, 1.9, 0.6], color="#e4e2dc",
                 children=[grouped("Inside", [0, -0.96, 0], inside),
                           solid("Glow", [0, 0, 0.27], [0.68, 1.84, 0.01], **white)]),
@@ -592,6 +594,13 @@ def fridge():
         grouped("Hinge", [0.37, 0, -0.3], [door]),
         camera("CloseUp", [0.0, 1.3, -0.3 - fit(0.8, 1.1, fov=52)], [0.0, 1.25, -0.3], fov=52),
     ])
+
+
+def fridge_veil():
+    """The fridge's close-up opens from the air in front of it, so that its keypad and its card
+    are reached from there, large enough for a finger."""
+    return veil(f"{HERE}/FridgeVeil", EYE, (FRIDGE_X - 0.37, 0.05, FRIDGE_X + 0.37, 1.9, 1.74),
+                -0.9, f"{HERE}/Fridge/CloseUp")
 
 
 def kitchen_table():
@@ -781,18 +790,19 @@ def steps():
         27: {"view": EAST, "do": [f"tap {ARCH}", f"tap {HERE}/Counter/Veil", f"tap {case}"]
              + dial_taps + [f"tap {case}/GasBurner", "back", "back"]},
         32: {"view": EAST, "do": [f"tap {ARCH}", f"tap {board}"] + board_taps + ["back"]},
-        38: {"view": EAST, "do": [f"tap {ARCH}", f"tap {HERE}/Fridge", f"tap {pad}"]
+        38: {"view": EAST, "do": [f"tap {ARCH}", f"tap {HERE}/FridgeVeil", f"tap {pad}"]
              + pad_taps + ["back", "back"]},
     }
 
 
 def build():
-    root = obj(ROOT, [0, -40, 30], None, [
+    root = obj(ROOT, [0, -60, 30], None, [
         overview(EYE, [0.05, 1.1, 2.4]),
         shell(walls="LogWall", floor="KitchenTiles", floor_tint="#e8dcc8", window_x=SINK_X,
               window_wall="back", window_at=(1.75, (0.8, 0.7)), lamp=(-0.9, 0.9),
               lower=("PineBoards", 0.9)),
-        counters(), camping_case(), wall_board(), dice_note(), fridge(), kitchen_table(),
+        counters(), camping_case(), wall_board(), dice_note(), fridge(), fridge_veil(),
+        kitchen_table(),
         dressing(),
     ])
     return {"objects": [root], "clips": clips(), "pictures": pictures(), "hints": HINTS,
