@@ -6,7 +6,7 @@ Each wall is built in a frame of its own, as the ring's camera sees it: x to the
 z away from the viewer, who stands at (0, EYE, -STAND_BACK) by the opposite wall; the wall's
 surface is at z = 4. The frame is turned onto the room's south or west wall.
 
-Finding things: from the ring a tap lands on an invisible plate standing PROXY_Z into the room
+Finding things: from the ring a tap lands on an invisible plate standing well into the room
 (a "Zoom" object, or a door panel itself), which opens that furniture's close-up. Every close-up
 camera stands nearer the wall than the plates, so the plates never catch a tap in a close-up.
 Keys and knobs that only the panel's own close-up shows are children of its camera, so they
@@ -24,7 +24,9 @@ EYE = 1.55
 STAND_BACK = 3.35  # the ring's viewpoints stand this far back from the middle of the room
 WALL = 4.0
 MIN_DP = 60  # the least side of a ring plate on screen
-PROXY_Z = 1.2  # where the ring's tap plates stand
+# Where the ring's tap plates stand, in each wall's frame: out of the other wall's view.
+PROXY_Z = 1.5
+ENTRY_Z = 2.2
 GROUNDS = "/Grounds/Overview"
 BEDROOM = "/Bedroom/Overview"
 
@@ -57,7 +59,7 @@ def collider(name, pos, size, calls, rot=None, children=None, extra=None, active
     return obj(name, pos, parts, children, rotation=rot, active=active)
 
 
-def plate_for(centre, size, z=PROXY_Z):
+def plate_for(centre, size, z):
     """The ring plate that covers, as the ring's eye sees it, a face at `centre` of `size`,
     and never less than MIN_DP on the screen."""
     ez = -STAND_BACK
@@ -67,7 +69,7 @@ def plate_for(centre, size, z=PROXY_Z):
     return at, [max(size[0] * t, least), max(size[1] * t, least), 0.02]
 
 
-def ring_zoom(name, here, camera, centre, size, z=PROXY_Z):
+def ring_zoom(name, here, camera, centre, size, z):
     at, sz = plate_for(centre, size, z)
     return collider(name, at, sz, [bind(f"{here}/{name}", "ZoomCameraSetter.OnClickObj")],
                     extra=[comp("ZoomCameraSetter", zoomCamera=camera)])
@@ -519,9 +521,12 @@ def hearth():
                         shape=cylinder, surface="PineBark")]),
         camera("FireCloseUp", [FIRE_X + 0.14, 0.95, 1.6], fire_target, fov=62),
         camera("CupboardCloseUp", [CUP_X, 0.85, 1.7], cup_target, fov=58),
-        ring_zoom("FireZoom", H, fire_cam, [FIRE_X, 0.5, BREAST_Z], [1.26, 1.1]),
-        ring_zoom("PaintingZoom", H, f"{art}/CloseUp", [FIRE_X, 1.72, 3.675], [0.8, 0.64]),
-        ring_zoom("CupboardZoom", H, cup_cam, [CUP_X, 0.68, CUP_FRONT], [CUP_W, 1.36]),
+        ring_zoom("FireZoom", H, fire_cam, [FIRE_X, 0.5, BREAST_Z], [1.26, 1.1],
+                  PROXY_Z),
+        ring_zoom("PaintingZoom", H, f"{art}/CloseUp", [FIRE_X, 1.72, 3.675], [0.8, 0.64],
+                  PROXY_Z),
+        ring_zoom("CupboardZoom", H, cup_cam, [CUP_X, 0.68, CUP_FRONT], [CUP_W, 1.36],
+                  PROXY_Z),
     ]
     # The fire's close-up reaches the fire door's lock and, once it is open, the note.
     return obj("Hearth", [0, 0, 0], children=children, rotation=[0, 180, 0])
@@ -587,8 +592,9 @@ def front_door():
         keys.append(key(f"{cam}/Keys", name, local, [0.055, 0.055, 0.03],
                         [bind(panel, "LodgeDoorPanel.OnContinuosInputButton", v)], KEY_CLIP,
                         dict(surface="BrushedSteel", tint="#d8b25a")))
-    at, size = plate_for([FRONT_X, FRONT_H / 2 + 0.05, WALL], [FRONT_W + 0.2, FRONT_H + 0.1])
-    d_at, d_size = plate_for([FRONT_X, FRONT_H / 2, WALL], [FRONT_W, FRONT_H], PROXY_Z - 0.05)
+    at, size = plate_for([FRONT_X, FRONT_H / 2 + 0.05, WALL], [FRONT_W + 0.2, FRONT_H + 0.1],
+                         ENTRY_Z)
+    d_at, d_size = plate_for([FRONT_X, FRONT_H / 2, WALL], [FRONT_W, FRONT_H], ENTRY_Z - 0.05)
     hinge = f"{here}/Hinge"
     return obj("FrontDoor", children=door_frame("", FRONT_X, FRONT_W, FRONT_H) + [
         solid("Outside", [FRONT_X, FRONT_H / 2, WALL - 0.006], [FRONT_W, FRONT_H, 0.01],
@@ -625,8 +631,8 @@ def bed_door():
     cam = f"{panel}/CloseUp"
     plate_at = [BED_X - BED_W / 2 + 0.13, 1.15, WALL - 0.06]
     eye = [plate_at[0], plate_at[1], plate_at[2] - 0.85]
-    at, size = plate_for([BED_X, BED_H / 2 + 0.05, WALL], [BED_W + 0.2, BED_H + 0.1])
-    d_at, d_size = plate_for([BED_X, BED_H / 2, WALL], [BED_W, BED_H], PROXY_Z - 0.05)
+    at, size = plate_for([BED_X, BED_H / 2 + 0.05, WALL], [BED_W + 0.2, BED_H + 0.1], ENTRY_Z)
+    d_at, d_size = plate_for([BED_X, BED_H / 2, WALL], [BED_W, BED_H], ENTRY_Z - 0.05)
     hinge = f"{here}/Hinge"
     wheels = wheel_row(f"{cam}/Wheels", panel, "DoorBedLodgePanel", "DoorBedLodgeStrings", 4,
                        LETTERS[0])
@@ -959,12 +965,12 @@ def entrance():
         front_door(), bed_door(), clog, dust_bin(), carton(), notice_board(),
         # The plates over the clog box, the bin, the carton and the notice sit nearer than
         # the doors' plates, so they take the taps where they overlap.
-        ring_zoom("ClogZoom", E, clog_cam, [CLOG_X, 0.2, clog_z], [0.5, 0.42], PROXY_Z - 0.1),
+        ring_zoom("ClogZoom", E, clog_cam, [CLOG_X, 0.2, clog_z], [0.5, 0.42], ENTRY_Z - 0.1),
         ring_zoom("BinZoom", E, bin_cam, [BIN_X, 0.24, WALL - 0.42], [0.34, 0.5],
-                  PROXY_Z - 0.1),
+                  ENTRY_Z - 0.1),
         ring_zoom("CartonZoom", E, carton_cam, [CARTON_X, 0.24, WALL - 0.48], [0.6, 0.5],
-                  PROXY_Z - 0.1),
-        ring_zoom("NoticeZoom", E, f"{E}/Notice/CloseUp", notice_at, [0.3, 0.4], PROXY_Z - 0.1),
+                  ENTRY_Z - 0.1),
+        ring_zoom("NoticeZoom", E, f"{E}/Notice/CloseUp", notice_at, [0.3, 0.4], ENTRY_Z - 0.1),
     ], rotation=[0, -90, 0])
 
 
