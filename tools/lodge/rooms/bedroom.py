@@ -113,9 +113,8 @@ def chest():
         comp("BoxCollider", size=[w + 0.04, h + 0.06, d + 0.04], center=[0, 0.02, 0]),
         comp("ContactShade", strength=0.6, spread=0.08),
         comp("AudioSource"),
-        comp("Animation", clip=f"{ROOT}ChestOpen"),
         comp("ChestBedRoomPanel", **dial_fields(path, cam, 6, MARKS, bit,
-                                                 [bind(path, "Animation.Play")])),
+                                                 [bind(f"{path}/LidMount", "Animation.Play")])),
         comp("ZoomCameraSetter", zoomCamera=cam),
         tap_to(path, "ZoomCameraSetter.OnClickObj"),
     ], [
@@ -127,10 +126,12 @@ def chest():
         solid("Foot", [0, -h / 2 - 0.01, 0], [w + 0.02, 0.02, d + 0.02], color="#3a2618"),
         pickup(bit, "BitLodge", [0, -0.08, 0], size=[0.16, 0.16, 0.03], rotation=[60, 0, 0],
                color="#f4efe4"),
-        grouped("Hinge", [0, h / 2, d / 2], [
-            solid("Lid", [0, 0.03, -d / 2], [w + 0.02, 0.06, d + 0.02], **wood),
-            solid("LidBand", [0, 0.064, -d / 2], [0.64, 0.008, 0.06], **band),
-        ]),
+        # The lid's clip plays on a mount of its own (the dial replays nothing at a restart).
+        grouped("LidMount", None, components=[comp("Animation", clip=f"{ROOT}ChestOpen")],
+                children=[grouped("Hinge", [0, h / 2, d / 2], [
+                    solid("Lid", [0, 0.03, -d / 2], [w + 0.02, 0.06, d + 0.02], **wood),
+                    solid("LidBand", [0, 0.064, -d / 2], [0.64, 0.008, 0.06], **band),
+                ])]),
         camera("CloseUp", [0, 0.08 + reach * 0.3, -reach * 0.95], rotation=[17, 0, 0],
                children=[dial_buttons(path, "ChestBedRoomPanel", cam, 6, y=-128)]),
     ])
@@ -413,7 +414,7 @@ def clips():
 
 
 # Where the walkthrough comes in: the bedroom door on the living room's west wall (view 3).
-DOOR = "/LivingHearth/West/BedroomDoor/Doorway"
+DOOR = "/LivingHearth/Entrance/BedDoor/Doorway"
 WEST = 3
 
 HINTS = {

@@ -399,14 +399,15 @@ def camping_case():
     case = f"{path}/Case"  # its close-up opens from the counter's
     cam = f"{case}/CloseUp"
     burner = f"{case}/GasBurner"
-    cleared = [bind(case, "Animation.Play"), bind(case, "AudioSource.Play")]
+    # The lid's clip plays on a mount of its own: a solved case that the game starts again
+    # shows its lid shut (the dial replays nothing), and its own look stays the same.
+    cleared = [bind(f"{case}/LidMount", "Animation.Play"), bind(case, "AudioSource.Play")]
     steel = dict(surface="BrushedSteel", tint="#d8dce0")
     d = fit(0.5, 0.3)
     case_obj = obj("Case", [CASE_X, TOP_Y + 0.085, COUNTER_Z - 0.08], [
         comp("ContactShade", strength=0.5, spread=0.05),
         comp("BoxCollider", size=[0.5, 0.22, 0.36], center=[0, 0.02, 0]),
         comp("AudioSource", clip=OPEN),
-        comp("Animation", clip=f"{ROOT}CaseOpen"),
         comp("DuraluminLodgePanel", **dial_fields(case, cam, 6, ["ArrowLeft", "ArrowRight"],
                                                    burner, cleared)),
         comp("ZoomCameraSetter", zoomCamera=cam),
@@ -416,13 +417,14 @@ def camping_case():
         solid("Plate", [0, -0.005, -0.162], [0.42, 0.1, 0.004], color="#c8ccd0",
               picture=f"{ROOT}CasePlate"),
         solid("Foam", [0, -0.05, 0], [0.43, 0.04, 0.29], color="#3a3a40"),
-        grouped("Hinge", [0, 0.08, 0.16], [
+        grouped("LidMount", None, components=[comp("Animation", clip=f"{ROOT}CaseOpen")],
+                children=[grouped("Hinge", [0, 0.08, 0.16], [
             solid("Lid", [0, 0.02, -0.16], [0.47, 0.04, 0.33], surface="BrushedSteel",
                   tint="#e0e4e8", children=[
                       solid("Print", [0, 0.021, 0], [0.42, 0.28, 0.002], color="#c8ccd2",
                             picture=f"{ROOT}CaseLid", rotation=[90, 0, 180]),
                       solid("Handle", [0, 0.03, -0.17], [0.14, 0.025, 0.025], color="#2a2a2c")]),
-        ]),
+        ])]),
         pickup(burner, "GasBurner", [0, 0.0, 0.0], size=[0.2, 0.16, 0.04], rotation=[55, 0, 0],
                color="#f4efe4"),
         camera("CloseUp", [0, 0.02 + d * 0.34, -d * 0.94], rotation=[20, 0, 0], fov=50,
@@ -761,7 +763,7 @@ def clips():
 
 
 # Where the walkthrough comes in: the kitchen arch on the living room's east wall (view 1).
-ARCH = "/LivingRoom/East/KitchenArch"
+ARCH = "/LivingRoom/East/KitchenArch/Doorway"
 EAST = 1
 
 HINTS = {
