@@ -23,7 +23,6 @@ ROOT = "LivingRoom"
 HERE = f"/{ROOT}"
 EYE = 1.55
 PITCH = 7
-STAND_BACK = 3.35  # how far each viewpoint stands from the middle, away from the wall it faces
 TURNS = [0, 90, 180, 270]  # north (the sofa), east (the TV), south (the hearth), west (the entrance)
 HALF = 4.0  # the walls' inner faces stand at +-HALF
 HEIGHT = 2.9
@@ -34,6 +33,10 @@ KEY_PRESS = f"{ROOT}KeyPress"
 # A door takes taps up to this height: the middle of its target then stands below the ring's
 # turning arrows, which sit over the edges of the view where the doors are.
 REACH = 1.2
+# Where things stand along the walls (from the left as one faces the wall, metres).
+BACK_DOOR_U, SOFA_U, SOFA_SIDEBOARD_U = 0.1, 1.5, 2.78
+ARCH_U, TV_SIDEBOARD_U, TV_BOARD_U, BATH_DOOR_U = -3.3, -2.52, -1.6, -0.6
+ARCH_Z = -ARCH_U
 
 # The overview cameras of the rooms behind the doors (their owners build them).
 CAMPSITE = "/Campsite/Overview"
@@ -112,12 +115,13 @@ def cam_at(name, target, distance, pitch, fov=50, yaw=0):
 
 
 def ring_views():
-    views = []
-    for i, yaw in enumerate(TURNS):
-        a = math.radians(yaw)
-        at = [-STAND_BACK * math.sin(a), EYE, -STAND_BACK * math.cos(a)]
-        views.append(obj(f"View{i}", at, rotation=[PITCH, yaw, 0]))
-    return views
+    """The ring. The sofa and TV walls are seen from far back, near the opposite walls, and
+    to one side of the hearth's and the entrance's tap plates (which stand between the middle
+    of the room and those walls, made for an eye in the middle); the hearth and the entrance
+    walls are seen from the middle, where their plates expect the eye."""
+    spots = [([SOFA_U, EYE, -2.8], [PITCH, 0, 0]), ([-2.8, EYE, 1.8], [PITCH, 90, 0]),
+             ([0, EYE, 0], [8, 180, 0]), ([0, EYE, 0], [8, 270, 0])]
+    return [obj(f"View{i}", at, rotation=rot) for i, (at, rot) in enumerate(spots)]
 
 
 # -- sequence keys --------------------------------------------------------------------------
@@ -151,7 +155,7 @@ def key_path(drawer_path, name):
 def shell():
     H, W = HEIGHT, 2 * HALF
     t = 0.2
-    arch_lo, arch_hi, arch_top = 1.02, 1.78, 2.05  # the kitchen arch, as world z and height
+    arch_lo, arch_hi, arch_top = ARCH_Z - 0.33, ARCH_Z + 0.33, 2.05  # the kitchen arch, as world z and height
     east_x = HALF + t / 2
     parts = [
         p("Floor", [0, -0.05, 0], box([W + 0.4, 0.1, W + 0.4], surface="OakFloor")),
@@ -226,7 +230,7 @@ def pendant_lamp():
 def north_window():
     """The window over the sofa, the dusk outside it."""
     w, h = 1.0, 0.82
-    return obj("Window", [0.09, 1.78, HALF - 0.01], children=[
+    return obj("Window", [SOFA_U, 1.78, HALF - 0.01], children=[
         p("Dusk", [0, 0, 0.005], box([w, h, 0.01], color="#4f6f9e", glow=0.9,
                                       picture="DuskView")),
         p("Top", [0, h / 2 + 0.05, -0.02], wood([w + 0.18, 0.1, 0.08])),
@@ -259,16 +263,16 @@ def north_wall():
         sofa(),
         coffee_table(),
         back_door(),
-        room_copy("SofaSideboard", NORTH, 1.45, sofa_sideboard, "SofaSideboardStage",
+        room_copy("SofaSideboard", NORTH, SOFA_SIDEBOARD_U, sofa_sideboard, "SofaSideboardStage",
                   [0.82, 1.3, 0.55], [0, 0.65, -0.26]),
-        p("Rack", [-2.35, 1.62, HALF - 0.05], wood([0.7, 0.1, 0.06]), [
+        p("Rack", [BACK_DOOR_U - 0.95, 1.62, HALF - 0.05], wood([0.7, 0.1, 0.06]), [
             p(f"Peg{i}", [(i - 1) * 0.24, -0.02, -0.06], cylinder([0.03, 0.1, 0.03],
                                                                   color="#2e1d12"),
               rotation=[90, 0, 0]) for i in range(3)] + [
             p("Coat", [-0.24, -0.4, -0.1], box([0.34, 0.7, 0.1], surface="WoolRug",
                                                tint="#6a4a3a")),
             p("Scarf", [0.24, -0.3, -0.09], box([0.12, 0.55, 0.04], color="#8a2e24"))]),
-        p("Boots", [-2.3, 0.12, HALF - 0.3], box([0.3, 0.24, 0.28], color="#4a3222",
+        p("Boots", [BACK_DOOR_U - 0.85, 0.12, HALF - 0.3], box([0.3, 0.24, 0.28], color="#4a3222",
                                                  shade=(0.5, 0.08))),
     ])
 
@@ -279,37 +283,37 @@ def sofa():
     cushions = [("Pink", "ColourPink"), ("BluePink", "ColourBluePink"), ("Pink2", "ColourPink"),
                 ("Blue", "ColourBlue"), ("BluePink2", "ColourBluePink")]
     parts = [
-        p("Base", [0, 0.26, -0.44], box([1.78, 0.3, 0.86], surface="SofaFabric",
+        p("Base", [0, 0.26, -0.44], box([1.66, 0.3, 0.86], surface="SofaFabric",
                                         shade=(0.6, 0.22))),
-        p("SeatL", [-0.4, 0.47, -0.5], box([0.76, 0.14, 0.66], surface="SofaFabric",
+        p("SeatL", [-0.37, 0.47, -0.5], box([0.7, 0.14, 0.66], surface="SofaFabric",
                                            tint="#f0d8d0")),
-        p("SeatR", [0.4, 0.47, -0.5], box([0.76, 0.14, 0.66], surface="SofaFabric",
+        p("SeatR", [0.37, 0.47, -0.5], box([0.7, 0.14, 0.66], surface="SofaFabric",
                                           tint="#f0d8d0")),
-        p("Back", [0, 0.64, -0.1], box([1.78, 0.56, 0.2], surface="SofaFabric")),
-        p("ArmL", [-0.89, 0.44, -0.44], box([0.2, 0.38, 0.86], surface="SofaFabric")),
-        p("ArmR", [0.89, 0.44, -0.44], box([0.2, 0.38, 0.86], surface="SofaFabric")),
-        p("RollL", [-0.89, 0.63, -0.44], cylinder([0.22, 0.86, 0.22], surface="SofaFabric"),
+        p("Back", [0, 0.64, -0.1], box([1.66, 0.56, 0.2], surface="SofaFabric")),
+        p("ArmL", [-0.83, 0.44, -0.44], box([0.2, 0.38, 0.86], surface="SofaFabric")),
+        p("ArmR", [0.83, 0.44, -0.44], box([0.2, 0.38, 0.86], surface="SofaFabric")),
+        p("RollL", [-0.83, 0.63, -0.44], cylinder([0.22, 0.86, 0.22], surface="SofaFabric"),
           rotation=[90, 0, 0]),
-        p("RollR", [0.89, 0.63, -0.44], cylinder([0.22, 0.86, 0.22], surface="SofaFabric"),
+        p("RollR", [0.83, 0.63, -0.44], cylinder([0.22, 0.86, 0.22], surface="SofaFabric"),
           rotation=[90, 0, 0]),
-        p("Blanket", [0.62, 0.2, -0.88], box([0.4, 0.36, 0.04], surface="WoolRug",
+        p("Blanket", [0.55, 0.2, -0.88], box([0.4, 0.36, 0.04], surface="WoolRug",
                                              tint="#e8c8a0")),
-    ] + [p(f"Leg{i}", [x * 0.82, 0.055, -0.44 + z * 0.36],
+    ] + [p(f"Leg{i}", [x * 0.76, 0.055, -0.44 + z * 0.36],
            cylinder([0.06, 0.11, 0.06], color="#2e1d12"))
          for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
     for i, (name, picture) in enumerate(cushions):
-        parts.append(p(f"Cushion{name}", [(i - 2) * 0.27, 0.7, -0.27],
-                       box([0.25, 0.26, 0.09], surface="Linen", tint="#f6ecd8",
+        parts.append(p(f"Cushion{name}", [(i - 2) * 0.25, 0.7, -0.27],
+                       box([0.23, 0.24, 0.09], surface="Linen", tint="#f6ecd8",
                            picture=picture), rotation=[-12, 0, (i - 2) * 2.5]))
     camera = closeup("CloseUp", [0, 1.05, -0.88 - 2.9], [9, 0, 0], fov=50)
-    return obj("Sofa", [0.09, 0, HALF], zoom_box(here, f"{here}/CloseUp", [1.8, 0.95, 0.9],
+    return obj("Sofa", [SOFA_U, 0, HALF], zoom_box(here, f"{here}/CloseUp", [1.68, 0.95, 0.9],
                                                  [0, 0.48, -0.45]),
                parts + [camera])
 
 
 def coffee_table():
     """A low table in front of the sofa: a mug, a book, a bowl of pine cones."""
-    return obj("CoffeeTable", [0.09, 0, 2.05], children=[
+    return obj("CoffeeTable", [SOFA_U, 0, 2.1], children=[
         p("Top", [0, 0.4, 0], wood([1.0, 0.05, 0.52], shade=(0.5, 0.2))),
         p("Shelf", [0, 0.12, 0], wood([0.9, 0.03, 0.44], tint="#c8a890")),
     ] + [p(f"Leg{i}", [x * 0.45, 0.19, z * 0.22], box([0.05, 0.38, 0.05], color="#3a2616"))
@@ -356,7 +360,7 @@ def back_door():
     """The back door beside the sofa: a six-digit lock by its handle; open, it shows the dusk
     and leads to the campsite."""
     here = f"{NORTH}/BackDoor"
-    w, h = 0.78, 2.02
+    w, h = 0.74, 2.02
     hinge = f"{here}/Hinge"
     panel = f"{hinge}/Door"
     camera = f"{here}/LockCloseUp"
@@ -393,11 +397,11 @@ def back_door():
         obj("Doorway", [0, h / 2, -0.012], [comp("BoxCollider", size=[w, REACH, 0.02], center=[0, REACH / 2 - h / 2, 0])] +
             kit.zoom_target(f"{here}/Doorway", CAMPSITE)),
     ]
-    return obj("BackDoor", [-1.37, 0, HALF], [comp("Animation", clip=f"{ROOT}DoorSwing")],
+    return obj("BackDoor", [BACK_DOOR_U, 0, HALF], [comp("Animation", clip=f"{ROOT}DoorSwing")],
                door_frame(w, h) + outside + [
                    obj("Hinge", [-w / 2, 0, -0.035], children=[door]),
-                   closeup("LockCloseUp", [lock_at[0], lock_at[1] + 0.05, -0.68],
-                           aim([lock_at[0], lock_at[1] + 0.05, -0.68],
+                   closeup("LockCloseUp", [lock_at[0] - 0.05, lock_at[1] + 0.12, -0.95],
+                           aim([lock_at[0] - 0.05, lock_at[1] + 0.12, -0.95],
                                [lock_at[0], lock_at[1], -0.1]), fov=45),
                    p("Mat", [0, 0.01, -0.45], box([0.7, 0.02, 0.4], surface="WoolRug",
                                                   tint="#8a6a4a")),
@@ -562,7 +566,7 @@ def wood_box(here, at, live):
              ClearedAction=[bind(here, "Animation.Play")]),
     ] + kit.zoom_target(here, camera), kids + [
         spanner, dial,
-        closeup("CloseUp", [0, 0.42, -0.78], aim([0, 0.42, -0.78], [0, 0.05, -0.05]), fov=45),
+        closeup("CloseUp", [0, 0.5, -0.95], aim([0, 0.5, -0.95], [0, 0.06, -0.05]), fov=45),
     ])]
 
 
@@ -571,12 +575,12 @@ def wood_box(here, at, live):
 def east_wall():
     return obj("East", children=[
         kitchen_arch(),
-        room_copy("TVSideboard", EAST, -0.52, tv_sideboard, "TVSideboardStage",
+        room_copy("TVSideboard", EAST, TV_SIDEBOARD_U, tv_sideboard, "TVSideboardStage",
                   [0.8, 1.86, 0.55], [0, 0.93, -0.26], east=True),
-        room_copy("TVBoard", EAST, 0.47, tv_board, "TVBoardStage", [1.16, 1.62, 0.55],
+        room_copy("TVBoard", EAST, TV_BOARD_U, tv_board, "TVBoardStage", [1.06, 1.62, 0.55],
                   [0, 0.81, -0.26], east=True),
         bathroom_door(),
-        obj("Clock", [HALF - 0.03, 2.3, 0.47], children=[
+        obj("Clock", [HALF - 0.03, 2.3, -TV_BOARD_U], children=[
             p("Face", [0, 0, 0], cylinder([0.3, 0.04, 0.3], color="#f4ecd8",
                                           picture=f"{ROOT}ClockFace"),
               rotation=[0, 0, 90]),
@@ -588,8 +592,8 @@ def east_wall():
 def kitchen_arch():
     """The open arch to the kitchen, a short tiled passage beyond it."""
     here = f"{EAST}/KitchenArch"
-    w, h, deep = 0.76, 2.05, 0.9
-    return obj("KitchenArch", [HALF, 0, 1.4], rotation=[0, 90, 0], children=[
+    w, h, deep = 0.66, 2.05, 0.9
+    return obj("KitchenArch", [HALF, 0, -ARCH_U], rotation=[0, 90, 0], children=[
         p("CasingL", [-w / 2 - 0.05, h / 2, -0.02], wood([0.1, h, 0.08])),
         p("CasingR", [w / 2 + 0.05, h / 2, -0.02], wood([0.1, h, 0.08])),
         p("Header", [0, h + 0.06, -0.02], wood([w + 0.3, 0.14, 0.1])),
@@ -635,8 +639,8 @@ def bathroom_door():
         caps, canvas,
     ])
     target = [keys_at[0], keys_at[1], -0.09]
-    eye = [0, keys_at[1] + 0.04, -0.6]
-    return obj("BathDoor", [HALF, 0, -1.49], [comp("Animation", clip=f"{ROOT}DoorSwing")],
+    eye = [0, keys_at[1] + 0.1, -1.05]
+    return obj("BathDoor", [HALF, 0, -BATH_DOOR_U], [comp("Animation", clip=f"{ROOT}DoorSwing")],
                door_frame(w, h) + [
                    p("Inside", [0, h / 2, -0.004], box([w, h, 0.006], color="#b8c8d0",
                                                         glow=0.5, picture=f"{ROOT}BathView")),
@@ -759,7 +763,7 @@ def pc(here, at, live):
 
 # The TV board: a bear-keyed drawer (the iPhone); the TV on it (the remote), which shows the
 # controller's order; the game controller (its order); the phone stand and the socket beside it.
-TB_W, TB_H, TB_D = 1.1, 0.5, 0.45
+TB_W, TB_H, TB_D = 1.0, 0.5, 0.45
 BEAR = ["Small", "Normal", "Big"]
 
 
@@ -793,17 +797,17 @@ def tv_board(here, live):
                                                           shade=(0.6, 0.24))),
         p("Plinth", [0, 0.03, -d / 2 + 0.02], box([w - 0.06, 0.06, d - 0.06], color="#2e1d12")),
         p("Top", [0, h + 0.015, -d / 2 - 0.01], wood([w + 0.04, 0.03, d + 0.03], "#c8b0a0")),
-        p("ShelfL", [-0.38, 0.2, -d - 0.001], box([0.28, 0.24, 0.004], color="#24180e")),
-        p("ShelfR", [0.38, 0.2, -d - 0.001], box([0.28, 0.24, 0.004], color="#24180e")),
-        p("Console", [-0.38, 0.14, -d + 0.12], box([0.22, 0.06, 0.16], color="#e8e8e4")),
-        p("GameBoxes", [0.38, 0.17, -d + 0.1], box([0.2, 0.14, 0.12], color="#3a5a8a")),
+        p("ShelfL", [-0.35, 0.2, -d - 0.001], box([0.24, 0.24, 0.004], color="#24180e")),
+        p("ShelfR", [0.35, 0.2, -d - 0.001], box([0.24, 0.24, 0.004], color="#24180e")),
+        p("Console", [-0.35, 0.14, -d + 0.12], box([0.2, 0.06, 0.16], color="#e8e8e4")),
+        p("GameBoxes", [0.35, 0.17, -d + 0.1], box([0.18, 0.14, 0.12], color="#3a5a8a")),
         drawer(dr, 0.48, d, [0, 0.36, -d], live, prize, plate),
         bear_family(),
     ]
     kids += tv(f"{here}/TV", [-0.08, h + 0.03, -0.2], live)
-    kids += controller(f"{here}/Controller", [-0.34, h + 0.03, -0.34], live)
-    kids += phone_stand(f"{here}/Stand", [0.4, h + 0.03, -0.24], live)
-    kids += socket(f"{here}/Socket", [0.44, 0.87, 0], live)
+    kids += controller(f"{here}/Controller", [-0.32, h + 0.03, -0.34], live)
+    kids += phone_stand(f"{here}/Stand", [0.37, h + 0.03, -0.24], live)
+    kids += socket(f"{here}/Socket", [0.41, 0.87, 0], live)
     return kids
 
 
@@ -864,7 +868,7 @@ def controller(here, at, live):
         p("Led", [0, 0.042, -0.05], box([0.02, 0.006, 0.01], color="#60d060", glow=1.0),
           active=False),
     ]
-    spots = {"A": [0.08, -0.035, 0], "B": [0.115, 0, 0], "X": [0.045, 0, 0], "Y": [0.08, 0.035, 0]}
+    spots = {"A": [0.075, -0.04, 0], "B": [0.118, 0, 0], "X": [0.032, 0, 0], "Y": [0.075, 0.04, 0]}
     names = ["A", "B", "X", "Y"]
     if not live:
         pad += [p(f"Dot{n}", [spots[n][0], 0.045, -spots[n][1]],
@@ -873,11 +877,11 @@ def controller(here, at, live):
         return [obj("Controller", at, children=[obj("Pad", children=pad)])]
     camera = f"{here}/KeysCloseUp"
     canvas, caps = key_row(f"{here}/Pad", here, "ControllerPanel", camera, [0, 0.05, 0], names,
-                           [f"{ROOT}Key{n}" for n in names], size=(0.03, 0.03, 0.012),
+                           [f"{ROOT}Key{n}" for n in names], size=(0.036, 0.036, 0.012),
                            layout=[spots[n] for n in names], cap_look={"color": "#3a3c40"})
     canvas["rotation"] = [90, 0, 0]
     caps["rotation"] = [90, 0, 0]
-    eye = [0.03, 0.42, -0.3]
+    eye = [0.03, 0.5, -0.3]
     return [obj("Controller", at, [
         comp("BoxCollider", size=[0.32, 0.16, 0.2], center=[0, 0.06, 0]),
         comp("AudioSource"),
@@ -887,7 +891,7 @@ def controller(here, at, live):
              ClearedAction=[bind(here, "Animation.Play")]),
     ] + kit.zoom_target(here, camera), [
         obj("Pad", children=pad + [caps, canvas]),
-        closeup("KeysCloseUp", eye, aim(eye, [0.03, 0.04, 0]), fov=45),
+        closeup("KeysCloseUp", eye, aim(eye, [0.05, 0.04, 0.0]), fov=45),
         obj("Unplugged", [0, 0.07, -0.01], [
             comp("BoxCollider", size=[0.36, 0.2, 0.24]),
             kit.message_tap("A game controller, wired to the TV. Nothing happens while the TV "
@@ -973,7 +977,7 @@ def stages():
         stage("TVSideboardStage", 0, "TVSideboard", tv_sideboard, f"{ROOT}TVSideboardDrawer",
               [0, 1.3, -2.1], [0, 1.0, -0.2]),
         stage("TVBoardStage", 12, "TVBoard", tv_board, f"{ROOT}BoardDrawer",
-              [0.04, 1.22, -3.0], [0.04, 0.88, -0.2]),
+              [0.04, 1.62, -2.9], [0.04, 0.86, -0.2]),
     ])
 
 
@@ -1002,7 +1006,7 @@ def clips():
             {"path": "Led", "property": "active", "keys": [[0, True]]}]},
         f"{ROOT}PCBoot": {"tracks": [
             {"path": "Monitor/Screen/Boot", "property": "active",
-             "keys": [[0, True], [1.0, False]]},
+             "keys": [[0, True], [0.8, False]]},
             {"path": "Tower/Led", "property": "active", "keys": [[0, True]]}]},
         f"{ROOT}PadWin": {"tracks": [
             {"path": "Pad", "property": "rotation", "ease": "inOut",
