@@ -172,6 +172,8 @@ OV = f"{HERE}/Overview"
 HUT_AT = [-1.5, 0, 2.4]
 GATE_AT = [1.35, 0, 3.1]  # the middle of the gate's leaf
 TENT_AREA_AT = [11.5, 0, 8.0]  # out of the overview's view, to its right
+LANTERN_AT = [0.05, 1.5, -0.6]  # hanging from its hook between the hut and the gate
+BIRDS_AT = [1.0, 0, -1.2]  # the bird table, right of the fire ring, above the gate
 
 
 def ground():
@@ -186,8 +188,8 @@ def ground():
                                    (6.0, 6.5, 4.2), (0.9, 19, 6.5), (-4, 18, 6)]):
         kids.append(pine(f"Pine{i}", [x, 0, z], h, tint=["#2e4a34", "#35533a", "#2a4330"][i % 3]))
     for i, (x, z, s) in enumerate([(-3.4, -2.5, 0.35), (3.0, -4.2, 0.28), (-0.9, -1.2, 0.2)]):
-        kids.append(solid(f"Rock{i}", [x, s * 0.35, z], [s * 1.6, s * 0.7, s * 1.2],
-                          surface="Fieldstone", shade=(0.5, 0.15)))
+        kids.append(solid(f"Rock{i}", [x, s * 0.3, z], [s * 1.6, s * 0.6, s * 1.2], cylinder,
+                          surface="Fieldstone", tint="#b8b0a0", segments=7, shade=(0.5, 0.15)))
     return obj("Ground", children=kids)
 
 
@@ -197,8 +199,8 @@ def campfire():
     for i in range(9):
         a = i * 2 * math.pi / 9
         kids.append(solid(f"Stone{i}", [0.55 * math.cos(a), 0.08, 0.45 * math.sin(a)],
-                          [0.26, 0.16, 0.2], surface="Fieldstone", rotation=[0, -math.degrees(a), 0],
-                          shade=(0.5, 0.06)))
+                          [0.26, 0.16, 0.22], cylinder, surface="Fieldstone", tint="#c8c0b0",
+                          segments=7, shade=(0.5, 0.06)))
     kids += [
         solid("Ash", [0, 0.02, 0], [0.8, 0.03, 0.65], color="#3a3430"),
         solid("Embers", [0, 0.05, 0], [0.42, 0.04, 0.34], color="#ff7a2a", glow=0.85),
@@ -206,7 +208,10 @@ def campfire():
               surface="PineBark"),
         solid("Log1", [0, 0.14, 0.02], [0.1, 0.64, 0.1], cylinder, rotation=[0, -40, 90],
               surface="PineBark"),
-        solid("Flame", [0, 0.26, 0], [0.16, 0.26, 0.16], wedge, color="#ffb040", glow=1.0),
+        solid("FlameL", [-0.04, 0.2, 0], [0.14, 0.3, 0.08], wedge, rotation=[0, 90, 0],
+              color="#ffb040", glow=1.0),
+        solid("FlameR", [0.04, 0.2, 0], [0.14, 0.3, 0.08], wedge, rotation=[0, 270, 0],
+              color="#ff8a30", glow=1.0),
         solid("Seat", [-1.35, 0.2, 0.3], [0.36, 0.4, 0.36], cylinder, surface="PineBark",
               tint="#b89070", shade=(0.5, 0.1)),
         solid("Bench", [1.45, 0.22, 0.5], [0.24, 1.3, 0.24], cylinder, rotation=[90, -20, 0],
@@ -291,38 +296,50 @@ def hut(clips, pictures):
         comp("ZoomCameraSetter", zoomCamera=f"{here}/Inside"),
         comp("Clickable", onClick=[bind(f"{here}/Doorway", "ZoomCameraSetter.OnClickObj")])])
 
-    lantern = lantern_prop(f"{here}/Lantern", [w / 2 + 0.28, 1.55, front - 0.12])
-    bracket = solid("Bracket", [w / 2 + 0.15, 1.98, front - 0.12], [0.34, 0.04, 0.04],
-                    surface="BrushedSteel", tint="#3a3632")
 
     inside = hut_inside(here, w, d, h, front, clips)
-    return obj("Hut", HUT_AT, children=walls + [door, door_lock, doorway, bracket, lantern] +
-               inside)
+    return obj("Hut", HUT_AT, children=walls + [door, door_lock, doorway] + inside)
 
 
-def lantern_prop(here, at):
-    """The hanging lantern: its three lights show one at a time, each a lit pane with a shape
-    and a letter (Y yellow circle, B black square, G green triangle)."""
-    lights = [obj(name, [0, 0.0, -0.066], box([0.15, 0.15, 0.01], color=color, glow=1.0,
-                                              picture=f"CampsiteLamp{name}"))
+def lantern_prop(here, at, k=1.5):
+    """The hanging lantern (LanternFire): its three lights show one at a time, each a lit pane
+    with a shape and a letter (Y yellow circle, B black square, G green triangle). `k` scales
+    it, so it reads from the overview."""
+    def part(name, pos, size, shape=box, **look):
+        return solid(name, [v * k for v in pos], [v * k for v in size], shape, **look)
+    lights = [obj(name, [0, 0.0, -0.066 * k], box([0.15 * k, 0.15 * k, 0.01], color=color,
+                                                  glow=1.0, picture=f"CampsiteLamp{name}"))
               for name, color in (("Yellow", "#ffe070"), ("Black", "#e8e0d0"),
                                   ("Green", "#a8f0a0"))]
     kids = [
-        solid("Chain", [0, 0.33, 0], [0.015, 0.22, 0.015], cylinder, color="#3a3632"),
-        solid("Cap", [0, 0.2, 0], [0.22, 0.06, 0.22], surface="BrushedSteel", tint="#3a3632"),
-        solid("Top", [0, 0.25, 0], [0.12, 0.05, 0.12], cylinder, surface="BrushedSteel",
-              tint="#3a3632"),
-        solid("Glass", [0, 0.0, 0], [0.17, 0.34, 0.13], color="#5a6470"),
-        solid("Base", [0, -0.19, 0], [0.22, 0.05, 0.18], surface="BrushedSteel", tint="#3a3632"),
-    ] + [solid(f"Bar{i}", [sx * 0.09, 0, -0.07], [0.02, 0.36, 0.02], color="#2a2622")
+        part("Cap", [0, 0.2, 0], [0.22, 0.06, 0.22], surface="BrushedSteel", tint="#3a3632"),
+        part("Top", [0, 0.25, 0], [0.12, 0.05, 0.12], cylinder, surface="BrushedSteel",
+             tint="#3a3632"),
+        part("Ring", [0, 0.3, 0], [0.06, 0.06, 0.02], cylinder, rotation=[90, 0, 0],
+             color="#3a3632"),
+        part("Glass", [0, 0.0, 0], [0.17, 0.34, 0.13], color="#6a6458", glow=0.15),
+        part("Candle", [0, -0.1, 0], [0.04, 0.1, 0.04], cylinder, color="#f0e0c0"),
+        part("Base", [0, -0.19, 0], [0.22, 0.05, 0.18], surface="BrushedSteel", tint="#3a3632"),
+    ] + [part(f"Bar{i}", [sx * 0.09, 0, -0.07], [0.02, 0.36, 0.02], color="#2a2622")
          for i, sx in enumerate((-1, 1))]
-    cam_pose = ([0, 0.0, -1.25], [0, 0, 0])
+    cam_pose = ([0, 0.0, -1.3 * k], [0, 0, 0])
     replay = [bind(here, "LanternFire.StopBird"), bind(here, "LanternFire.OnClickBird")]
     cam = camera("Look", cam_pose, fov=40, light=("#e8e0ff", 0.5, "#403a50"), children=[
-        tap_area("Tap", cam_pose, [0, 0, 0], [0.3, 0.5, 0.2], replay)])
+        tap_area("Tap", cam_pose, [0, 0, 0], [0.3 * k, 0.5 * k, 0.2 * k], replay)])
     return obj("Lantern", at, [comp("LanternFire", yellow=f"{here}/Yellow", black=f"{here}/Black",
                                     green=f"{here}/Green")],
                kids + lights + [cam])
+
+
+def lantern_hook():
+    """The shepherd's hook by the path that the lantern hangs from."""
+    x, y, z = LANTERN_AT
+    return obj("Hook", [x - 0.32, 0, z], children=[
+        solid("Pole", [0, 1.05, 0], [0.06, 2.1, 0.06], cylinder, color="#2a2622",
+              shade=(0.5, 0.06)),
+        solid("Arm", [0.16, 2.08, 0], [0.36, 0.04, 0.04], color="#2a2622"),
+        solid("Chain", [0.32, 2.0 - 0.05, 0], [0.015, 0.16, 0.015], cylinder, color="#2a2622"),
+    ])
 
 
 def hut_inside(hut, w, d, h, front, clips):
@@ -425,8 +442,18 @@ def gate(clips):
         comp("Clickable", onClick=[bind(f"{here}/Doorway", "ZoomCameraSetter.OnClickObj")])]))
     kids.append(solid("Sign", [1.05, 1.25, -0.06], [0.5, 0.22, 0.03], surface="PineBoards",
                       tint="#d8b890", picture="CampsiteGateSign"))
-    kids.append(birds(f"{here}/Birds", [-1.15, 1.2, 0], clips))
     return obj("Gate", GATE_AT, children=kids)
+
+
+def bird_table(clips):
+    """A bird table on its post, three birds on it (BlancoMove)."""
+    here = f"{HERE}/BirdTable"
+    return obj("BirdTable", BIRDS_AT, children=[
+        solid("Post", [0, 0.95, 0], [0.08, 1.9, 0.08], cylinder, surface="PineBark",
+              shade=(0.5, 0.06)),
+        solid("Board", [0, 1.92, 0], [1.1, 0.04, 0.34], surface="PineBoards", tint="#b89870"),
+        solid("Seed", [0.0, 1.95, 0.06], [0.5, 0.02, 0.12], color="#c8a860"),
+        birds(f"{here}/Birds", [0, 1.94, 0], clips)])
 
 
 def birds(here, at, clips):
@@ -441,15 +468,18 @@ def birds(here, at, clips):
         # At rest a bird's own frame is turned -90 degrees about x: its local z is up and
         # its local y faces the viewer.
         tone = ["#6a7a8a", "#8a6a4a", "#5a6a5a"][i]
-        k = 1.8  # birds big enough to read at the overview's distance
-        parts = [("Body", [0, 0, 0.09], [0.13, 0.1, 0.1], tone),
-                 ("Head", [0, 0.01, 0.17], [0.08, 0.08, 0.08], tone),
-                 ("Belly", [0, 0.052, 0.08], [0.09, 0.01, 0.07], "#e8dcc0"),
-                 ("Beak", [0, 0.06, 0.17], [0.025, 0.03, 0.02], "#e0a030"),
-                 ("Tail", [0, -0.07, 0.07], [0.05, 0.1, 0.02], tone)]
+        k = 2.2  # birds big enough to read at the overview's distance
+        # Round parts are cylinders along the bird's y, so they face the viewer as discs.
+        parts = [("Body", [0, 0, 0.07], [0.13, 0.08, 0.12], tone, cylinder),
+                 ("Head", [0.045, 0.01, 0.15], [0.08, 0.07, 0.08], tone, cylinder),
+                 ("Belly", [0, 0.045, 0.06], [0.08, 0.01, 0.07], "#e8dcc0", cylinder),
+                 ("Eye", [0.06, 0.05, 0.16], [0.014, 0.005, 0.014], "#141414", cylinder),
+                 ("Beak", [0.095, 0.02, 0.15], [0.03, 0.02, 0.016], "#e0a030", box),
+                 ("Tail", [-0.08, -0.01, 0.09], [0.06, 0.03, 0.03], tone, box),
+                 ("Legs", [0, 0, 0.005], [0.04, 0.01, 0.02], "#3a3020", box)]
         bird = obj("Bird", rotation=[-90, 0, 0], children=[
-            solid(n, [v * k for v in at_], [v * k for v in size], color=c)
-            for n, at_, size, c in parts])
+            solid(n, [v * k for v in at_], [v * k for v in size], shape, color=c)
+            for n, at_, size, c, shape in parts])
         perches.append(obj(f"Perch{i + 1}", [x, 0, 0], [comp("Animation", clip="CampsiteBirdHop")],
                            [bird]))
     return obj("Birds", at, [comp("BlancoMove", bird1=f"{here}/Perch1/Bird",
@@ -463,16 +493,16 @@ def birds(here, at, clips):
 
 def overview_camera():
     """The campsite's overview, opened by the back door; its tap targets ride with it."""
-    lantern = [HUT_AT[0] + 1.48, 1.55, HUT_AT[2] - 1.22]
-    birds_at = [GATE_AT[0] - 1.15, 1.3, GATE_AT[2]]
+    lantern = LANTERN_AT
+    birds_at = [BIRDS_AT[0], 2.15, BIRDS_AT[2]]
     return camera("Overview", OVERVIEW, fov=64, light=None, children=[
-        zoom_area("LanternTap", f"{OV}/LanternTap", OVERVIEW, lantern, [0.7, 0.8, 0.4],
-                  f"{HERE}/Hut/Lantern/Look",
-                  show=[bind(f"{HERE}/Hut/Lantern", "LanternFire.StopBird"),
-                        bind(f"{HERE}/Hut/Lantern", "LanternFire.OnClickBird")]),
-        tap_area("BirdsTap", OVERVIEW, birds_at, [1.1, 0.8, 0.4],
-                 [bind(f"{HERE}/Gate/Birds", "BlancoMove.StopBird"),
-                  bind(f"{HERE}/Gate/Birds", "BlancoMove.OnClickBird")]),
+        zoom_area("LanternTap", f"{OV}/LanternTap", OVERVIEW, lantern, [0.6, 0.8, 0.4],
+                  f"{HERE}/Lantern/Look",
+                  show=[bind(f"{HERE}/Lantern", "LanternFire.StopBird"),
+                        bind(f"{HERE}/Lantern", "LanternFire.OnClickBird")]),
+        tap_area("BirdsTap", OVERVIEW, birds_at, [1.3, 0.7, 0.5],
+                 [bind(f"{HERE}/BirdTable/Birds", "BlancoMove.StopBird"),
+                  bind(f"{HERE}/BirdTable/Birds", "BlancoMove.OnClickBird")]),
         message_area("FireTap", OVERVIEW, [0.5, 0.2, -3.6], [1.4, 0.6, 1.2],
                      "The fire ring. The embers still glow: someone was here not long ago."),
     ])
@@ -491,9 +521,11 @@ def tent_area(clips):
     for i, (x, z, hgt) in enumerate([(-3.2, 6, 5.0), (-0.8, 8, 6.2), (1.8, 6.5, 5.4),
                                     (3.8, 4.5, 4.6), (-4.2, 2.5, 4.4)]):
         kids.append(pine(f"Pine{i}", [x, 0, z], hgt, tint=["#2e4a34", "#35533a"][i % 2]))
+    # The table's nippers come before the tent's axe in the player's way, and the item box
+    # refills in scene order after a restart: keep the scene in that order.
+    kids.append(camp_table(here, [0.6, 0, -2.0], clips))
     kids.append(tent(here, clips))
     kids.append(pole_rack([-1.05, 0, 0.3]))
-    kids.append(camp_table(here, [0.6, 0, -2.0], clips))
     kids.append(obj("LampPost", [1.45, 0, -0.9], children=[
         solid("Pole", [0, 1.0, 0], [0.06, 2.0, 0.06], cylinder, surface="PineBark"),
         solid("Arm", [-0.15, 1.95, 0], [0.32, 0.04, 0.04], surface="PineBoards"),
@@ -881,7 +913,8 @@ def build():
     clips = {KEY_PRESS: press_clip(0.012)}
     plate_clips(clips)
     root = obj(ROOT, ORIGIN, children=[
-        overview_camera(), ground(), campfire(), hut(clips, None), gate(clips),
-        tent_area(clips)], rotation=FACING)
+        overview_camera(), ground(), campfire(), hut(clips, None),
+        lantern_prop(f"{HERE}/Lantern", LANTERN_AT), lantern_hook(), gate(clips),
+        bird_table(clips), tent_area(clips)], rotation=FACING)
     return {"objects": [root], "clips": clips, "pictures": pictures(), "hints": HINTS,
             "steps": steps()}

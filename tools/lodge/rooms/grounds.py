@@ -126,7 +126,7 @@ def vending(clips):
     pose = ([0, 1.0, -2.8], [2, 0, 0])
     slot_at = [0.32, 1.0, front - 0.03]
     # Between the slot and the machine's middle, where the slot panel's collider is centred.
-    coin_pose = ([0.15, slot_at[1], front - 1.15], [0, 0, 0])
+    coin_pose = ([0.15, slot_at[1], front - 1.35], [0, 0, 0])
     tray_at = [-0.05, 0.3, front - 0.02]
     coin_cam = f"{here}/Coin"
     kids = [
@@ -569,8 +569,10 @@ def steps():
 def build():
     clips = {}
     root = obj(ROOT, ORIGIN, children=[
-        overview_camera(), yard(), boundary_wall(), dirt(clips), vending(clips),
-        post_box(clips), chest(clips), cracked_wall(clips), target(clips), gate(clips)],
+        overview_camera(), yard(), boundary_wall(),
+        # In the order their prizes are found, which is the order the item box refills in.
+        cracked_wall(clips), target(clips), post_box(clips), dirt(clips), vending(clips),
+        chest(clips), gate(clips)],
         rotation=FACING)
     return {"objects": [root], "clips": clips, "pictures": pictures(), "hints": HINTS,
             "steps": steps()}
