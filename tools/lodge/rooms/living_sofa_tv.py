@@ -623,7 +623,7 @@ def bathroom_door():
     hinge = f"{here}/Hinge"
     panel = f"{hinge}/Door"
     camera = f"{here}/KeysCloseUp"
-    keys_at = [0, 1.28, -0.05]
+    keys_at = [0, 1.28, -0.072]
     canvas, caps = key_row(panel, panel, "DoorBathLodgePanel", camera, keys_at,
                            ["One", "Two", "Three"], [f"{ROOT}Duck{n}" for n in (1, 2, 3)],
                            size=(0.075, 0.075, 0.03), gap=0.02)
@@ -633,8 +633,8 @@ def bathroom_door():
         comp("DoorBathLodgePanel", pushButton=CLICK, openBox=SUCCESS, item=f"{here}/Doorway",
              hint=MANAGERS, ClearedAction=[bind(here, "Animation.Play")]),
     ] + kit.zoom_target(panel, camera), door_leaf(w, h, "#e8d8c0") + [
-        p("KeyPlate", [0, keys_at[1], -0.032], steel([0.3, 0.11, 0.012], tint="#c8a860")),
-        p("Sign", [0, 1.6, -0.03], box([0.3, 0.15, 0.01], color="#f4ecd8",
+        p("KeyPlate", [0, keys_at[1], -0.054], steel([0.3, 0.11, 0.012], tint="#c8a860")),
+        p("Sign", [0, 1.6, -0.054], box([0.3, 0.15, 0.01], color="#f4ecd8",
                                        picture=f"{ROOT}BathSign")),
         caps, canvas,
     ])
