@@ -11,7 +11,7 @@ from rooms.kitchen import (camera, cabinet, fit, grouped, overview, press_key, p
 ROOT = "Bathroom"
 HERE = f"/{ROOT}"
 PRESS = f"{ROOT}KeyPress"
-EYE = [0.1, 1.62, -2.3]  # the overview camera
+EYE = [-0.25, 1.62, -2.3]  # the overview camera
 
 # The bath's buttons Six 0, Eight 1, Ten 2, and the order the shoe box's tiles give.
 BUTTONS = [6, 8, 10]
@@ -199,6 +199,37 @@ def dressing():
               tint="#c8d8e8"),
         solid("Scale", [0.95, 0.025, 1.4], [0.3, 0.05, 0.3], color="#e8e8e8",
               shade=shade(0.4, 0.05)),
+        # A trim along the tiles' top, a shower head over the bath, a stool, slippers.
+        solid("TrimBack", [0, 1.31, 2.39], [5.0, 0.04, 0.02], surface="WalnutBoard"),
+        solid("TrimLeft", [-2.49, 1.31, 0], [0.02, 0.04, 5.0], surface="WalnutBoard"),
+        solid("ShowerPipe", [TUB_X1 - 0.25, 1.5, 2.37], [0.025, 0.9, 0.025], shape=cylinder,
+              surface="BrushedSteel"),
+        solid("ShowerArm", [TUB_X1 - 0.25, 1.95, 2.3], [0.025, 0.025, 0.16],
+              surface="BrushedSteel"),
+        solid("ShowerHead", [TUB_X1 - 0.25, 1.92, 2.2], [0.14, 0.03, 0.14], shape=cylinder,
+              surface="BrushedSteel", segments=20),
+        solid("ShowerTap", [TUB_X1 - 0.25, 1.12, 2.37], [0.08, 0.08, 0.04], shape=cylinder,
+              rotation=[90, 0, 0], surface="BrushedSteel"),
+        solid("Stool", [TUB_X1 + 0.3, 0.22, 1.0], [0.32, 0.04, 0.32], shape=cylinder,
+              surface="WalnutBoard", tint="#d8b890", shade=shade(0.5, 0.1)),
+        solid("StoolLegs", [TUB_X1 + 0.3, 0.1, 1.0], [0.26, 0.2, 0.26], shape=cylinder,
+              color="#6b4a2b", segments=6),
+        solid("Towels", [TUB_X1 + 0.3, 0.28, 1.0], [0.28, 0.08, 0.22], surface="Linen",
+              tint="#e0a090"),
+        solid("TowelsTop", [TUB_X1 + 0.3, 0.34, 1.0], [0.26, 0.05, 0.2], surface="Linen",
+              tint="#a8c0d8"),
+        solid("SlipperL", [TUB_X + 0.3, 0.03, 1.15], [0.1, 0.05, 0.24], color="#c84a4a"),
+        solid("SlipperR", [TUB_X + 0.45, 0.03, 1.18], [0.1, 0.05, 0.24], color="#c84a4a",
+              rotation=[0, 12, 0]),
+        solid("Bin", [SINK_X - 0.5, 0.15, 2.2], [0.22, 0.3, 0.22], shape=cylinder,
+              surface="BrushedSteel", tint="#c8c4bc", shade=shade(0.5, 0.05)),
+        solid("Sconce", [SINK_X + 0.45, 1.6, 2.36], [0.1, 0.16, 0.06], color="#f4e0b0",
+              glow=0.8),
+        solid("SconceBack", [SINK_X + 0.45, 1.6, 2.39], [0.06, 0.22, 0.02],
+              surface="BrushedSteel", tint="#d8b25a"),
+        solid("Frame", [-0.1, 1.9, 2.385], [0.34, 0.26, 0.01], color="#e6d6b4",
+              picture="DuskView"),
+        solid("FrameEdge", [-0.1, 1.9, 2.39], [0.4, 0.32, 0.01], surface="WalnutBoard"),
     ])
 
 
@@ -278,13 +309,13 @@ def steps():
 
 def build():
     root = obj(ROOT, [30, -200, 30], None, [
-        overview(EYE, [0.0, 1.0, 2.4]),
+        overview(EYE, [-0.3, 1.0, 2.4]),
         shell(walls="LogWall", floor="BathTiles", floor_tint="#d8e0e4", corners=False,
               lower=("BathTiles", 1.3), window_x=TOILET_X, window_wall="back",
               window_at=(1.85, (0.5, 0.5)), lamp=(-0.3, 0.5), light_color="#fff0d8",
               intensity=1.2, ambient="#5e5650"),
         bath(), bolted_board(), sink(), toilet(), dressing(),
-        veil(f"{HERE}/BathVeil", EYE, (-1.6, 0.0, TUB_X1 + 0.05, 1.25, TUB_Z0), 0.3,
+        veil(f"{HERE}/BathVeil", EYE, (-2.05, 0.0, TUB_X1 + 0.05, 1.25, TUB_Z0), 0.3,
              f"{HERE}/BathCloseUp"),
         camera("BathCloseUp", [-0.55, 1.75, 0.55], [-2.0, 0.7, 2.0], fov=64),
     ])

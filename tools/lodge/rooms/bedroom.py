@@ -95,6 +95,14 @@ def under_bed():
             solid("Sock", [-0.2, 0.05, -0.06], [0.18, 0.04, 0.07], color="#b84a3a",
                   rotation=[0, 30, 0]),
         ])]),
+        # At the bed's foot, the edge of the dust shows under the rail.
+        grouped("Peek", [0, 0, -0.95], [
+            solid("DustA", [-0.3, 0.02, 0], [0.2, 0.04, 0.12], shape=cylinder, color="#7d776c"),
+            solid("DustB", [0.25, 0.015, 0.02], [0.14, 0.03, 0.1], shape=cylinder,
+                  color="#6f6a60"),
+            solid("SockTip", [0.05, 0.02, 0.0], [0.16, 0.035, 0.07], color="#b84a3a",
+                  rotation=[0, -20, 0]),
+        ]),
     ])
     return inside
 

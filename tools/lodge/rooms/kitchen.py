@@ -422,13 +422,13 @@ def camping_case():
             solid("Lid", [0, 0.02, -0.16], [0.47, 0.04, 0.33], surface="BrushedSteel",
                   tint="#e0e4e8", children=[
                       solid("Print", [0, 0.021, 0], [0.42, 0.28, 0.002], color="#c8ccd2",
-                            picture=f"{ROOT}CaseLid", rotation=[90, 0, 180]),
+                            picture=f"{ROOT}CaseLid", rotation=[90, 0, 0]),
                       solid("Handle", [0, 0.03, -0.17], [0.14, 0.025, 0.025], color="#2a2a2c")]),
         ])]),
         pickup(burner, "GasBurner", [0, 0.0, 0.0], size=[0.2, 0.16, 0.04], rotation=[55, 0, 0],
                color="#f4efe4"),
         camera("CloseUp", [0, 0.02 + d * 0.34, -d * 0.94], rotation=[20, 0, 0], fov=50,
-               children=[dial_buttons(case, "DuraluminLodgePanel", cam, 6, y=-65)]),
+               children=[dial_buttons(case, "DuraluminLodgePanel", cam, 6, y=-33)]),
     ])
     shelf = grouped("MugShelf", [CASE_X, 1.38, 2.33], [
         solid("Board", [0, 0, 0], [0.96, 0.03, 0.16], surface="WalnutBoard"),
