@@ -218,12 +218,8 @@ def pendant_lamp():
     for i in range(6):
         a = math.radians(i * 60 + 30)
         x, z = 0.42 * math.cos(a), 0.42 * math.sin(a)
-        kids += [
-            p(f"Cup{i}", [x, y + 0.04, z], cylinder([0.06, 0.04, 0.06], surface="BrushedSteel",
-                                                   tint="#d8b25a")),
-            p(f"Bulb{i}", [x, y + 0.1, z], cylinder([0.05, 0.09, 0.05], color="#ffe6b0",
-                                                   glow=1.0)),
-        ]
+        kids.append(p(f"Bulb{i}", [x, y + 0.08, z], cylinder([0.05, 0.09, 0.05],
+                                                             color="#ffe6b0", glow=1.0)))
     return obj("Lamp", [0, HEIGHT, 0], children=kids)
 
 
@@ -408,13 +404,31 @@ def back_door():
                ])
 
 
+# Parts too small to see from the ring, left out of the room's copies of the furniture.
+FINE_PARTS = ("Tray", "Dark", "Caps", "Holder", "Band", "Bookend", "Lip", "Outline", "Led",
+              "PadX", "PadY", "Dot", "Grip", "Cable", "Knob", "Inside", "Frame", "Neck", "Foot",
+              "Console", "GameBoxes", "Keyboard")
+
+
+def without_fine_parts(children):
+    kept = []
+    for c in children:
+        if c["name"].startswith(FINE_PARTS) and c["name"] not in ("FrameTop", "FrameBottom"):
+            continue
+        if "children" in c:
+            c = dict(c, children=without_fine_parts(c["children"]))
+        kept.append(c)
+    return kept
+
+
 def room_copy(name, parent_path, u, builder, stage, size, center, east=False):
     """A piece of furniture as the ring sees it: its look, and one tap target over all of it
     that opens its close-up on the stage."""
     here = f"{parent_path}/{name}"
     camera = f"{STAGES}/{stage}/CloseUp"
     at = [HALF, 0, -u] if east else [u, 0, HALF]
-    return obj(name, at, zoom_box(here, camera, size, center), builder(here, live=False),
+    return obj(name, at, zoom_box(here, camera, size, center),
+               without_fine_parts(builder(here, live=False)),
                rotation=[0, 90, 0] if east else None)
 
 
@@ -454,8 +468,6 @@ def stage_backdrop(width=3.2, depth=3.2, tint=None):
         p("SideL", [-width / 2, 1.3, -depth / 2], box([0.2, 2.6, depth], surface="LogWall")),
         p("SideR", [width / 2, 1.3, -depth / 2], box([0.2, 2.6, depth], surface="LogWall")),
         p("Skirting", [0, 0.06, -0.015], box([width, 0.12, 0.03], surface="WalnutBoard")),
-        p("Ceiling", [0, 2.65, -depth / 2], box([width, 0.1, depth], surface="PineBoards",
-                                               tint="#9c8670")),
     ]
 
 
