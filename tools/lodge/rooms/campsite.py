@@ -569,11 +569,11 @@ def tent(area, clips):
               picture="CampsiteTentFlap", children=[
                   solid("Padlock", [0, 0.12, -0.025], [0.3, 0.16, 0.03], surface="BrushedSteel",
                         tint="#6a6460", picture="CampsiteTentLock")]),
-        item_pickup(f"{here}/Axe", "SplittingAxe", [-0.18, 0.3, front - 0.02], [0.34, 0.34, 0.02],
-                    [0.36, 0.36, 0.06], color="#3a2a20"),
-        obj("Tongs", [0.22, 0.25, front - 0.02], box([0.22, 0.3, 0.02], color="#3a2a20",
+        item_pickup(f"{here}/Axe", "SplittingAxe", [-0.22, 0.3, front - 0.02], [0.34, 0.34, 0.02],
+                    [0.47, 0.47, 0.06], color="#3a2a20"),
+        obj("Tongs", [0.24, 0.25, front - 0.02], box([0.22, 0.3, 0.02], color="#3a2a20",
                                                     picture="CampsiteTongs") + [
-            comp("BoxCollider", size=[0.3, 0.42, 0.06]),
+            comp("BoxCollider", size=[0.44, 0.48, 0.06]),
             comp("Clickable", onClick=[bind(MESSAGE, "MessagePanel.ShowPanel",
                                             "Fire tongs, black with soot. Nothing else in the "
                                             "tent but a rolled mat.")])]),
@@ -588,12 +588,19 @@ def tent(area, clips):
              item=f"{here}/Axe", pushButton=CLICK, openBox=SUCCESS, tentDoor=f"{here}/Flap",
              tongCollision=f"{here}/Tongs",
              ClearedAction=[bind(here, "Animation.Play")])], [cam]))
-    # Opening: the tent's sides breathe out as the flap falls away.
+    # Opening: the unzipped flap rolls up to the top of the mouth, and the sides sway.
     clips["CampsiteTentOpen"] = {"tracks": [
+        {"path": "Roll", "property": "active", "keys": [[0, True]]},
+        {"path": "Roll", "property": "position", "ease": "out",
+         "keys": [[0, [0, 0.3, front - 0.06]], [0.6, [0, 1.04, front - 0.06]]]},
+        {"path": "Roll", "property": "scale", "ease": "out",
+         "keys": [[0, [0.4, 1, 0.4]], [0.6, [1, 1, 1]]]},
         {"path": "SideL", "property": "scale", "ease": "out",
-         "keys": [[0, [1, 1, 1]], [0.3, [1, 1.04, 1.06]], [0.7, [1, 1, 1]]]},
+         "keys": [[0, [1, 1, 1]], [0.3, [1, 1.03, 1.04]], [0.7, [1, 1, 1]]]},
         {"path": "SideR", "property": "scale", "ease": "out",
-         "keys": [[0, [1, 1, 1]], [0.3, [1, 1.04, 1.06]], [0.7, [1, 1, 1]]]}]}
+         "keys": [[0, [1, 1, 1]], [0.3, [1, 1.03, 1.04]], [0.7, [1, 1, 1]]]}]}
+    kids.append(solid("Roll", [0, 1.04, front - 0.06], [0.09, 0.94, 0.09], cylinder,
+                      rotation=[0, 0, 90], color="#c06a3a", active=False))
     look_pose = ([0, 1.05, front - 2.7], [10, 0, 0])
     look = camera("Look", look_pose, fov=50)
     return obj("Tent", at, [comp("Animation", clip="CampsiteTentOpen")], kids + [look])
@@ -710,7 +717,7 @@ def small_box(table, at, clips):
                   tint="#b08050")]),
         # Flat under the lid, which hides it until it lifts.
         item_pickup(f"{lock}/Nipper", "NipperLodge", [0, h / 2 + 0.008, 0.0], [0.2, 0.15, 0.008],
-                    [0.24, 0.2, 0.08], rotation=[90, 0, 0], color="#5a4030"),
+                    [0.34, 0.34, 0.34], rotation=[90, 0, 0], color="#5a4030"),
     ] + [solid(f"Stud{i}", [(i - 2) * gap, -0.01, -d / 2 - 0.004], [0.04, 0.04, 0.008],
                cylinder, rotation=[90, 0, 0], color="#c8bca0") for i in range(5)] + [cam])
 

@@ -99,7 +99,7 @@ def dirt(clips):
     kids = [
         solid("Hole", [0, 0.01, 0], [0.46, 0.02, 0.36], cylinder, color="#1e140c"),
         item_pickup(f"{here}/Coin", "Yen100", [0, 0.03, 0], [0.14, 0.14, 0.01],
-                    [0.26, 0.26, 0.1], rotation=[90, 0, 0], color="#6a6a70"),
+                    [0.34, 0.34, 0.34], rotation=[90, 0, 0], color="#6a6a70"),
         mound,
         obj("Spoil", [0.62, 0, 0.1], active=False, children=[
             solid("Heap", [0, 0.07, 0], [0.42, 0.14, 0.34], cylinder, color="#5a3e28")]),
@@ -141,7 +141,7 @@ def vending(clips):
               picture="GroundsVendingBrand"),
         # The talisman half lies in the tray, drawn only once the coin is in.
         item_pickup(f"{here}/Talisman", "TalismanCircleLeft", [-0.05, 0.3, front - 0.05],
-                    [0.16, 0.16, 0.01], [0.3, 0.22, 0.08], color="#2a2420"),
+                    [0.16, 0.16, 0.01], [0.9, 0.8, 0.08], color="#2a2420"),
         # The coin slot's panel; its collider spans the machine's front, so that it is a fair
         # target from the far overview too. Nearer, the close-up's own targets stand before it.
         obj("Controls", [0, 1.0, front - 0.02], [
@@ -184,7 +184,7 @@ def post_box(clips):
         solid("Opening", [0, top + h / 2, front - 0.004], [w - 0.08, h - 0.1, 0.006],
               color="#1e1412"),
         item_pickup(f"{here}/Talisman", "TalismanSquareLeft", [0, top + h / 2, front - 0.012],
-                    [0.2, 0.24, 0.01], [0.3, 0.36, 0.04], color="#2a2420"),
+                    [0.2, 0.24, 0.01], [0.5, 0.5, 0.04], color="#2a2420"),
         obj("Hinge", [0, top + 0.05, front - 0.03], children=[solid("Leaf", [0, h / 2 - 0.05, 0], [w - 0.04, h - 0.08, 0.02], color="#d04a3a",
                    picture="GroundsPostDoor")]),
     ]
@@ -228,7 +228,7 @@ def chest(clips):
         solid("Glow", [0, h - 0.02, 0], [w * 0.6, 0.02, d * 0.6], color="#ffe070", glow=1.0,
               active=False),
         item_pickup(f"{here}/Key", "Key", [0, h + 0.02, 0], [0.22, 0.12, 0.01],
-                    [0.3, 0.16, 0.24], rotation=[70, 0, 0], color="#3a2a20"),
+                    [0.55, 0.55, 0.55], rotation=[70, 0, 0], color="#3a2a20"),
         obj("Hinge", [0, h, d / 2], children=[
             solid("Lid", [0, 0.05, -d / 2], [w + 0.02, 0.1, d + 0.02], surface="PineBoards",
                   tint="#6a3a20"),
@@ -280,7 +280,7 @@ def cracked_wall(clips):
         solid("Cap", [0, h + 0.05, 0], [w + 0.06, 0.1, t + 0.08], surface="Fieldstone",
               tint="#b0a898"),
         item_pickup(f"{here}/Rifle", "Riffle", [0, 0.9, -0.06], [0.62, 0.36, 0.01],
-                    [0.8, 0.5, 0.1], color="#2a2420"),
+                    [1.1, 0.95, 0.1], color="#2a2420"),
         obj("Face", [0, h / 2, -t / 2 - 0.03], [
             comp("BoxCollider", size=[w, h, 0.04]), comp("AudioSource"),
             comp("WallLodgePanel", onTV=SUCCESS, wall=f"{here}/Whole",
