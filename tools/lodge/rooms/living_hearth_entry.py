@@ -3,7 +3,7 @@ it, the cupboard with a locked left door and a wired right door) and its west wa
 entrance: the front door, the clog box, the dust bin, the taped carton, the bedroom door).
 
 Each wall is built in a frame of its own, as the ring's camera sees it: x to the right, y up,
-z away from the viewer, who stands at (0, EYE, -STAND_BACK) by the opposite wall; the wall's
+z away from the viewer, who stands at (0, EYE, 0) in the middle of the room; the wall's
 surface is at z = 4. The frame is turned onto the room's south or west wall.
 
 Finding things: from the ring a tap lands on an invisible plate standing well into the room
@@ -21,7 +21,7 @@ from kit import (CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, clo
 ROOT = "LivingHearth"
 R = f"/{ROOT}"
 EYE = 1.55
-STAND_BACK = 3.35  # the ring's viewpoints stand this far back from the middle of the room
+STAND_BACK = 0.0  # the ring looks at these walls from the middle of the room
 WALL = 4.0
 MIN_DP = 60  # the least side of a ring plate on screen
 # Where the ring's tap plates stand, in each wall's frame: out of the other wall's view.
@@ -156,11 +156,12 @@ def logs_row(prefix, at, lengths, across=0.055, upright=True):
 # -- the south wall: the hearth ---------------------------------------------------------------
 
 H = f"{R}/Hearth"
-FIRE_X = -0.38  # middle of the fireplace
-OPEN_W, OPEN_LO, OPEN_HI = 0.72, 0.1, 0.72  # the firebox opening
+FIRE_X = -0.29  # middle of the fireplace
+OPEN_W, OPEN_LO, OPEN_HI = 0.76, 0.1, 0.76  # the firebox opening
+MANTEL_Y = 1.06  # underside of the mantel shelf
 BREAST_Z = 3.64  # front of the chimney breast
 CUP_X = 0.64  # middle of the cupboard
-CUP_W, CUP_H, CUP_FRONT = 0.56, 1.3, 3.58
+CUP_W, CUP_H, CUP_FRONT = 0.5, 1.3, 3.58
 
 
 def fireplace():
@@ -169,41 +170,46 @@ def fireplace():
     z_mid = (BREAST_Z + WALL) / 2
     depth = WALL - BREAST_Z
     stone = dict(surface="Fieldstone")
-    pier_w = 0.24
+    pier_w = 0.23
+    top = MANTEL_Y
     parts = [
-        solid("PierL", [x0 - OPEN_W / 2 - pier_w / 2, 0.5, z_mid], [pier_w, 1.0, depth], **stone,
-              shade=(0.5, 0.15)),
-        solid("PierR", [x0 + OPEN_W / 2 + pier_w / 2, 0.5, z_mid], [pier_w, 1.0, depth], **stone,
-              shade=(0.5, 0.15)),
-        solid("Lintel", [x0, (OPEN_HI + 1.0) / 2, z_mid], [OPEN_W, 1.0 - OPEN_HI, depth], **stone),
+        solid("PierL", [x0 - OPEN_W / 2 - pier_w / 2, top / 2, z_mid], [pier_w, top, depth],
+              **stone, shade=(0.5, 0.15)),
+        solid("PierR", [x0 + OPEN_W / 2 + pier_w / 2, top / 2, z_mid], [pier_w, top, depth],
+              **stone, shade=(0.5, 0.15)),
+        solid("Lintel", [x0, (OPEN_HI + top) / 2, z_mid], [OPEN_W, top - OPEN_HI, depth], **stone),
         solid("Sill", [x0, OPEN_LO / 2, z_mid], [OPEN_W, OPEN_LO, depth], **stone),
         solid("LintelBeam", [x0, OPEN_HI + 0.05, BREAST_Z - 0.012], [OPEN_W + 0.1, 0.1, 0.03],
               surface="WalnutBoard", tint="#6a4a34"),
-        solid("Breast", [x0, 1.98, 3.85], [1.1, 1.96, 0.3], **stone, tint="#d8d0c8"),
+        solid("Breast", [x0, (top + 2.9) / 2, 3.85], [1.16, 2.9 - top, 0.3], **stone,
+              tint="#d8d0c8"),
         # The firebox: soot-dark inside walls.
-        solid("Back", [x0, 0.41, 3.99], [OPEN_W, 0.62, 0.02], color="#1e1712"),
-        solid("SideL", [x0 - OPEN_W / 2 + 0.01, 0.41, 3.82], [0.02, 0.62, 0.36], color="#2a2019"),
-        solid("SideR", [x0 + OPEN_W / 2 - 0.01, 0.41, 3.82], [0.02, 0.62, 0.36], color="#2a2019"),
+        solid("Back", [x0, (OPEN_LO + OPEN_HI) / 2, 3.99], [OPEN_W, OPEN_HI - OPEN_LO, 0.02],
+              color="#1e1712"),
+        solid("SideL", [x0 - OPEN_W / 2 + 0.01, (OPEN_LO + OPEN_HI) / 2, 3.82],
+              [0.02, OPEN_HI - OPEN_LO, 0.36], color="#2a2019"),
+        solid("SideR", [x0 + OPEN_W / 2 - 0.01, (OPEN_LO + OPEN_HI) / 2, 3.82],
+              [0.02, OPEN_HI - OPEN_LO, 0.36], color="#2a2019"),
         solid("Roof", [x0, OPEN_HI - 0.01, 3.82], [OPEN_W, 0.02, 0.36], color="#15100c"),
         solid("Floor", [x0, OPEN_LO + 0.005, 3.82], [OPEN_W, 0.01, 0.36], color="#3a3330"),
         solid("Ash", [x0, OPEN_LO + 0.012, 3.86], [0.5, 0.01, 0.2], color="#6f6a64"),
-        solid("Hearth", [x0 + 0.02, 0.03, 3.44], [1.34, 0.06, 0.42], **stone, tint="#9a9088",
+        solid("Hearth", [x0 + 0.02, 0.03, 3.44], [1.4, 0.06, 0.42], **stone, tint="#9a9088",
               shade=(0.45, 0.12)),
         # The mantel shelf on two brackets.
-        solid("Mantel", [x0, 1.035, 3.56], [1.36, 0.07, 0.3], surface="WalnutBoard",
+        solid("Mantel", [x0, top + 0.035, 3.56], [1.42, 0.07, 0.3], surface="WalnutBoard",
               shade=(0.4, 0.05)),
-        solid("BracketL", [x0 - 0.55, 0.93, 3.6], [0.07, 0.14, 0.14], rot=[0, 180, 0],
+        solid("BracketL", [x0 - 0.58, top - 0.075, 3.6], [0.07, 0.14, 0.14], rot=[0, 180, 0],
               shape=wedge, surface="WalnutBoard"),
-        solid("BracketR", [x0 + 0.55, 0.93, 3.6], [0.07, 0.14, 0.14], rot=[0, 180, 0],
+        solid("BracketR", [x0 + 0.58, top - 0.075, 3.6], [0.07, 0.14, 0.14], rot=[0, 180, 0],
               shape=wedge, surface="WalnutBoard"),
         # The fire irons and the andirons.
         solid("Andiron0", [x0 - 0.2, 0.16, 3.78], [0.03, 0.12, 0.2], color="#26231f"),
         solid("Andiron1", [x0 + 0.2, 0.16, 3.78], [0.03, 0.12, 0.2], color="#26231f"),
-        solid("IronsStand", [x0 - 0.74, 0.3, 3.45], [0.03, 0.6, 0.03], shape=cylinder,
+        solid("IronsStand", [x0 - 0.58, 0.3, 3.4], [0.03, 0.6, 0.03], shape=cylinder,
               color="#2b2824", shade=(0.4, 0.05)),
-        solid("Poker", [x0 - 0.78, 0.36, 3.45], [0.015, 0.62, 0.015], rot=[0, 0, 6],
+        solid("Poker", [x0 - 0.62, 0.36, 3.4], [0.015, 0.62, 0.015], rot=[0, 0, 6],
               shape=cylinder, color="#3a3631"),
-        solid("Shovel", [x0 - 0.7, 0.34, 3.45], [0.07, 0.1, 0.015], color="#3a3631"),
+        solid("Shovel", [x0 - 0.54, 0.34, 3.4], [0.07, 0.1, 0.015], color="#3a3631"),
     ]
     parts += mantel_things(x0)
     parts += [firewood(here), fire_door(here), scorched_note(here), log_rack(here)]
@@ -213,7 +219,7 @@ def fireplace():
 def mantel_things(x0):
     """The cupboard's clue: on the mantel, left to right, four pine cones, three candles and
     five books, the counts the cupboard's wheels want under those three drawings."""
-    top = 1.07
+    top = MANTEL_Y + 0.07
     out = []
     for i in range(4):
         cx = x0 - 0.4 + i * 0.07
@@ -288,11 +294,11 @@ def fire_door(here):
         obj("Leaf", [OPEN_W / 2, 0, 0], box([OPEN_W, OPEN_HI - OPEN_LO, 0.025],
                                             surface="SteelPlate", tint="#4a4640")
             + [comp("BoxCollider", size=[OPEN_W, OPEN_HI - OPEN_LO, 0.03])]),
-        solid("Window", [OPEN_W / 2, 0.04, -0.014], [0.46, 0.3, 0.006], color="#2a1c14",
-              glow=0.15),
-        solid("BarH", [OPEN_W / 2, 0.04, -0.02], [0.46, 0.02, 0.01], color="#2c2a27"),
-        solid("BarV0", [OPEN_W / 2 - 0.08, 0.04, -0.02], [0.02, 0.3, 0.01], color="#2c2a27"),
-        solid("BarV1", [OPEN_W / 2 + 0.08, 0.04, -0.02], [0.02, 0.3, 0.01], color="#2c2a27"),
+        solid("Window", [OPEN_W / 2 - 0.04, 0.05, -0.014], [0.48, 0.34, 0.006],
+              color="#2a1c14", glow=0.15),
+        solid("BarH", [OPEN_W / 2 - 0.04, 0.05, -0.02], [0.48, 0.02, 0.01], color="#2c2a27"),
+        solid("BarV0", [OPEN_W / 2 - 0.12, 0.05, -0.02], [0.02, 0.34, 0.01], color="#2c2a27"),
+        solid("BarV1", [OPEN_W / 2 + 0.04, 0.05, -0.02], [0.02, 0.34, 0.01], color="#2c2a27"),
         solid("Knuckle0", [0, 0.2, -0.01], [0.03, 0.08, 0.03], shape=cylinder,
               color="#2c2a27"),
         solid("Knuckle1", [0, -0.2, -0.01], [0.03, 0.08, 0.03], shape=cylinder,
@@ -320,7 +326,7 @@ def scorched_note(here):
     door is open."""
     path = f"{here}/Note"
     cam = f"{path}/CloseUp"
-    return obj("Note", [FIRE_X - 0.2, 0.57, 3.975], box(
+    return obj("Note", [FIRE_X - 0.21, 0.59, 3.975], box(
         [0.26, 0.19, 0.006], color="#e8dcc0", picture=f"{ROOT}ScorchedNote")
         + [comp("BoxCollider", size=[0.26, 0.19, 0.02])] + zoom_target(path, cam), [
         camera("CloseUp", [0, 0, -0.42], [0, 0, 0], fov=45),
@@ -348,8 +354,8 @@ def painting():
     bit the screws come out and the painting comes down, showing a code carved behind it."""
     here = f"{H}/Painting"
     cam = f"{here}/CloseUp"
-    y, z = 1.72, 3.675
-    screws = [solid(f"Screw{i}", [sx * 0.33, sy * 0.25, -0.035], [0.036, 0.012, 0.036],
+    y, z = 1.8, 3.675
+    screws = [solid(f"Screw{i}", [sx * 0.37, sy * 0.28, -0.035], [0.036, 0.012, 0.036],
                     rot=[90, 0, 0], shape=cylinder, surface="BrushedSteel", tint="#c8c4b8",
                     children=[solid("SlotA", [0, 0.007, 0], [0.026, 0.003, 0.005],
                                     color="#2a2a28"),
@@ -357,12 +363,12 @@ def painting():
                                     color="#2a2a28")])
               for i, (sx, sy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])]
     picture = obj("Picture", [0, 0, 0], children=[
-        solid("Canvas", [0, 0, 0], [0.62, 0.46, 0.015], color="#e6d6b4",
+        solid("Canvas", [0, 0, 0], [0.7, 0.52, 0.015], color="#e6d6b4",
               picture=f"{ROOT}PaintingArt"),
-        solid("FrameTop", [0, 0.26, -0.01], [0.74, 0.06, 0.04], surface="WalnutBoard"),
-        solid("FrameBottom", [0, -0.26, -0.01], [0.74, 0.06, 0.04], surface="WalnutBoard"),
-        solid("FrameLeft", [-0.34, 0, -0.01], [0.06, 0.46, 0.04], surface="WalnutBoard"),
-        solid("FrameRight", [0.34, 0, -0.01], [0.06, 0.46, 0.04], surface="WalnutBoard"),
+        solid("FrameTop", [0, 0.29, -0.01], [0.82, 0.06, 0.04], surface="WalnutBoard"),
+        solid("FrameBottom", [0, -0.29, -0.01], [0.82, 0.06, 0.04], surface="WalnutBoard"),
+        solid("FrameLeft", [-0.38, 0, -0.01], [0.06, 0.52, 0.04], surface="WalnutBoard"),
+        solid("FrameRight", [0.38, 0, -0.01], [0.06, 0.52, 0.04], surface="WalnutBoard"),
     ] + screws)
     calls = [bind(f"{here}/Hanger", "PaintingLodgePanel.OnClick")]
     return obj("Painting", [FIRE_X, y, z], children=[
@@ -370,7 +376,7 @@ def painting():
               picture=f"{ROOT}BackDoorCode"),
         picture,
         obj("Hanger", [0, 0, 0.005], [
-            comp("BoxCollider", size=[0.74, 0.58, 0.02]),
+            comp("BoxCollider", size=[0.82, 0.64, 0.02]),
             comp("AudioSource"),
             comp("PaintingLodgePanel", onTV=SUCCESS, futa=f"{here}/Picture",
                  ScrewCollision=f"{here}/Screws", hint=MANAGERS,
@@ -378,10 +384,10 @@ def painting():
             comp("Clickable", onClick=calls),
         ]),
         # The screws take the driver too: a tap anywhere on the frame is a tap on them.
-        collider("Screws", [0, 0, -0.04], [0.78, 0.6, 0.02], calls),
+        collider("Screws", [0, 0, -0.04], [0.86, 0.68, 0.02], calls),
         obj("Dust", [0, -0.32, -0.05], [comp("Animation", clip=f"{ROOT}PaintingDust")], [
             solid("Puff", [0, 0, 0], [0.5, 0.04, 0.05], color="#d8d0c0", active=False)]),
-        camera("CloseUp", [0, -0.05, -1.85], [0, -0.03, 0], fov=50),
+        camera("CloseUp", [0, -0.05, -2.0], [0, -0.03, 0], fov=50),
     ])
 
 
@@ -503,6 +509,19 @@ def door_clue(here):
     ], rotation=[-6, 0, 0])
 
 
+def antlers():
+    """A pair of antlers on a wooden shield over the cupboard."""
+    bone = dict(color="#e8dcc0")
+    tines = [solid(f"Tine{i}", [sx * (0.1 + 0.07 * k), 0.12 + 0.06 * k, -0.06],
+                   [0.025, 0.2 - 0.04 * k, 0.025], rot=[0, 0, -sx * (35 - 12 * k)],
+                   shape=cylinder, **bone)
+             for i, (sx, k) in enumerate([(s, k) for s in (-1, 1) for k in range(3)])]
+    return obj("Antlers", [CUP_X, 2.05, WALL - 0.02], children=[
+        solid("Shield", [0, 0, 0], [0.22, 0.28, 0.04], surface="WalnutBoard"),
+        solid("Skull", [0, 0.04, -0.04], [0.09, 0.12, 0.06], **bone),
+    ] + tines)
+
+
 def hearth():
     fp = f"{H}/Fireplace"
     cup = f"{H}/Cupboard"
@@ -513,17 +532,12 @@ def hearth():
     cup_target = [CUP_X, 0.66, CUP_FRONT]
     children = [
         fireplace(), painting(), cupboard(),
-        solid("Basket", [FIRE_X - 0.74, 0.12, 3.2], [0.28, 0.22, 0.22], surface="PineBoards",
-              tint="#b08660", shade=(0.6, 0.12), children=[
-                  solid("Log0", [0, 0.13, -0.04], [0.08, 0.3, 0.08], rot=[0, 80, 90],
-                        shape=cylinder, surface="PineBark"),
-                  solid("Log1", [0, 0.13, 0.04], [0.08, 0.3, 0.08], rot=[0, 95, 90],
-                        shape=cylinder, surface="PineBark")]),
-        camera("FireCloseUp", [FIRE_X + 0.14, 0.95, 1.6], fire_target, fov=62),
+        antlers(),
+        camera("FireCloseUp", [FIRE_X + 0.14, 0.98, 1.6], fire_target, fov=66),
         camera("CupboardCloseUp", [CUP_X, 0.85, 1.7], cup_target, fov=58),
-        ring_zoom("FireZoom", H, fire_cam, [FIRE_X, 0.5, BREAST_Z], [1.26, 1.1],
+        ring_zoom("FireZoom", H, fire_cam, [FIRE_X, 0.56, BREAST_Z], [1.3, 1.2],
                   PROXY_Z),
-        ring_zoom("PaintingZoom", H, f"{art}/CloseUp", [FIRE_X, 1.72, 3.675], [0.8, 0.64],
+        ring_zoom("PaintingZoom", H, f"{art}/CloseUp", [FIRE_X, 1.8, 3.675], [0.86, 0.68],
                   PROXY_Z),
         ring_zoom("CupboardZoom", H, cup_cam, [CUP_X, 0.68, CUP_FRONT], [CUP_W, 1.36],
                   PROXY_Z),
@@ -535,9 +549,9 @@ def hearth():
 # -- the west wall: the entrance --------------------------------------------------------------
 
 E = f"{R}/Entrance"
-FRONT_X, FRONT_W, FRONT_H = -0.8, 0.85, 2.05
-BED_X, BED_W, BED_H = 0.85, 0.75, 2.0
-CLOG_X, CARTON_X, BIN_X = -1.48, 1.22, 0.06
+FRONT_X, FRONT_W, FRONT_H = -0.575, 0.85, 2.05
+BED_X, BED_W, BED_H = 0.575, 0.75, 2.0
+CLOG_X, CARTON_X, BIN_X = -0.58, 0.57, 0.02
 
 
 def door_frame(prefix, x, w, h):
