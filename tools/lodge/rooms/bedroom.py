@@ -160,13 +160,16 @@ def guitar():
         sx = (2.5 - v) * spacing
         here = f"{cam}/String{v + 1}"
         k = press_key(cam, f"String{v + 1}", [sx, 0.0, reach - 0.05], [spacing, 0.1, 0.012],
-                      box([0.0016 + 0.0005 * v, 0.1, 0.0016 + 0.0005 * v], color="#e8e0c8"),
+                      box([0.003 + 0.0005 * v, 0.1, 0.003 + 0.0005 * v], color="#efe6cc"),
                       [bind(here, "GuitarSound.playGuitar"),
                        bind(path, "GuitarPanel.OnContinuosInputButton", v)],
                       PLUCK, [0, 0.045, -0.004], lamp_size=(0.008, 0.006),
                       extra=[comp("AudioSource"),
                              comp("GuitarSound",
                                   guitar="guitarStringHigh" if v < 3 else "guitarString")])
+        # Each string's number, under it where the finger plays it.
+        k["children"].append(solid("Number", [0, -0.043, 0.002], [0.013, 0.013, 0.001],
+                                   color="#fdfaf0", picture=f"Digit{v + 1}"))
         keys.append(k)
     strings = grouped("Strings", [0, 0, -0.045], [
         solid(f"S{v + 1}", [(2.5 - v) * spacing, 0.17, 0], [0.002 + 0.0005 * v, 0.62, 0.002],
