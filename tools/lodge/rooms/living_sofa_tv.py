@@ -194,9 +194,9 @@ def shell():
     for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
         parts.append(p(f"Post{i}", [x * (HALF - 0.13), H / 2, z * (HALF - 0.13)],
                        cylinder([0.26, H, 0.26], surface="PineBoards", tint="#b08660")))
-    parts.append(p("Rug", [0, 0.006, 0.9], box([2.8, 0.012, 2.2], surface="WoolRug",
+    parts.append(p("Rug", [1.2, 0.006, 1.5], box([2.8, 0.012, 2.2], surface="WoolRug",
                                                tint="#b87858")))
-    parts.append(p("RugBorder", [0, 0.004, 0.9], box([3.0, 0.008, 2.4], color="#6b3a2a")))
+    parts.append(p("RugBorder", [1.2, 0.004, 1.5], box([3.0, 0.008, 2.4], color="#6b3a2a")))
     parts.append(pendant_lamp())
     return obj("Shell", children=parts)
 
