@@ -25,8 +25,8 @@ SHEET_COLUMNS = 8
 SHEET_SCALE = 4  # each capture a quarter of its size on the sheet
 
 
-def tour_script(out):
-    main = SceneIndex("Main")
+def tour_script(out, scene):
+    main = SceneIndex(scene)
     lines, names = [], []
 
     def shot(name):
@@ -35,7 +35,7 @@ def tour_script(out):
 
     lines.append("scene Title")
     shot("00-Title")
-    lines.append("scene Main")
+    lines.append(f"scene {scene}")
     lines.append("call Menu OnDestroyHowToPanel")  # a first start shows how to play
     for view in range(4):
         shot(f"01-View{view}")
@@ -132,10 +132,11 @@ def main():
     parser.add_argument("--binary", default=os.path.join(ROOT_DIR, "build", "debug", "hearthside"))
     parser.add_argument("--out", default="/tmp/lodge-tour")
     parser.add_argument("--size", default="390x844")
+    parser.add_argument("--scene", default="Main", help="another Main, such as a room's draft")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     data = os.path.join(args.out, "data")
-    lines, names = tour_script(args.out)
+    lines, names = tour_script(args.out, args.scene)
     run = subprocess.run([args.binary, "--headless", "--data", data, "--size", args.size],
                          input="\n".join(lines) + "\n", capture_output=True, text=True)
     if run.returncode != 0:
