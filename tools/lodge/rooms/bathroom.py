@@ -308,7 +308,7 @@ def steps():
 
 
 def build():
-    root = obj(ROOT, [30, -200, 30], None, [
+    root = obj(ROOT, [30, 350, 30], None, [
         overview(EYE, [-0.3, 1.0, 2.4]),
         shell(walls="LogWall", floor="BathTiles", floor_tint="#d8e0e4", corners=False,
               lower=("BathTiles", 1.3), window_x=TOILET_X, window_wall="back",

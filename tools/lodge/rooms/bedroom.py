@@ -465,7 +465,7 @@ def steps():
 
 
 def build():
-    root = obj(ROOT, [30, -120, 0], None, [
+    root = obj(ROOT, [30, 250, 0], None, [
         overview(EYE, [0.1, 1.0, 2.4], fov=84),
         shell(walls="LogWall", floor="OakFloor", window_x=BED_X, window_wall="back",
               window_at=(1.72, (0.8, 0.6)), lamp=(0.6, 0.4), light_color="#ffd4a0",

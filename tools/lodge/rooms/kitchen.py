@@ -16,9 +16,9 @@ ROOT = "Kitchen"
 # -- pieces shared by the back rooms --------------------------------------------------------------
 #
 # A back room is built in its own frame: x across, y up, z away from its overview camera, the
-# floor at y 0. Its root may be turned (the bedroom's is) and stands far below the living room
-# and apart in height from the other back rooms, so that no camera ever has another room's
-# targets in view, even through a wall.
+# floor at y 0. Its root stands high above the lodge (the living room's close-up stages are
+# below it) and a hundred metres apart in height from the other back rooms, so that no camera
+# ever has another room's targets in view, even through a wall: cameras look level or down.
 
 ROOM_W, ROOM_D, ROOM_H = 5.0, 5.0, 2.6
 OVERVIEW_FOV = 80
@@ -798,7 +798,7 @@ def steps():
 
 
 def build():
-    root = obj(ROOT, [0, -60, 30], None, [
+    root = obj(ROOT, [0, 150, 30], None, [
         overview(EYE, [0.05, 1.1, 2.4]),
         shell(walls="LogWall", floor="KitchenTiles", floor_tint="#e8dcc8", window_x=SINK_X,
               window_wall="back", window_at=(1.75, (0.8, 0.7)), lamp=(-0.9, 0.9),
