@@ -138,7 +138,7 @@ def key_row(path, panel_path, cls, camera, at, names, legends, size=(0.07, 0.07,
     for v, (name, legend, spot) in enumerate(zip(names, legends, spots)):
         calls = [bind(panel_path, f"{cls}.OnContinuosInputButton", v)]
         live.append(kit.key(canvas_path, name, spot, list(size), calls, KEY_PRESS, cap_look,
-                            legend=legend))
+                            lamp_color="#ff9a1a", legend=legend))
         still.append(p(f"Cap{name}", spot, box(list(size), picture=legend, **cap_look)))
     canvas = kit.canvas("Keys", camera, live)
     canvas["position"] = [round(v, 4) for v in at]
@@ -301,7 +301,7 @@ def sofa():
         parts.append(p(f"Cushion{name}", [(i - 2) * 0.25, 0.7, -0.27],
                        box([0.23, 0.24, 0.09], surface="Linen", tint="#f6ecd8",
                            picture=picture), rotation=[-12, 0, (i - 2) * 2.5]))
-    camera = closeup("CloseUp", [0, 1.05, -0.88 - 2.9], [9, 0, 0], fov=50)
+    camera = closeup("CloseUp", [0, 1.12, -0.88 - 3.2], [10, 0, 0], fov=50)
     return obj("Sofa", [SOFA_U, 0, HALF], zoom_box(here, f"{here}/CloseUp", [1.68, 0.95, 0.9],
                                                  [0, 0.48, -0.45]),
                parts + [camera])
@@ -927,7 +927,7 @@ def phone_stand(here, at, live):
     camera = f"{here}/Phone/CloseUp"
     phone = obj("Phone", [0, 0.11, 0.005], [
         comp("MeshRenderer", size=[0.08, 0.155, 0.012], color="#1c1e22"),
-        comp("BoxCollider", size=[0.15, 0.22, 0.06]),
+        comp("BoxCollider", size=[0.17, 0.24, 0.06]),
     ] + kit.zoom_target(f"{here}/Phone", camera), [
         p("Glass", [0, 0, -0.007], box([0.072, 0.145, 0.002], color="#203040",
                                        picture=f"{ROOT}PhoneMessage", glow=0.9)),
