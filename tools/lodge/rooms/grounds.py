@@ -298,13 +298,13 @@ def target(clips):
     here = f"{HERE}/Target"
     size = 1.0
     centre = 1.25
-    pose = ([0, centre, -3.0], [0, 0, 0])
+    pose = ([0, centre, -2.2], [0, 0, 0])
     card_pose = ([0, centre, -1.7], [0, 0, 0])
     clips.update(swing("GroundsTargetDown", "Hinge", "x", 80, length=0.6, ease="in"))
     kids = [
-        solid("LegL", [-0.35, 0.6, 0.25], [0.06, 1.3, 0.06], rotation=[-12, 0, 6],
+        solid("LegL", [-0.35, 0.6, 0.42], [0.06, 1.3, 0.06], rotation=[12, 0, 6],
               surface="PineBark"),
-        solid("LegR", [0.35, 0.6, 0.25], [0.06, 1.3, 0.06], rotation=[-12, 0, -6],
+        solid("LegR", [0.35, 0.6, 0.42], [0.06, 1.3, 0.06], rotation=[12, 0, -6],
               surface="PineBark"),
         solid("Backer", [0, centre, 0.3], [1.1, 1.1, 0.04], surface="PineBoards",
               tint="#a08060"),
@@ -322,7 +322,7 @@ def target(clips):
             comp("BoxCollider", size=[size + 0.05, size + 0.05, 0.04]),
             comp("ZoomCameraSetter", zoomCamera=f"{here}/Read"),
             comp("Clickable", onClick=[bind(f"{here}/Pinned", "ZoomCameraSetter.OnClickObj")])]),
-        camera("Look", pose, fov=50),
+        camera("Look", pose, fov=55),
         camera("Read", card_pose, fov=40),
     ]
     return obj("Target", [TARGET_X, 0, WALL_Z - 0.6], [comp("Animation", clip="GroundsTargetDown")],
@@ -375,9 +375,10 @@ def overview_camera():
     return camera("Overview", p, fov=64, light=None, children=[
         zoom_area("DirtTap", f"{OV}/DirtTap", p, [DIRT_AT[0], 0.3, DIRT_AT[2]], [1.1, 0.6, 0.9],
                   f"{HERE}/Dirt/Look"),
-        zoom_area("VendingTap", f"{OV}/VendingTap", p, [VENDING_AT[0], 0.95, VENDING_AT[2] - 0.4],
+        # Each stands well before its place, nearer than any panel collider behind it.
+        zoom_area("VendingTap", f"{OV}/VendingTap", p, [VENDING_AT[0], 0.95, VENDING_AT[2] - 0.8],
                   [1.1, 1.9, 0.2], f"{HERE}/Vending/Look"),
-        zoom_area("PostTap", f"{OV}/PostTap", p, [POST_AT[0], 1.0, POST_AT[2] - 0.3],
+        zoom_area("PostTap", f"{OV}/PostTap", p, [POST_AT[0], 1.0, POST_AT[2] - 0.6],
                   [0.7, 1.5, 0.2], f"{HERE}/Post/Look"),
         zoom_area("ChestTap", f"{OV}/ChestTap", p, [CHEST_AT[0], 0.35, CHEST_AT[2] - 0.35],
                   [1.0, 0.7, 0.2], f"{HERE}/Chest/Look"),
@@ -478,11 +479,13 @@ def pictures():
             "note": "the machine's tray flap", "background": "#1e1a18", "shapes": [
                 {"rect": [4, 8, 56, 48], "radius": 4, "stroke": "#5a5650", "width": 3}]},
         "GroundsPostDoor": {
-            "note": "the post box's door: POST and a slot", "background": "#d04a3a",
+            "note": "the post box's door: POST, a slot and a lock of five marks", "background": "#d04a3a",
             "shapes": [{"text": "POST", "at": [32, 20], "size": 14, "bold": True,
                         "fill": "#f7eedb"},
-                       {"rect": [14, 32, 36, 6], "radius": 2, "fill": "#2a1a14"},
-                       {"rect": [20, 46, 24, 10], "radius": 2, "fill": "#e8c878"}]},
+                       {"rect": [14, 30, 36, 5], "radius": 2, "fill": "#2a1a14"},
+                       {"rect": [6, 42, 52, 14], "radius": 2, "fill": "#e8c878"}] +
+            [{"rect": [9 + i * 10, 45, 7, 8], "fill": "#fdfaf0", "stroke": "#2a2a2a",
+              "width": 0.8} for i in range(5)]},
         "GroundsChestPlate": {
             "note": "the chest's plate: a square hollow and a round hollow", "size": [100, 56],
             "background": "#c8a860", "shapes": [
