@@ -329,7 +329,7 @@ def scorched_note(here):
     return obj("Note", [FIRE_X - 0.21, 0.59, 3.975], box(
         [0.26, 0.19, 0.006], color="#e8dcc0", picture=f"{ROOT}ScorchedNote")
         + [comp("BoxCollider", size=[0.26, 0.19, 0.02])] + zoom_target(path, cam), [
-        camera("CloseUp", [0, 0, -0.42], [0, 0, 0], fov=45),
+        camera("CloseUp", [0, 0.02, -0.78], [0, 0, 0], fov=45),
     ])
 
 
@@ -505,7 +505,7 @@ def door_clue(here):
     return obj("Card", [CUP_X + half / 2 + 0.01, 0.4, WALL - 0.06], box(
         [0.2, 0.28, 0.01], color="#f2e8d5", picture=f"{ROOT}DoorCard")
         + [comp("BoxCollider", size=[0.2, 0.28, 0.03])] + zoom_target(path, cam), [
-        camera("CloseUp", [0, 0, -0.5], [0, 0, 0], fov=45),
+        camera("CloseUp", [0, 0, -0.6], [0, 0, 0], fov=45),
     ], rotation=[-6, 0, 0])
 
 
@@ -615,7 +615,9 @@ def front_door():
               color="#4f6f9e", glow=0.9, picture="DuskView"),
         obj("Hinge", [FRONT_X - FRONT_W / 2, 0, WALL - 0.04],
             [comp("Animation", clip=f"{ROOT}FrontDoorOpen")],
-            door_leaf("Leaf", FRONT_W, FRONT_H, "PineBoards", "#b89878", -1) + [
+            door_leaf("Leaf", FRONT_W, FRONT_H, "PineBoards", "#a07858", -1) + [
+                solid(f"Strap{i}", [0.3, y, -0.032], [0.58, 0.05, 0.012], color="#2c2a27")
+                for i, y in enumerate([0.32, FRONT_H - 0.32])] + [
                 solid("KeyPlate", [plate_at[0] - (FRONT_X - FRONT_W / 2), 1.2, -0.035],
                       [0.3, 0.13, 0.012], surface="BrushedSteel", tint="#8a7a5a",
                       picture=f"{ROOT}KeyPlate"),
@@ -953,7 +955,7 @@ def notice_board():
     """The clog box's clue: a notice pinned between the doors."""
     here = f"{E}/Notice"
     cam = f"{here}/CloseUp"
-    at = [(FRONT_X + FRONT_W / 2 + BED_X - BED_W / 2) / 2, 1.42, WALL - 0.03]
+    at = [(FRONT_X + FRONT_W / 2 + BED_X - BED_W / 2) / 2, 1.42, WALL - 0.1]
     return obj("Notice", at, children=[
         solid("Cork", [0, 0, 0], [0.3, 0.4, 0.02], color="#b08a5a"),
         solid("Sheet", [0, 0, -0.012], [0.26, 0.36, 0.004], color="#f2e8d5",
@@ -961,9 +963,14 @@ def notice_board():
         solid("Pin", [0, 0.16, -0.02], [0.015, 0.015, 0.015], shape=cylinder, rot=[90, 0, 0],
               color="#c8402c"),
         solid("Hook", [0, 0.42, -0.04], [0.03, 0.03, 0.08], color="#2c2a27"),
-        solid("Hat", [0, 0.47, -0.08], [0.24, 0.1, 0.22], shape=cylinder, surface="WoolRug",
-              tint="#6a4a3a"),
-        camera("CloseUp", [0, 0, -0.62], [0, 0, 0], fov=45),
+        obj("Hat", [0, 0.42, -0.09], children=[
+            solid("Brim", [0, 0, 0], [0.27, 0.014, 0.27], shape=cylinder, color="#5a4030",
+                  segments=20),
+            solid("Crown", [0, 0.05, 0], [0.15, 0.09, 0.15], shape=cylinder, color="#6a4a36",
+                  segments=20),
+            solid("Band", [0, 0.018, 0], [0.155, 0.02, 0.155], shape=cylinder,
+                  color="#8a2a20", segments=20)], rotation=[-70, 0, 0]),
+        camera("CloseUp", [0, 0, -0.95], [0, 0, 0], fov=45),
     ])
 
 
@@ -973,7 +980,7 @@ def entrance():
     carton_cam = f"{E}/Carton/CloseUp"
     clog = clog_box()
     clog["children"].append(camera("CloseUp", [0, 0.95, -1.05], [0, 0.12, 0], fov=55))
-    notice_at = [(FRONT_X + FRONT_W / 2 + BED_X - BED_W / 2) / 2, 1.42, WALL - 0.03]
+    notice_at = [(FRONT_X + FRONT_W / 2 + BED_X - BED_W / 2) / 2, 1.42, WALL - 0.1]
     clog_z = WALL - 0.12 - 0.16
     return obj("Entrance", [0, 0, 0], children=[
         front_door(), bed_door(), clog, dust_bin(), carton(), notice_board(),
@@ -1041,13 +1048,14 @@ def arrow_shapes(cx, cy, r, degrees, colour="#2a2a2a", width=3):
 
 
 def clog_print(cx, cy, degrees):
-    """A clog's sole seen from above, its toe pointing `degrees` clockwise from up."""
+    """A clog seen from above, its pointed toe `degrees` clockwise from up."""
     piv = [cx, cy]
+    sole = [[cx - 5, cy + 7.5], [cx + 5, cy + 7.5], [cx + 5, cy - 2], [cx, cy - 8],
+            [cx - 5, cy - 2]]
     return [
-        {"ellipse": [cx, cy + 1, 6.5, 10], "fill": "#7a5230", "stroke": "#2a2a2a", "width": 1.5,
+        {"polygon": sole, "fill": "#a0704a", "stroke": "#2a2a2a", "width": 1.5,
          "rotate": degrees, "pivot": piv},
-        {"rect": [cx - 5, cy - 5, 10, 3], "fill": "#2a2a2a", "rotate": degrees, "pivot": piv},
-        {"circle": [cx, cy - 12, 2.2], "fill": "#2a2a2a", "rotate": degrees, "pivot": piv},
+        {"rect": [cx - 5, cy - 1, 10, 3], "fill": "#2a2a2a", "rotate": degrees, "pivot": piv},
     ]
 
 
@@ -1119,7 +1127,7 @@ def pictures():
     code = [{"rect": [2, 2, 96, 48], "radius": 5, "fill": "#c8a878", "stroke": "#5a3a22",
              "width": 2.5}]
     code += door_icon(8, 10, 16, 32)
-    code += [{"text": " ".join(BACK_DOOR_CODE), "at": [61, 27], "size": 17, "bold": True,
+    code += [{"text": " ".join(BACK_DOOR_CODE), "at": [61, 27], "size": 13, "bold": True,
               "fill": ink}]
     pics[f"{ROOT}BackDoorCode"] = {
         "note": "carved behind the painting: a door and the back door's six digits",
@@ -1149,7 +1157,7 @@ def pictures():
              "width": 1.5},
             {"text": "CLOGS", "at": [39, 15.5], "size": 10, "bold": True, "fill": ink}]
     for i, m in enumerate(CLOG_ANSWER):
-        y = 34 + i * 16
+        y = 31 + i * 17
         clog += [{"text": str(i + 1), "at": [18, y], "size": 11, "bold": True, "fill": ink},
                  {"line": [[28, y + 7], [70, y + 7]], "stroke": "#d8c8a8", "width": 1}]
         clog += clog_print(48, y, dirs[m])
