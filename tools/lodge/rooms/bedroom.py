@@ -281,7 +281,7 @@ def closet():
 
 
 def tab_sheet():
-    return clue_closeup(HERE, "Tab", [GUITAR_X - 0.36, 1.42, 2.385], (0.24, 0.32),
+    return clue_closeup(HERE, "Tab", [GUITAR_X + 0.34, 1.42, 2.385], (0.24, 0.32),
                         f"{ROOT}Tab", frame="WalnutBoard")
 
 
@@ -476,12 +476,12 @@ def build():
              -1.2, f"{HERE}/Bed/CloseUp"),
         veil(f"{HERE}/ChestVeil", EYE, (CHEST_X - 0.33, 0.0, CHEST_X + 0.33, 0.5, 1.94), 0.4,
              f"{HERE}/ChestCloseUp"),
-        veil(f"{HERE}/GuitarVeil", EYE, (GUITAR_X - 0.52, 0.85, GUITAR_X + 0.24, 2.1, 2.25),
+        veil(f"{HERE}/GuitarVeil", EYE, (GUITAR_X - 0.22, 0.85, GUITAR_X + 0.47, 2.1, 2.25),
              0.55, f"{HERE}/GuitarCloseUp"),
         veil(f"{HERE}/ClosetVeil", EYE, (CLOSET_X - 0.45, 0.1, CLOSET_X + 0.45, 2.0, 2.1),
              -1.0, f"{HERE}/Closet/CloseUp"),
         camera("ChestCloseUp", [CHEST_X, 1.35, 0.75], [CHEST_X, 0.3, 2.1], fov=50),
-        camera("GuitarCloseUp", [GUITAR_X - 0.14, 1.4, 0.65], [GUITAR_X - 0.14, 1.33, 2.3],
+        camera("GuitarCloseUp", [GUITAR_X + 0.14, 1.4, 0.65], [GUITAR_X + 0.14, 1.33, 2.3],
                fov=50),
     ])
     bed_cam = camera("CloseUp", [0.02, 1.45, -2.35], [0.02, 0.22, -0.5], fov=55)
