@@ -9,8 +9,8 @@ the panels and the things they switch stay in the world.
 """
 import math
 
-from kit import (CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, closeup, comp,
-                 cylinder, key, obj, piece, press_clip, ui_button, wedge)
+from kit import (CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, closeup, comp, cylinder,
+                 key, obj, piece, press_clip, ui_button, wedge)
 
 ROOT = "Campsite"
 HERE = f"/{ROOT}"
@@ -50,13 +50,6 @@ def local_to(pose, point):
     return [sum(r[k][i] * d[k] for k in range(3)) for i in range(3)]
 
 
-def look_from(target, distance, pitch=0.0, yaw=0.0):
-    """A camera pose `distance` metres from `target`, looking at it with that pitch and yaw."""
-    r = _rot([pitch, yaw, 0])
-    fwd = [r[0][2], r[1][2], r[2][2]]
-    return ([target[i] - fwd[i] * distance for i in range(3)], [pitch, yaw, 0])
-
-
 # ---- pieces ------------------------------------------------------------------------------
 
 def solid(name, position, size, shape=box, rotation=None, children=None, active=True, **look):
@@ -76,7 +69,8 @@ def zoom_area(name, here, pose, world, size, camera, show=None):
     """A tap target under the camera `pose` that opens the close-up `camera`; with `show` (a
     list of bindings) those run once the close-up is open."""
     if show:
-        return tap_area(name, pose, world, size, [bind(here, "ZoomCameraSetter.OnClickObjPlayAnim")],
+        return tap_area(name, pose, world, size,
+                        [bind(here, "ZoomCameraSetter.OnClickObjPlayAnim")],
                         [comp("ZoomCameraSetter", zoomCamera=camera, ClearedAction=show)])
     return tap_area(name, pose, world, size, [bind(here, "ZoomCameraSetter.OnClickObj")],
                     [comp("ZoomCameraSetter", zoomCamera=camera)])
@@ -222,7 +216,7 @@ def campfire():
     return obj("FireRing", at, children=kids + [light])
 
 
-def hut(clips, pictures):
+def hut(clips):
     """The hut: log walls, a gabled roof, the door with its keypad (HutDoorPanel) and the
     lantern on its bracket (LanternFire). Behind the door, its inside."""
     here = f"{HERE}/Hut"
@@ -232,8 +226,8 @@ def hut(clips, pictures):
     left_w = door_x - door_w / 2 + w / 2
     right_w = w / 2 - (door_x + door_w / 2)
     walls = [
-        solid("FrontLeft", [-w / 2 + left_w / 2, h / 2, front], [left_w, h, 0.14], surface="LogWall",
-              shade=(0.55, 0.2)),
+        solid("FrontLeft", [-w / 2 + left_w / 2, h / 2, front], [left_w, h, 0.14],
+              surface="LogWall", shade=(0.55, 0.2)),
         solid("FrontRight", [w / 2 - right_w / 2, h / 2, front], [right_w, h, 0.14],
               surface="LogWall", shade=(0.55, 0.2)),
         solid("FrontTop", [door_x, (h + door_h) / 2, front], [door_w, h - door_h, 0.14],
@@ -920,7 +914,7 @@ def build():
     clips = {KEY_PRESS: press_clip(0.012)}
     plate_clips(clips)
     root = obj(ROOT, ORIGIN, children=[
-        overview_camera(), ground(), campfire(), hut(clips, None),
+        overview_camera(), ground(), campfire(), hut(clips),
         lantern_prop(f"{HERE}/Lantern", LANTERN_AT), lantern_hook(), gate(clips),
         bird_table(clips), tent_area(clips)], rotation=FACING)
     return {"objects": [root], "clips": clips, "pictures": pictures(), "hints": HINTS,

@@ -8,10 +8,9 @@ to face south; each close-up's tap targets hang under its camera.
 import json
 import os
 
-from kit import CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, comp, cylinder, obj, ui_button
+from kit import CLICK, MANAGERS, SUCCESS, bind, canvas, comp, cylinder, obj, ui_button
 from rooms.campsite import (DUSK_AMBIENT, camera, dial_buttons, dial_marks, item_pickup,
-                            local_to, message_area, opener, pine, sky, solid, swing, tap_area,
-                            zoom_area)
+                            message_area, opener, pine, sky, solid, swing, zoom_area)
 
 ROOT = "Grounds"
 HERE = f"/{ROOT}"
@@ -185,8 +184,9 @@ def post_box(clips):
               color="#1e1412"),
         item_pickup(f"{here}/Talisman", "TalismanSquareLeft", [0, top + h / 2, front - 0.012],
                     [0.2, 0.24, 0.01], [0.5, 0.5, 0.04], color="#2a2420"),
-        obj("Hinge", [0, top + 0.05, front - 0.03], children=[solid("Leaf", [0, h / 2 - 0.05, 0], [w - 0.04, h - 0.08, 0.02], color="#d04a3a",
-                   picture="GroundsPostDoor")]),
+        obj("Hinge", [0, top + 0.05, front - 0.03], children=[
+            solid("Leaf", [0, h / 2 - 0.05, 0], [w - 0.04, h - 0.08, 0.02], color="#d04a3a",
+                  picture="GroundsPostDoor")]),
     ]
     dial = canvas("Dial", dial_cam, [
         ui_button("Card", [0, 560], [320, 64], None, picture="Paper",
@@ -310,8 +310,9 @@ def target(clips):
               tint="#a08060"),
         solid("Card", [0, centre, 0.27], [0.6, 0.42, 0.01], color="#f2e8d5",
               picture="GroundsCard"),
-        obj("Hinge", [0, centre + size / 2, 0.2], children=[solid("Board", [0, -size / 2, 0], [size, size, 0.06], color="#f2e8d5",
-                   picture="GroundsBullseye")]),
+        obj("Hinge", [0, centre + size / 2, 0.2], children=[
+            solid("Board", [0, -size / 2, 0], [size, size, 0.06], color="#f2e8d5",
+                  picture="GroundsBullseye")]),
         obj("Bullseye", [0, centre, 0.13], [
             comp("BoxCollider", size=[size + 0.05, size + 0.05, 0.06]), comp("AudioSource"),
             comp("TargetPanel", onTV=SUCCESS, item=f"{here}/Pinned", hint=MANAGERS,
@@ -416,7 +417,8 @@ def _moved(shape, dx, dy, k):
 
 def _library():
     here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "..", "..", "..", "assets", "pictures.json"), encoding="utf-8") as f:
+    path = os.path.join(here, "..", "..", "..", "assets", "pictures.json")
+    with open(path, encoding="utf-8") as f:
         return json.load(f)["pictures"]
 
 
@@ -450,11 +452,6 @@ def pictures():
                 {"circle": [170, 28, 0.8], "fill": "#f3ead0"},
                 {"polygon": [[0, 86], [40, 78], [90, 88], [140, 76], [200, 84], [200, 120],
                              [0, 120]], "fill": "#2c3a30"}]},
-        "GroundsDirt": {
-            "note": "loose dug soil", "background": "#5a3e28", "shapes": [
-                {"circle": [14, 18, 5], "fill": "#6e4e34"}, {"circle": [40, 12, 4], "fill": "#4a3220"},
-                {"circle": [30, 40, 6], "fill": "#6e4e34"}, {"circle": [52, 48, 4], "fill": "#4a3220"},
-                {"circle": [10, 52, 3], "fill": "#7a5a3c"}]},
         "GroundsVendingFront": {
             "note": "the machine's window: three rows of drinks, all marked sold out",
             "size": [66, 90], "background": "#e8eef4", "shapes": [
@@ -479,7 +476,8 @@ def pictures():
             "note": "the machine's tray flap", "background": "#1e1a18", "shapes": [
                 {"rect": [4, 8, 56, 48], "radius": 4, "stroke": "#5a5650", "width": 3}]},
         "GroundsPostDoor": {
-            "note": "the post box's door: POST, a slot and a lock of five marks", "background": "#d04a3a",
+            "note": "the post box's door: POST, a slot and a lock of five marks",
+            "background": "#d04a3a",
             "shapes": [{"text": "POST", "at": [32, 20], "size": 14, "bold": True,
                         "fill": "#f7eedb"},
                        {"rect": [14, 30, 36, 5], "radius": 2, "fill": "#2a1a14"},
