@@ -51,6 +51,10 @@ def bed():
     ]
     for i, (dx, dz) in enumerate([(-0.7, -0.96), (0.7, -0.96), (-0.7, 0.96), (0.7, 0.96)]):
         items.append(solid(f"Leg{i}", [dx, 0.16, dz], [0.07, 0.32, 0.07], color="#3a2618"))
+    # The slats under the mattress, seen from under the bed.
+    for i in range(7):
+        items.append(solid(f"Slat{i}", [0, 0.325, -0.8 + 0.27 * i], [1.38, 0.02, 0.09],
+                           surface="PineBoards", tint="#b08860"))
     # The patches lie on the quilt in a row across it, their shapes to the foot.
     for i, mark in enumerate(PATCHES):
         items.append(solid(f"Patch{i}", [-0.35 + 0.14 * i, 0.543, -0.55], [0.125, 0.125, 0.006],
@@ -83,13 +87,13 @@ def under_bed():
                                                     False)]),
             tap_to(dirt, "DIrtLodgePanel.OnClick"),
         ], [grouped("Dust", None, [
-            solid("Heap", [0, 0.0, 0.12], [0.56, 0.12, 0.22], color="#6f6a60"),
+            solid("Heap", [0, 0.0, 0.12], [0.56, 0.12, 0.22], color="#4f4b45"),
             solid("HeapTop", [0.02, 0.07, 0.12], [0.46, 0.05, 0.18], shape=cylinder,
-                  color="#7d776c", segments=14),
+                  color="#5d5851", segments=14),
             solid("HeapL", [-0.3, -0.03, 0.06], [0.26, 0.06, 0.22], shape=cylinder,
-                  color="#77716a"),
+                  color="#57524b"),
             solid("HeapR", [0.3, -0.03, 0.08], [0.24, 0.07, 0.2], shape=cylinder,
-                  color="#66615a"),
+                  color="#4a4640"),
             solid("Fluff", [0.12, 0.1, 0.06], [0.16, 0.04, 0.1], shape=cylinder,
                   color="#8a857a"),
             solid("Sock", [-0.2, 0.05, -0.06], [0.18, 0.04, 0.07], color="#b84a3a",
