@@ -16,14 +16,15 @@ pressed from there only, and a lock whose own collider is off cannot be reopened
 import math
 
 import kit
-from kit import (CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, comp, cylinder, obj, piece,
+from kit import (CLICK, MANAGERS, SUCCESS, bind, box, comp, cylinder, obj, piece,
                  wedge)
 
 ROOT = "LivingRoom"
 HERE = f"/{ROOT}"
 EYE = 1.55
 PITCH = 7
-TURNS = [0, 90, 180, 270]  # north (the sofa), east (the TV), south (the hearth), west (the entrance)
+# North (the sofa), east (the TV), south (the hearth), west (the entrance).
+TURNS = [0, 90, 180, 270]
 HALF = 4.0  # the walls' inner faces stand at +-HALF
 HEIGHT = 2.9
 STAGE_Y = -50.0  # the stages of the close-ups, far below the floor
@@ -76,14 +77,6 @@ def knob(name, at, tint="#d8b25a"):
              rotation=[90, 0, 0])
 
 
-def tap_box(size, calls, center=None):
-    """A tap target of its own size (colliders may be larger than what they stand for)."""
-    c = comp("BoxCollider", size=[round(v, 4) for v in size])
-    if center:
-        c["center"] = center
-    return [c, comp("Clickable", onClick=calls)]
-
-
 def zoom_box(path, camera, size, center):
     c = comp("BoxCollider", size=[round(v, 4) for v in size], center=center)
     return [c] + kit.zoom_target(path, camera)
@@ -102,16 +95,6 @@ def aim(eye, target):
     yaw = math.degrees(math.atan2(dx, dz))
     pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
     return [round(pitch, 2), round(yaw, 2), 0]
-
-
-def cam_at(name, target, distance, pitch, fov=50, yaw=0):
-    """A close-up camera `distance` from `target`, looking down at it by `pitch` degrees."""
-    r = math.radians(pitch)
-    y = math.radians(yaw)
-    back = distance * math.cos(r)
-    eye = [target[0] - back * math.sin(y), target[1] + distance * math.sin(r),
-           target[2] - back * math.cos(y)]
-    return closeup(name, eye, [pitch, yaw, 0], fov)
 
 
 def ring_views():
@@ -146,16 +129,11 @@ def key_row(path, panel_path, cls, camera, at, names, legends, size=(0.07, 0.07,
     return canvas, caps
 
 
-def key_path(drawer_path, name):
-    return f"{drawer_path}/Keys/{name}"
-
-
-# -- the shell ------------------------------------------------------------------------------
-
 def shell():
     H, W = HEIGHT, 2 * HALF
     t = 0.2
-    arch_lo, arch_hi, arch_top = ARCH_Z - 0.33, ARCH_Z + 0.33, 2.05  # the kitchen arch, as world z and height
+    # The kitchen arch, as world z and height.
+    arch_lo, arch_hi, arch_top = ARCH_Z - 0.33, ARCH_Z + 0.33, 2.05
     east_x = HALF + t / 2
     parts = [
         p("Floor", [0, -0.05, 0], box([W + 0.4, 0.1, W + 0.4], surface="OakFloor")),
@@ -315,7 +293,8 @@ def coffee_table():
     ] + [p(f"Leg{i}", [x * 0.45, 0.19, z * 0.22], box([0.05, 0.38, 0.05], color="#3a2616"))
          for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])] + [
         p("Mug", [-0.28, 0.47, -0.06], cylinder([0.08, 0.1, 0.08], color="#c8d4c8")),
-        p("Book", [0.05, 0.44, 0.04], box([0.24, 0.03, 0.17], color="#6b2e24"), rotation=[0, 12, 0]),
+        p("Book", [0.05, 0.44, 0.04], box([0.24, 0.03, 0.17], color="#6b2e24"),
+          rotation=[0, 12, 0]),
         p("Bowl", [0.3, 0.45, 0.0], cylinder([0.2, 0.06, 0.2], surface="WalnutBoard",
                                              tint="#e0c8b0")),
         p("Cone0", [0.27, 0.5, 0.02], cylinder([0.06, 0.08, 0.06], surface="PineBark",
@@ -342,6 +321,11 @@ def door_leaf(w, h, tint=None):
                                                              surface="SteelPlate",
                                                              tint="#5a5a58")),
     ]
+
+
+def doorway_collider(w, h, d):
+    """The open doorway's tap target, of a door's reach (its object stands at half its height)."""
+    return comp("BoxCollider", size=[w, REACH, d], center=[0, REACH / 2 - h / 2, 0])
 
 
 def door_frame(w, h):
@@ -390,7 +374,7 @@ def back_door():
     outside = [
         p("Outside", [0, h / 2, -0.004], box([w, h, 0.006], color="#4f6f9e", glow=0.75,
                                               picture="LivingRoomBackDoorView")),
-        obj("Doorway", [0, h / 2, -0.012], [comp("BoxCollider", size=[w, REACH, 0.02], center=[0, REACH / 2 - h / 2, 0])] +
+        obj("Doorway", [0, h / 2, -0.012], [doorway_collider(w, h, 0.02)] +
             kit.zoom_target(f"{here}/Doorway", CAMPSITE)),
     ]
     return obj("BackDoor", [BACK_DOOR_U, 0, HALF], [comp("Animation", clip=f"{ROOT}DoorSwing")],
@@ -446,7 +430,7 @@ def sideboard_body(w, h, d, tint=None):
     ] + legs(w, d, back=0)
 
 
-def drawer(here, w, d, at, live, prize_parts, plate_parts, clip_target=None):
+def drawer(w, d, at, live, prize_parts, plate_parts):
     """A drawer whose front carries a lock; it slides out when the lock opens."""
     inner = w - 0.08
     kids = [
@@ -506,7 +490,7 @@ def sofa_sideboard(here, live):
             p(f"Cap{n}", [(i - 1) * 0.09, 0, 0], box([0.07, 0.07, 0.03], color="#efe4c8",
                                                     picture=f"{ROOT}Candle{n}"))
             for i, n in enumerate(["Short", "Middle", "Long"])])]
-    kids = sideboard_body(w, h, d) + [drawer(dr, w, d, drawer_at, live, prize, plate)]
+    kids = sideboard_body(w, h, d) + [drawer(w, d, drawer_at, live, prize, plate)]
     kids += wood_box(f"{here}/WoodBox", [-0.14, h + 0.036, -0.2], live)
     kids += candle_shelf()
     kids += [
@@ -623,7 +607,7 @@ def kitchen_arch():
         p("PassageTop", [0, h + 0.01, deep / 2], box([w, 0.02, deep], surface="PineBoards")),
         p("Beyond", [0, h / 2, deep], box([w, h, 0.02], color="#c8b890", glow=0.55,
                                           picture=f"{ROOT}KitchenGlimpse")),
-        obj("Doorway", [0, h / 2, 0.02], [comp("BoxCollider", size=[w, REACH, 0.04], center=[0, REACH / 2 - h / 2, 0])] +
+        obj("Doorway", [0, h / 2, 0.02], [doorway_collider(w, h, 0.04)] +
             kit.zoom_target(f"{here}/Doorway", KITCHEN)),
     ])
 
@@ -656,7 +640,7 @@ def bathroom_door():
                door_frame(w, h) + [
                    p("Inside", [0, h / 2, -0.004], box([w, h, 0.006], color="#b8c8d0",
                                                         glow=0.5, picture=f"{ROOT}BathView")),
-                   obj("Doorway", [0, h / 2, -0.012], [comp("BoxCollider", size=[w, REACH, 0.02], center=[0, REACH / 2 - h / 2, 0])] +
+                   obj("Doorway", [0, h / 2, -0.012], [doorway_collider(w, h, 0.02)] +
                        kit.zoom_target(f"{here}/Doorway", BATHROOM)),
                    obj("Hinge", [-w / 2, 0, -0.035], children=[door]),
                    closeup("KeysCloseUp", eye, aim(eye, target), fov=45),
@@ -703,7 +687,7 @@ def tv_sideboard(here, live):
             p(f"Cap{n}", [(i - 1) * 0.09, 0, 0], box([0.07, 0.07, 0.03], color="#efe4c8",
                                                     picture=f"{ROOT}Book{n}"))
             for i, n in enumerate(names)])]
-    kids = sideboard_body(w, h, d, "#e8d0b8") + [drawer(dr, w, d, drawer_at, live, prize, plate)]
+    kids = sideboard_body(w, h, d, "#e8d0b8") + [drawer(w, d, drawer_at, live, prize, plate)]
     kids += pc(f"{here}/PC", [0, h + 0.036, -0.2], live)
     kids += book_shelf()
     return kids
@@ -813,7 +797,7 @@ def tv_board(here, live):
         p("ShelfR", [0.35, 0.2, -d - 0.001], box([0.24, 0.24, 0.004], color="#24180e")),
         p("Console", [-0.35, 0.14, -d + 0.12], box([0.2, 0.06, 0.16], color="#e8e8e4")),
         p("GameBoxes", [0.35, 0.17, -d + 0.1], box([0.18, 0.14, 0.12], color="#3a5a8a")),
-        drawer(dr, 0.48, d, [0, 0.36, -d], live, prize, plate),
+        drawer(0.48, d, [0, 0.36, -d], live, prize, plate),
         bear_family(),
     ]
     kids += tv(f"{here}/TV", [-0.08, h + 0.03, -0.2], live)
@@ -1230,7 +1214,7 @@ def pictures():
                 {"text": "hearth.txt", "at": [60, 15], "size": 10, "bold": True, "fill": INK},
                 {"text": "Fireplace lock:", "at": [76, 36], "size": 14, "fill": INK},
                 {"text": "3 7 6 5", "at": [76, 66], "size": 32, "bold": True, "fill": INK},
-                {"polygon": [[122, 86], [116, 74], [122, 66], [128, 74]], "fill": "#e07020"}]},
+                {"polygon": [[124, 40], [118, 32], [124, 24], [130, 32]], "fill": "#e07020"}]},
         f"{ROOT}SSDSlot": {"note": "the tower's front: a power light and an empty slot marked SSD",
                            "size": [52, 120], "shapes": [
                                {"rect": [0, 0, 52, 120], "fill": "#34363c"},
@@ -1305,17 +1289,27 @@ def pictures():
 # -- hints and the walkthrough --------------------------------------------------------------
 
 HINTS = {
-    2: "The sideboard by the sofa has a locked drawer; the candles on the shelf above stand in a telling row.",
-    6: "The charger wants power: the TV board has a wall socket beside it, near the phone stand.",
-    7: "The TV board's drawer has three bear keys; the bear family framed above the TV lines up by size.",
-    8: "The phone from the TV board can charge now: set it on the stand beside the TV and read its screen.",
-    14: "The back door beside the sofa takes six digits; the numbers hidden behind the painting fit it.",
-    17: "The sideboard by the TV has a drawer with book keys; the books on the shelf above give the order.",
+    2: ("The sideboard by the sofa has a locked drawer; the candles on the shelf above stand in "
+        "a telling row."),
+    6: ("The charger wants power: the TV board has a wall socket beside it, near the phone "
+        "stand."),
+    7: ("The TV board's drawer has three bear keys; the bear family framed above the TV lines up "
+        "by size."),
+    8: ("The phone from the TV board can charge now: set it on the stand beside the TV and read "
+        "its screen."),
+    14: ("The back door beside the sofa takes six digits; the numbers hidden behind the painting "
+        "fit it."),
+    17: ("The sideboard by the TV has a drawer with book keys; the books on the shelf above give "
+        "the order."),
     18: "The TV stays dark until its remote is used on it: select the remote, then tap the TV.",
-    23: "The little wooden box by the sofa has five symbol buttons; the sofa's five cushions wear the marks.",
-    24: "The PC on the sideboard by the TV has an empty slot marked SSD; put the drive in, read the screen.",
-    25: "The game controller on the TV board answers now; the TV's start screen shows the buttons to press.",
-    31: "The bathroom door beside the TV has duck keys; the game's winning screen counts the ducks in order.",
+    23: ("The little wooden box by the sofa has five symbol buttons; the sofa's five cushions "
+        "wear the marks."),
+    24: ("The PC on the sideboard by the TV has an empty slot marked SSD; put the drive in, read "
+        "the screen."),
+    25: ("The game controller on the TV board answers now; the TV's start screen shows the "
+        "buttons to press."),
+    31: ("The bathroom door beside the TV has duck keys; the game's winning screen counts the "
+        "ducks in order."),
 }
 
 SB = f"{STAGES}/SofaSideboardStage/SofaSideboard"
