@@ -14,9 +14,8 @@ exist only while that close-up is open.
 """
 import math
 
-from kit import (CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, closeup, comp,
-                 cylinder, key, label, obj, pickup, press_clip, tap_to, ui_button, ui_rect,
-                 wedge, zoom_target)
+from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp, cylinder, key,
+                 label, obj, pickup, press_clip, tap_to, ui_rect, wedge, zoom_target)
 
 ROOT = "LivingHearth"
 R = f"/{ROOT}"
@@ -90,13 +89,13 @@ def camera(name, eye, target, fov=55, children=None):
     return c
 
 
-def hinge_clip(path, rotation, seconds=0.9, extra=None):
-    tracks = [{"path": path, "property": "rotation", "ease": "inOut",
-               "keys": [[0, [0, 0, 0]], [seconds, rotation]]}]
-    return {"tracks": tracks + (extra or [])}
+def hinge_clip(path, rotation, seconds=0.9):
+    """A door or lid turning on its hinge from shut to `rotation`."""
+    return {"tracks": [{"path": path, "property": "rotation", "ease": "inOut",
+                        "keys": [[0, [0, 0, 0]], [seconds, rotation]]}]}
 
 
-def dial_row(here, panel_path, panel_cls, count, y=168, size=60, gap=10):
+def dial_row(panel_path, panel_cls, count, y=168, size=60, gap=10):
     """The symbol buttons of a dial panel along the bottom of its close-up."""
     buttons = []
     for i in range(count):
@@ -143,14 +142,12 @@ def plaque(name, text, y=262, width=300):
                children=[label(text, 18, "Cream")])
 
 
-def logs_row(prefix, at, lengths, across=0.055, upright=True):
-    out = []
-    for i, length in enumerate(lengths):
-        x = at[0] + (i - (len(lengths) - 1) / 2) * across
-        if upright:
-            out.append(solid(f"{prefix}{i}", [x, at[1] + length / 2, at[2]],
-                             [0.046, length, 0.046], shape=cylinder, surface="PineBark"))
-    return out
+def logs_row(prefix, at, lengths, across=0.055):
+    """Logs standing side by side, left to right, each as tall as its length."""
+    return [solid(f"{prefix}{i}", [at[0] + (i - (len(lengths) - 1) / 2) * across,
+                                   at[1] + length / 2, at[2]],
+                  [0.046, length, 0.046], shape=cylinder, surface="PineBark")
+            for i, length in enumerate(lengths)]
 
 
 # -- the south wall: the hearth ---------------------------------------------------------------
@@ -692,7 +689,7 @@ def clog_box():
     w, h, d = 0.46, 0.3, 0.32
     z = WALL - 0.12 - d / 2
     marks = ["MarkBlank", "ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"]
-    buttons = dial_row(f"{cam}/Buttons", panel, "ClogBoxLodgePanel", 5)
+    buttons = dial_row(panel, "ClogBoxLodgePanel", 5)
     lid = f"{here}/LidHinge"
     return obj("ClogBox", [CLOG_X, 0, z], children=[
         solid("Bottom", [0, 0.02, 0], [w, 0.04, d], surface="PineBoards", tint="#c09870",
@@ -864,7 +861,7 @@ def cooler(here):
                      dict(color="#3a78b8"), f"{ROOT}CoolerOpen", prize, dict(color="#f2f2ec"),
                      [0, 0.58, -0.75],
                      canvas_children=[plaque("Say", "The cooler wants five lengths")]
-                     + dial_row(f"{cam}/Panel", path, "CoolerLodgePanel", 5),
+                     + dial_row(path, "CoolerLodgePanel", 5),
                      decor=[solid("Badge", [0, 0, -d / 2 - 0.003], [0.1, 0.1, 0.004],
                                   color="#f2f2ec", picture=f"{ROOT}CoolerBadge"),
                             solid("Band", [0, h / 2 - 0.02, -d / 2 - 0.002], [w, 0.02, 0.004],
@@ -888,7 +885,7 @@ def chest(here):
                      dict(surface="WalnutBoard", tint="#e0b080"), f"{ROOT}ChestOpen", prize,
                      dict(surface="WalnutBoard", tint="#c89060"), [0, 0.46, -0.56],
                      canvas_children=[plaque("Say", "Five numbers for the chest")]
-                     + dial_row(f"{cam}/Panel", path, "ChestLodgePanel", 5),
+                     + dial_row(path, "ChestLodgePanel", 5),
                      decor=[solid("Clasp", [0, h / 2 - 0.03, -d / 2 - 0.004], [0.04, 0.05, 0.008],
                                   surface="BrushedSteel", tint="#d8b25a"),
                             solid("Mark", [0, -0.02, -d / 2 - 0.003], [0.08, 0.06, 0.004],
