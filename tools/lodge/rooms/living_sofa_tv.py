@@ -238,7 +238,7 @@ def north_wall():
         coffee_table(),
         back_door(),
         room_copy("SofaSideboard", NORTH, SOFA_SIDEBOARD_U, sofa_sideboard, "SofaSideboardStage",
-                  [0.82, 1.3, 0.55], [0, 0.65, -0.26]),
+                  [0.82, 1.3, 0.55], [0, 0.65, -0.26], clip=f"{ROOT}SofaDrawer"),
         p("Rack", [BACK_DOOR_U - 0.95, 1.62, HALF - 0.05], wood([0.7, 0.1, 0.06]), [
             p(f"Peg{i}", [(i - 1) * 0.24, -0.02, -0.06], cylinder([0.03, 0.1, 0.03],
                                                                   color="#2e1d12"),
@@ -405,13 +405,26 @@ def without_fine_parts(children):
     return kept
 
 
-def room_copy(name, parent_path, u, builder, stage, size, center, east=False):
+def twin(stage_path):
+    """The room's copy of a piece of a stage's furniture, which opens along with it."""
+    rest = stage_path[len(STAGES) + 1:].split("/", 1)[1]
+    wall = NORTH if rest.startswith("SofaSideboard") else EAST
+    return f"{wall}/{rest}"
+
+
+def opens(here):
+    """An opening clip played on a stage's furniture and on its copy in the room."""
+    return [bind(here, "Animation.Play"), bind(twin(here), "Animation.Play")]
+
+
+def room_copy(name, parent_path, u, builder, stage, size, center, east=False, clip=None):
     """A piece of furniture as the ring sees it: its look, and one tap target over all of it
     that opens its close-up on the stage."""
     here = f"{parent_path}/{name}"
     camera = f"{STAGES}/{stage}/CloseUp"
     at = [HALF, 0, -u] if east else [u, 0, HALF]
-    return obj(name, at, zoom_box(here, camera, size, center),
+    parts = zoom_box(here, camera, size, center) + [comp("Animation", clip=clip)]
+    return obj(name, at, parts,
                without_fine_parts(builder(here, live=False)),
                rotation=[0, 90, 0] if east else None)
 
@@ -479,7 +492,7 @@ def sofa_sideboard(here, live):
                       comp("AudioSource"),
                       comp("SideboardLodgePanel", pushButton=CLICK, openBox=SUCCESS,
                            item=f"{dr}/Knife",
-                           ClearedAction=[bind(here, "Animation.Play")]),
+                           ClearedAction=opens(here)),
                   ] + kit.zoom_target(lock, keys_cam)),
                   closeup("KeysCloseUp", [0, 0.14, -0.95], [8, 0, 0], fov=40)]
         prize = [kit.pickup(f"{dr}/Knife", "Knife", [0.02, -0.03, 0.14],
@@ -542,7 +555,7 @@ def wood_box(here, at, live):
         p("Inside", [0, h - 0.02, 0], box([w - 0.03, 0.01, d - 0.03], color="#5a2a2a")),
     ]
     if not live:
-        return [obj("WoodBox", at, children=kids)]
+        return [obj("WoodBox", at, [comp("Animation", clip=f"{ROOT}LidLift")], kids)]
     buttons = [f"{here}/Dial/Button{i}" for i in range(5)]
     dial = kit.canvas("Dial", camera, [
         obj(f"Button{i}", components=[
@@ -559,7 +572,7 @@ def wood_box(here, at, live):
         comp("WoodBoxLodgePanel", buttons=buttons,
              markSources=["MarkBlank", "ColourBlue", "ColourPink", "ColourBluePink"],
              item=f"{here}/SpanaLodge", pushButton=CLICK, openBox=SUCCESS,
-             ClearedAction=[bind(here, "Animation.Play")]),
+             ClearedAction=opens(here)),
     ] + kit.zoom_target(here, camera), kids + [
         spanner, dial,
         closeup("CloseUp", [0, 0.5, -0.95], aim([0, 0.5, -0.95], [0, 0.06, -0.05]), fov=45),
@@ -572,9 +585,10 @@ def east_wall():
     return obj("East", children=[
         kitchen_arch(),
         room_copy("TVSideboard", EAST, TV_SIDEBOARD_U, tv_sideboard, "TVSideboardStage",
-                  [0.8, 1.86, 0.55], [0, 0.93, -0.26], east=True),
+                  [0.8, 1.86, 0.55], [0, 0.93, -0.26], east=True,
+                  clip=f"{ROOT}TVSideboardDrawer"),
         room_copy("TVBoard", EAST, TV_BOARD_U, tv_board, "TVBoardStage", [1.06, 1.62, 0.55],
-                  [0, 0.81, -0.26], east=True),
+                  [0, 0.81, -0.26], east=True, clip=f"{ROOT}BoardDrawer"),
         bathroom_door(),
         obj("Clock", [HALF - 0.03, 2.3, -TV_BOARD_U], children=[
             p("Face", [0, 0, 0], cylinder([0.3, 0.04, 0.3], color="#f4ecd8",
@@ -677,7 +691,7 @@ def tv_sideboard(here, live):
                       comp("AudioSource"),
                       comp("SideboardSofaPanel", pushButton=CLICK, openBox=SUCCESS,
                            item=f"{dr}/TVRemoteLodge",
-                           ClearedAction=[bind(here, "Animation.Play")]),
+                           ClearedAction=opens(here)),
                   ] + kit.zoom_target(lock, keys_cam)),
                   closeup("KeysCloseUp", [0, 0.14, -0.95], [8, 0, 0], fov=40)]
         prize = [kit.pickup(f"{dr}/TVRemoteLodge", "TVRemoteLodge", [-0.02, -0.03, 0.14],
@@ -739,7 +753,9 @@ def pc(here, at, live):
             comp("AudioSource"),
             comp("PCLodgePanel", onTV=SUCCESS, tape=f"{here}/Monitor/Screen",
                  SSD=f"{here}/Tower/Drive", hint=MANAGERS,
-                 ClearedAction=[bind(here, "Animation.Play")]),
+                 ClearedAction=[bind(here, "Animation.Play"),
+                                bind(f"{twin(here)}/Monitor/Screen", "GameObject.SetActive",
+                                     True)]),
             comp("Clickable", onClick=[bind(f"{here}/Tower", "PCLodgePanel.OnClick")]),
         ], tower_kids)
     else:
@@ -778,7 +794,7 @@ def tv_board(here, live):
                       comp("BoxCollider", size=[0.42, 0.17, 0.05]),
                       comp("AudioSource"),
                       comp("BoardLodgePanel", pushButton=CLICK, openBox=SUCCESS,
-                           item=f"{dr}/iPhone", ClearedAction=[bind(here, "Animation.Play")]),
+                           item=f"{dr}/iPhone", ClearedAction=opens(here)),
                   ] + kit.zoom_target(lock, keys_cam)),
                   closeup("KeysCloseUp", [0, 0.16, -0.95], [10, 0, 0], fov=40)]
         prize = [kit.pickup(f"{dr}/iPhone", "iPhone", [0, -0.03, 0.14], size=[0.16, 0.06, 0.14],
