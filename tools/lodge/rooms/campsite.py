@@ -193,7 +193,7 @@ def campfire():
     for i in range(9):
         a = i * 2 * math.pi / 9
         kids.append(solid(f"Stone{i}", [0.55 * math.cos(a), 0.08, 0.45 * math.sin(a)],
-                          [0.26, 0.16, 0.22], cylinder, surface="Fieldstone", tint="#c8c0b0",
+                          [0.26, 0.16, 0.22], cylinder, surface="Fieldstone", tint="#e8e0d0",
                           segments=7, shade=(0.5, 0.06)))
     kids += [
         solid("Ash", [0, 0.02, 0], [0.8, 0.03, 0.65], color="#3a3430"),
@@ -756,6 +756,14 @@ def pictures():
                 {"circle": [80, 26, 0.8], "fill": "#f3ead0"},
                 {"circle": [112, 10, 1], "fill": "#f3ead0"},
                 {"circle": [182, 34, 0.8], "fill": "#f3ead0"},
+                {"circle": [12, 30, 0.7], "fill": "#f3ead0"},
+                {"circle": [58, 8, 0.9], "fill": "#f3ead0"},
+                {"circle": [96, 20, 0.6], "fill": "#f3ead0"},
+                {"circle": [130, 6, 0.8], "fill": "#f3ead0"},
+                {"circle": [168, 14, 0.7], "fill": "#f3ead0"},
+                {"ellipse": [60, 34, 26, 3], "fill": "#4a5c88"},
+                {"ellipse": [140, 44, 34, 3.5], "fill": "#66709a"},
+                {"circle": [153, 20, 6], "fill": "#3c4f78"},
                 {"polygon": [[0, 90], [30, 80], [70, 86], [110, 76], [150, 84], [200, 78],
                              [200, 120], [0, 120]], "fill": "#2c3a30"},
                 {"polygon": [[12, 70], [4, 96], [20, 96]], "fill": "#1c2620"},

@@ -24,11 +24,11 @@ OVERVIEW = ([0, 1.9, -8.6], [12, 0, 0])
 OV = f"{HERE}/Overview"
 WALL_Z = 5.0
 DIRT_AT = [1.0, 0, -4.8]
-VENDING_AT = [2.6, 0, 3.3]
-POST_AT = [-1.9, 0, -1.2]
+VENDING_AT = [2.55, 0, 3.3]
+POST_AT = [-1.65, 0, -1.2]
 CHEST_AT = [0.7, 0, -0.6]
-CRACK_X = -2.3
-TARGET_X = 1.75
+CRACK_X = -1.98  # beside the gate's left pillar, clear of the post box
+TARGET_X = 1.85
 POST_ANSWER = ["Yellow", "Orange", "Red", "Yellow", "Purple"]
 POST_MARKS = ["Orange", "Red", "Yellow", "Purple"]  # the dial's marks, in Mark order
 
@@ -65,6 +65,7 @@ def boundary_wall():
     crack_w = 1.3
     pieces = [("WallL", -8.5, CRACK_X - crack_w / 2), ("WallM", CRACK_X + crack_w / 2, -1.3),
               ("WallR", 1.3, 8.5)]
+    pieces = [(n, a, b) for n, a, b in pieces if b - a > 0.05]
     kids = [solid(n, [(a + b) / 2, h / 2, WALL_Z], [b - a, h, t], surface="Fieldstone",
                   shade=(0.55, 0.2)) for n, a, b in pieces]
     kids += [solid(f"Cap{n}", [(a + b) / 2, h + 0.05, WALL_Z], [b - a + 0.06, 0.1, t + 0.08],
@@ -183,7 +184,7 @@ def post_box(clips):
         solid("Opening", [0, top + h / 2, front - 0.004], [w - 0.08, h - 0.1, 0.006],
               color="#1e1412"),
         item_pickup(f"{here}/Talisman", "TalismanSquareLeft", [0, top + h / 2, front - 0.012],
-                    [0.2, 0.24, 0.01], [0.5, 0.5, 0.04], color="#2a2420"),
+                    [0.2, 0.24, 0.01], [0.54, 0.54, 0.04], color="#2a2420"),
         obj("Hinge", [0, top + 0.05, front - 0.03], children=[
             solid("Leaf", [0, h / 2 - 0.05, 0], [w - 0.04, h - 0.08, 0.02], color="#d04a3a",
                   picture="GroundsPostDoor")]),
@@ -450,6 +451,12 @@ def pictures():
                 {"circle": [46, 24, 6], "fill": "#f3ead0"},
                 {"circle": [120, 12, 1], "fill": "#f3ead0"},
                 {"circle": [170, 28, 0.8], "fill": "#f3ead0"},
+                {"circle": [20, 8, 0.8], "fill": "#f3ead0"},
+                {"circle": [84, 18, 0.7], "fill": "#f3ead0"},
+                {"circle": [150, 8, 0.9], "fill": "#f3ead0"},
+                {"circle": [190, 16, 0.6], "fill": "#f3ead0"},
+                {"ellipse": [110, 30, 30, 3], "fill": "#4c5e8a"},
+                {"ellipse": [30, 44, 24, 3], "fill": "#66709a"},
                 {"polygon": [[0, 86], [40, 78], [90, 88], [140, 76], [200, 84], [200, 120],
                              [0, 120]], "fill": "#2c3a30"}]},
         "GroundsVendingFront": {
