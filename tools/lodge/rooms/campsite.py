@@ -193,7 +193,7 @@ def campfire():
     for i in range(9):
         a = i * 2 * math.pi / 9
         kids.append(solid(f"Stone{i}", [0.55 * math.cos(a), 0.08, 0.45 * math.sin(a)],
-                          [0.26, 0.16, 0.22], cylinder, surface="Fieldstone", tint="#e8e0d0",
+                          [0.26, 0.16, 0.22], cylinder, color="#a89e8e",
                           segments=7, shade=(0.5, 0.06)))
     kids += [
         solid("Ash", [0, 0.02, 0], [0.8, 0.03, 0.65], color="#3a3430"),
