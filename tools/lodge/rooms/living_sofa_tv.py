@@ -1202,13 +1202,20 @@ def pictures():
                 {"line": [[4, 80], [220, 80]], "stroke": INK, "width": 1.5}] + [
                 s for i, size in enumerate([7.5, 3.6, 5.4, 3.6, 5.4, 7.5])
                 for s in bear(20 + i * 37, 80, size)]},
-        f"{ROOT}TVOff": {"note": "the TV switched off: a dark screen, the remote's little window",
+        f"{ROOT}TVOff": {"note": "the TV on standby: a dark screen asking for its remote",
                          "size": [156, 92], "shapes": [
                              {"rect": [0, 0, 156, 92], "fill": "#111316"},
                              {"polygon": [[10, 0], [60, 0], [20, 92], [0, 92], [0, 30]],
                               "fill": "#1a1d22"},
-                             {"circle": [144, 84, 3], "fill": "#c03020"},
-                             {"rect": [126, 80, 10, 8], "radius": 2, "fill": "#2a0c0c"}]},
+                             {"rect": [66, 22, 24, 48], "radius": 6, "fill": "#2a2e34",
+                              "stroke": "#6a707a", "width": 1.5},
+                             {"circle": [78, 32, 4], "fill": "#8a3a30"},
+                             {"circle": [72, 46, 2.5], "fill": "#6a707a"},
+                             {"circle": [84, 46, 2.5], "fill": "#6a707a"},
+                             {"circle": [72, 56, 2.5], "fill": "#6a707a"},
+                             {"circle": [84, 56, 2.5], "fill": "#6a707a"},
+                             {"text": "standby", "at": [78, 82], "size": 9, "fill": "#8a909a"},
+                             {"circle": [144, 84, 3], "fill": "#c03020"}]},
         f"{ROOT}TVCode": tv_code(),
         f"{ROOT}TVWin": tv_win(),
         f"{ROOT}PCOff": {"note": "a dark monitor", "size": [152, 100],
