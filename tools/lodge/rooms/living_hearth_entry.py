@@ -82,10 +82,16 @@ def look_at(eye, target):
     return [round(pitch, 2), round(yaw, 2), 0]
 
 
-def camera(name, eye, target, fov=55, children=None):
+def camera(name, eye, target, fov=55, children=None, block=None):
+    """A close-up camera at `eye` looking at `target`. A close-up opened by a tap on something
+    it shows gets a screen `block` metres before it, so that the same tap cannot open it again
+    (and again, deeper each time)."""
     c = closeup(name, eye, look_at(eye, target), fov=fov, light=CLOSE_LIGHT)
-    if children:
-        c["children"] = children
+    kids = list(children or [])
+    if block:
+        kids.append(obj("Blocker", [0, 0, block], [comp("BoxCollider", size=[2, 2, 0.005])]))
+    if kids:
+        c["children"] = kids
     return c
 
 
@@ -309,7 +315,7 @@ def fire_door(here):
                  openBox=SUCCESS, item=f"{here}/Note", hint=MANAGERS,
                  ClearedAction=[bind(hinge, "Animation.Play")]),
         ] + zoom_target(lock, cam), [
-            camera("CloseUp", [0, 0.08, -0.85], [0, 0.0, 0], fov=50, children=[
+            camera("CloseUp", [0, 0.08, -0.85], [0, 0.0, 0], fov=50, block=0.4, children=[
                 canvas("Wheels", cam, [plaque("Say", "Four wheels lock the fire door")]
                        + wheels)]),
         ]),
@@ -326,7 +332,7 @@ def scorched_note(here):
     return obj("Note", [FIRE_X - 0.21, 0.59, 3.975], box(
         [0.26, 0.19, 0.006], color="#e8dcc0", picture=f"{ROOT}ScorchedNote")
         + [comp("BoxCollider", size=[0.26, 0.19, 0.02])] + zoom_target(path, cam), [
-        camera("CloseUp", [0, 0.02, -0.78], [0, 0, 0], fov=45),
+        camera("CloseUp", [0, 0.02, -0.78], [0, 0, 0], fov=45, block=0.3),
     ])
 
 
@@ -450,7 +456,7 @@ def left_door(here):
             solid("Knob", [half / 2 - 0.05, -0.08, -0.03], [0.035, 0.03, 0.035], rot=[90, 0, 0],
                   shape=cylinder, surface="BrushedSteel", tint="#d8b25a"),
             camera("CloseUp", [half / 2 - 0.07, 0.12, -0.8], [half / 2 - 0.07, 0.05, 0],
-                   fov=50, children=[canvas("Wheels", cam, [
+                   fov=50, block=0.4, children=[canvas("Wheels", cam, [
                        plaque("Say", "Three wheels, a drawing over each", y=336)] + wheels)]),
         ]),
     ])
@@ -502,7 +508,7 @@ def door_clue(here):
     return obj("Card", [CUP_X + half / 2 + 0.01, 0.4, WALL - 0.06], box(
         [0.2, 0.28, 0.01], color="#f2e8d5", picture=f"{ROOT}DoorCard")
         + [comp("BoxCollider", size=[0.2, 0.28, 0.03])] + zoom_target(path, cam), [
-        camera("CloseUp", [0, 0, -0.6], [0, 0, 0], fov=45),
+        camera("CloseUp", [0, 0, -0.6], [0, 0, 0], fov=45, block=0.3),
     ], rotation=[-6, 0, 0])
 
 
@@ -725,7 +731,7 @@ def clog_box():
                  markSources=marks, item=f"{here}/Ball", pushButton=CLICK, openBox=SUCCESS,
                  ClearedAction=[bind(lid, "Animation.Play")]),
         ] + zoom_target(panel, cam), [
-            camera("CloseUp", [0, 0.3, -0.85], [0, -0.02, 0], fov=50, children=[
+            camera("CloseUp", [0, 0.3, -0.85], [0, -0.02, 0], fov=50, block=0.4, children=[
                 canvas("Buttons", cam, [plaque("Say", "Five arrows on the clog box")]
                        + buttons)]),
         ]),
@@ -822,7 +828,8 @@ def carton():
 
 
 def inner_box(here, name, at, size, panel, fields, look, lid_clip, prize, lid_look, cam_eye,
-              canvas_children=None, cam_children=None, decor=None, lid_children=None):
+              canvas_children=None, cam_children=None, decor=None, lid_children=None,
+              block=0.35):
     """A small box standing in the carton: its body is the panel's own collider, opening
     its close-up; its lid lifts on a hinge at the back."""
     w, h, d = size
@@ -835,13 +842,13 @@ def inner_box(here, name, at, size, panel, fields, look, lid_clip, prize, lid_lo
             + (lid_children or [])),
         prize,
     ] + (decor or [])
-    cam_obj = camera("CloseUp", cam_eye, [0, 0, 0], fov=50,
+    cam_obj = camera("CloseUp", cam_eye, [0, 0, 0], fov=50, block=block,
                      children=(cam_children or []) + ([canvas("Panel", cam, canvas_children)]
                                                        if canvas_children else []))
     kids.append(cam_obj)
     fields = dict(fields, ClearedAction=[bind(lid, "Animation.Play")])
     return obj(name, at, box([w, h, d], **look) + [
-        comp("BoxCollider", size=[w + 0.01, h + 0.04, d + 0.01]),
+        comp("BoxCollider", size=[w + 0.01, h, d + 0.01]),
         comp("AudioSource"),
         comp(panel, **fields),
     ] + zoom_target(path, cam), kids)
@@ -938,8 +945,9 @@ def gas_box(here):
                        color="#f2e8d5", picture=f"{ROOT}GasBadge")]
     box_obj = inner_box(here, "GasBox", [0.185, 0.24 + h / 2, -0.04], [w, h, d], "BoxLodgePanel",
                         fields, dict(surface="SteelPlate", tint="#9aa0a4"), f"{ROOT}GasBoxOpen",
-                        prize, dict(surface="SteelPlate", tint="#b0b6ba"), [0, top + lift, -0.03],
+                        prize, dict(surface="SteelPlate", tint="#70767c"), [0, top + lift, -0.03],
                         cam_children=[obj("Knobs", children=knobs)], lid_children=sockets,
+                        block=round(lift + 0.018, 4),
                         canvas_children=[plaque("Say", "Turn the five knobs", y=560)],
                         decor=decor)
     # Straight down on the knobs, the far side up.
