@@ -154,7 +154,7 @@ def guitar():
     hole once the tune on the sheet beside it is played."""
     path = f"{HERE}/Guitar"
     cam = f"{path}/CloseUp"
-    prize = f"{path}/TalismanSquareRight"
+    prize = f"{path}/Charm/TalismanSquareRight"
     spacing = 0.016
     hole_y = 0.06
     reach = 0.27
@@ -183,7 +183,7 @@ def guitar():
         comp("BoxCollider", size=[0.4, 0.9, 0.1], center=[0, 0.15, 0]),
         comp("AudioSource"),
         comp("GuitarPanel", openBox=SUCCESS, strings=f"{path}/Strings", item=prize,
-             ClearedAction=[bind(f"{path}/Glow", "GameObject.SetActive", True)]),
+             ClearedAction=[bind(f"{path}/Charm", "Animation.Play")]),
         comp("ZoomCameraSetter", zoomCamera=cam),
         tap_to(path, "ZoomCameraSetter.OnClickObj"),
     ], [
@@ -204,10 +204,14 @@ def guitar():
               tint="#4a3020"),
         solid("Hook", [0, 0.82, 0.03], [0.03, 0.04, 0.06], surface="BrushedSteel"),
         strings,
-        pickup(prize, "TalismanSquareRight", [0, hole_y, -0.037], size=[0.07, 0.07, 0.01],
-               color="#f4efe4"),
-        solid("Glow", [0, hole_y, -0.0315], [0.09, 0.002, 0.09], shape=cylinder,
-              rotation=[90, 0, 0], color="#ffd880", glow=0.8, active=False),
+        # The charm in the sound hole comes forward, lit, once the tune is played; its clip
+        # plays on its own mount, so the guitar's own look is the same after a restart.
+        grouped("Charm", [0, hole_y, 0], [
+            pickup(prize, "TalismanSquareRight", [0, 0, -0.037], size=[0.07, 0.07, 0.01],
+                   color="#f4efe4"),
+            solid("Glow", [0, 0, -0.0315], [0.09, 0.002, 0.09], shape=cylinder,
+                  rotation=[90, 0, 0], color="#ffd880", glow=0.8, active=False),
+        ], components=[comp("Animation", clip=f"{ROOT}CharmOut")]),
         camera("CloseUp", [0, hole_y + 0.005, -reach], rotation=[0, 0, 0], fov=50,
                children=keys, light=("#fff0d8", 0.8, "#6a5646")),
     ])
@@ -244,12 +248,12 @@ def closet():
                            (0.32, 0.42), f"{ROOT}HideSeek", frame=None)
     clothes = [solid("Rod", [0, 1.7, 0.05], [0.02, w - 0.06, 0.02], shape=cylinder,
                      rotation=[0, 0, 90], surface="BrushedSteel")]
-    for i, (cx, color) in enumerate([(-0.3, "#3f5f8a"), (-0.15, "#b8402c"), (0.2, "#4f7f3a"),
-                                     (0.34, "#d8c8a0")]):
+    for i, (cx, color) in enumerate([(-0.36, "#3f5f8a"), (-0.22, "#b8402c"), (-0.08, "#4f7f3a"),
+                                     (0.36, "#d8c8a0")]):
         clothes.append(solid(f"Coat{i}", [cx, 1.3, 0.05], [0.12, 0.75, 0.36], color=color))
     inner = grouped("Inside", [0, 0, 0], clothes + [
         solid("Shelf", [0, 0.35, 0.0], [w - 0.06, 0.02, d - 0.06], **wood),
-        pickup(f"{inside}/VacuumCleaner", "VacuumCleaner", [0.0, 0.75, -0.2],
+        pickup(f"{inside}/VacuumCleaner", "VacuumCleaner", [0.22, 0.75, -0.2],
                size=[0.3, 0.3, 0.04], color="#f4efe4", rotation=[0, 0, 0]),
         solid("Boots", [-0.25, 0.08, -0.05], [0.2, 0.16, 0.26], color="#4a3020"),
     ])
@@ -423,8 +427,13 @@ def clips():
                       [0.12, [0.001, 0, 0]], [0.16, [-0.001, 0, 0]], [0.2, [0, 0, 0]]]},
             {"path": "Lamp", "property": "active", "keys": [[0, True], [0.45, False]]}]},
         f"{ROOT}ChestOpen": swing_clip("Hinge", 100, axis=0),
-        f"{ROOT}ClosetOpen": {"tracks": swing_clip("HingeL", -105)["tracks"]
-                              + swing_clip("HingeR", 105)["tracks"]},
+        f"{ROOT}CharmOut": {"tracks": [
+            {"path": "Glow", "property": "active", "keys": [[0, True]]},
+            {"path": "TalismanSquareRight", "property": "position", "ease": "out",
+             "keys": [[0, [0, 0, -0.037]], [0.8, [0, 0, -0.06]]]}]},
+        # Only the right door swings (towards the room's side wall): the left one, with the
+        # keys, stays shut, and the open door hides nothing by the guitar.
+        f"{ROOT}ClosetOpen": swing_clip("HingeR", 105),
     }
 
 
@@ -461,7 +470,7 @@ def steps():
              + keys + [f"tap {HERE}/Closet/Inside/VacuumCleaner", "back", "back"]},
         37: {"view": WEST, "do": [f"tap {DOOR}", f"tap {HERE}/GuitarVeil",
                                   f"tap {HERE}/Guitar"] + strings
-             + [f"tap {HERE}/Guitar/TalismanSquareRight", "back", "back"]},
+             + [f"tap {HERE}/Guitar/Charm/TalismanSquareRight", "back", "back"]},
         44: {"view": WEST, "do": [f"tap {DOOR}", f"tap {HERE}/BedVeil", f"tap {under}",
                                   "select VacuumCleaner", f"tap {under}/Dirt",
                                   f"tap {under}/ShoeBox/Note", "back", "back", "back", "back"]},
