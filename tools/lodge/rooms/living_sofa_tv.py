@@ -985,9 +985,9 @@ def stage(name, x, piece_name, builder, clip, eye, target, fov=50):
 def stages():
     return obj("Stages", children=[
         stage("SofaSideboardStage", -12, "SofaSideboard", sofa_sideboard, f"{ROOT}SofaDrawer",
-              [0, 1.3, -2.05], [0, 0.98, -0.2]),
+              [0, 1.28, -2.35], [0, 0.95, -0.2]),
         stage("TVSideboardStage", 0, "TVSideboard", tv_sideboard, f"{ROOT}TVSideboardDrawer",
-              [0, 1.3, -2.1], [0, 1.0, -0.2]),
+              [0, 1.28, -2.4], [0, 0.97, -0.2]),
         stage("TVBoardStage", 12, "TVBoard", tv_board, f"{ROOT}BoardDrawer",
               [0.04, 1.62, -2.9], [0.04, 0.86, -0.2]),
     ])
