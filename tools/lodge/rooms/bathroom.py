@@ -6,7 +6,7 @@ spanner takes off to show the scoop behind it.
 from kit import CLICK, SUCCESS, bind, box, comp, cylinder, obj, pickup, tap_to
 
 from rooms.kitchen import (camera, cabinet, fit, grouped, overview, press_key, push_clip, shade,
-                           shell, solid, tray, veil, window)
+                           shell, solid, tray, veil)
 
 ROOT = "Bathroom"
 HERE = f"/{ROOT}"

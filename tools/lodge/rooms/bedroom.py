@@ -4,7 +4,8 @@ quilt's patches), the closet's three keys (the hide-and-seek drawing on its door
 strings (the tab sheet beside it) and the dirt under the bed, which the vacuum cleaner from the
 closet sucks away from a box with the bath's numbers on it.
 """
-from kit import CLICK, MANAGERS, SUCCESS, bind, box, comp, cylinder, obj, pickup, tap_to, zoom_target
+from kit import (CLICK, MANAGERS, SUCCESS, bind, box, comp, cylinder, obj, pickup, tap_to,
+                 zoom_target)
 
 from rooms.kitchen import (camera, clue_closeup, dial_buttons, dial_fields, fit, grouped,
                            overview, press_key, push_clip, shade, shell, solid, swing_clip, tray,

@@ -230,8 +230,8 @@ def veil(path, eye, rect, at_z, camera_path):
     py = [eye[1] + (y - eye[1]) * k for y in (y0, y1)]
     size = [px[1] - px[0], py[1] - py[0], 0.01]
     centre = [(px[0] + px[1]) / 2, (py[0] + py[1]) / 2, at_z]
-    return obj(path.rsplit("/", 1)[1], centre, [comp("BoxCollider", size=[round(v, 3) for v in size])]
-               + zoom_target(path, camera_path))
+    collider = comp("BoxCollider", size=[round(v, 3) for v in size])
+    return obj(path.rsplit("/", 1)[1], centre, [collider] + zoom_target(path, camera_path))
 
 
 def shade(strength=0.55, spread=0.12):
@@ -396,7 +396,7 @@ def camping_case():
     """The aluminium case on the counter: a dial of six arrows, the gas burner inside; and the
     mug shelf above it, whose handles tell the arrows."""
     path = f"{HERE}/Counter"
-    case = f"{path}/Case"  # its close-up opens from the counter's
+    case = f"{path}/Case"  # reached from the counter's close-up
     cam = f"{case}/CloseUp"
     burner = f"{case}/GasBurner"
     # The lid's clip plays on a mount of its own: a solved case that the game starts again
