@@ -175,7 +175,7 @@ def post_box(clips):
     door = f"{here}/Door"
     dial_cam = f"{door}/Look"
     dial_pose = ([0, 0.0, -1.25], [0, 0, 0])  # in the door's frame
-    clips.update(swing("GroundsPostOpen", "Hinge", "x", -95))
+    clips.update(swing("GroundsPostOpen", "Talisman/Hinge", "x", -95))
     kids = [
         solid("Pole", [0, top / 2, 0], [0.1, top, 0.1], cylinder, surface="PineBark",
               shade=(0.5, 0.1)),
@@ -183,11 +183,13 @@ def post_box(clips):
         solid("Roof", [0, top + h + 0.03, 0], [w + 0.06, 0.06, d + 0.06], color="#8a2a22"),
         solid("Opening", [0, top + h / 2, front - 0.004], [w - 0.08, h - 0.1, 0.006],
               color="#1e1412"),
+        # The door hangs on the pickup behind it, so that once the talisman is taken a
+        # restart shows the box open rather than shut (the dial does not reopen it).
         item_pickup(f"{here}/Talisman", "TalismanSquareLeft", [0, top + h / 2, front - 0.012],
-                    [0.2, 0.24, 0.01], [0.54, 0.54, 0.04], color="#2a2420"),
-        obj("Hinge", [0, top + 0.05, front - 0.03], children=[
-            solid("Leaf", [0, h / 2 - 0.05, 0], [w - 0.04, h - 0.08, 0.02], color="#d04a3a",
-                  picture="GroundsPostDoor")]),
+                    [0.2, 0.24, 0.01], [0.54, 0.54, 0.04], color="#2a2420", children=[
+                        obj("Hinge", [0, 0.05 - h / 2, -0.018], children=[
+                            solid("Leaf", [0, h / 2 - 0.05, 0], [w - 0.04, h - 0.08, 0.02],
+                                  color="#d04a3a", picture="GroundsPostDoor")])]),
     ]
     dial = canvas("Dial", dial_cam, [
         ui_button("Card", [0, 560], [320, 64], None, picture="Paper",
