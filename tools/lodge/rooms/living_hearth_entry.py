@@ -225,11 +225,12 @@ def mantel_things(x0):
     top = MANTEL_Y + 0.07
     out = []
     for i in range(4):
-        cx = x0 - 0.4 + i * 0.07
-        out.append(solid(f"Cone{i}", [cx, top + 0.04, 3.56], [0.05, 0.08, 0.05], shape=cylinder,
-                         color="#7a5230", segments=8))
-        out.append(solid(f"ConeTip{i}", [cx, top + 0.095, 3.56], [0.03, 0.03, 0.03],
-                         shape=cylinder, color="#5e3d22", segments=8))
+        cx = x0 - 0.35 + i * 0.065
+        # A cone of three tiers, widest at the foot.
+        for t, (wid, hgt, col) in enumerate([(0.056, 0.035, "#7a5230"), (0.042, 0.03, "#6a4528"),
+                                             (0.024, 0.03, "#56381e")]):
+            out.append(solid(f"Cone{i}Tier{t}", [cx, top + 0.0175 + 0.032 * t, 3.56],
+                             [wid, hgt, wid], shape=cylinder, color=col, segments=6))
     for i in range(3):
         cx = x0 - 0.05 + i * 0.07
         h = 0.12 - 0.02 * i
