@@ -163,7 +163,7 @@ def play_steps(game, steps, chosen, views, after_step=None):
             for line in step["do"]:
                 run_command(game, line, views)
             depth, _ = game.camera()
-            if depth != 0:
+            if depth != 0 and game.scene == "Main":  # the gate's step ends on another scene
                 raise Stuck(f"the step ends in a close-up (depth {depth})")
         except Stuck as stuck:
             raise Stuck(f"step {key} ({step.get('room', '?')}): {stuck}")

@@ -91,6 +91,7 @@ class RandomPlayer:
 
     def snapshot(self):
         items, _, _ = self.game.slots()
+        items = sorted(items)  # the box refills in the scene's order of its pickups
         hints = record(self.game)["hintflags"] if self.game.ask("save") != "= none" else []
         return {"items": items, "stored hints": hints, "looks": self.player.looks()}
 

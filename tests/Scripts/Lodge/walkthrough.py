@@ -122,10 +122,20 @@ class Player:
         return [i for i in items if i != "-"]
 
     def looks(self):
-        """Every panel's look, the objects it switches and every pickup, without clip times."""
+        """Every panel's look, the objects it switches and every pickup, as a player sees them:
+        gone, or shown with its renderer, text and picture (a pickup taken before the restart
+        is switched off, one restored as taken is deactivated: both are gone). Colliders are
+        left out: whether what a later step taps came back, the steps after it find out."""
         out = {}
         for path in self.main.look_paths():
-            out[path] = re.sub(r" anim \S+ [\d.]+", "", self.game.ask(path))
+            answer = re.sub(r" anim \S+ [\d.]+", "", self.game.ask(path))
+            m = re.match(r"= \S+ active (\S) collider (\S) renderer (\S)(.*)", answer)
+            if not m:
+                out[path] = answer
+            elif m.group(1) == "0" or (m.group(2) != "1" and m.group(3) == "0"):
+                out[path] = "gone"
+            else:
+                out[path] = f"renderer {m.group(3)}{m.group(4)}"
         return out
 
     def state(self):
@@ -170,16 +180,20 @@ def walk(args):
             raise Stuck(f"step {k}: the hint shown is {shown!r}")
 
     def after_step(game_, k):
+        if k == LAST_STEP:  # the gate has opened onto the clear screen
+            return
         player.peak = max(player.peak, len(player.held()))
-        if k != LAST_STEP and not stored_hints(game)[k]:
+        if not stored_hints(game)[k]:
             raise Stuck(f"step {k} was played but its checkpoint is not stored")
-        if args.mode == "restart" and k != LAST_STEP:
+        if args.mode == "restart":
             before = player.state()
             hint = player.shown_hint()
             game.send("restart")
             player.close_how_to()
             after = player.state()
-            if after["slots"] != before["slots"]:
+            # The box is filled again in the scene's order of the pickups, not the order they
+            # were taken in: the same items, perhaps in other slots.
+            if sorted(after["slots"]) != sorted(before["slots"]):
                 raise Stuck(f"after step {k} and a restart the item box is {after['slots']}, "
                             f"was {before['slots']}")
             if after["camera"] != "= camera depth 0 view 0":
