@@ -211,6 +211,14 @@ def campfire():
               color="#ff8a30", glow=1.0),
         solid("Seat", [-1.35, 0.2, 0.3], [0.36, 0.4, 0.36], cylinder, surface="PineBark",
               tint="#b89070", shade=(0.5, 0.1)),
+        obj("Chair", [0.15, 0, 1.0], rotation=[0, -15, 0], children=[
+            solid("Sling", [0, 0.38, 0], [0.5, 0.04, 0.42], color="#3a6a4a", shade=(0.4, 0.1)),
+            solid("Back", [0, 0.62, 0.2], [0.5, 0.46, 0.04], rotation=[-12, 0, 0],
+                  color="#3a6a4a"),
+            solid("LegL", [-0.24, 0.19, 0], [0.03, 0.38, 0.4], color="#2a2622"),
+            solid("LegR", [0.24, 0.19, 0], [0.03, 0.38, 0.4], color="#2a2622")]),
+        solid("Kettle", [-0.32, 0.12, -0.3], [0.14, 0.14, 0.14], cylinder,
+              surface="BrushedSteel", tint="#5a5650"),
         solid("Bench", [1.45, 0.22, 0.5], [0.24, 1.3, 0.24], cylinder, rotation=[90, -20, 0],
               surface="PineBark", shade=(0.5, 0.1)),
     ]

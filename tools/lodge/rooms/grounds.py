@@ -47,6 +47,20 @@ def yard():
     for i, (x, z, s) in enumerate([(-3.2, -3.0, 0.3), (3.1, -0.8, 0.26), (-0.6, 2.4, 0.22)]):
         kids.append(solid(f"Rock{i}", [x, s * 0.35, z], [s * 1.6, s * 0.7, s * 1.2],
                           surface="Fieldstone", shade=(0.5, 0.15)))
+    kids.append(obj("Bench", [-1.2, 0, -2.4], children=[
+        solid("Seat", [0, 0.45, 0], [0.9, 0.06, 0.36], surface="PineBoards", tint="#c09870",
+              shade=(0.5, 0.15)),
+        solid("Back", [0, 0.75, 0.16], [0.9, 0.26, 0.04], surface="PineBoards", tint="#c09870"),
+        solid("LegL", [-0.38, 0.22, 0], [0.05, 0.44, 0.32], color="#2a2622"),
+        solid("LegR", [0.38, 0.22, 0], [0.05, 0.44, 0.32], color="#2a2622")]))
+    for side in (-1, 1):
+        kids.append(obj(f"Planter{'LR'[side > 0]}", [side * 1.75, 0, WALL_Z - 0.5], children=[
+            solid("Box", [0, 0.2, 0], [0.7, 0.4, 0.4], surface="PineBoards", tint="#8a6040",
+                  shade=(0.5, 0.1)),
+            solid("Soil", [0, 0.41, 0], [0.64, 0.02, 0.34], color="#3a2a1a")] + [
+            solid(f"Flower{i}", [(i - 2) * 0.13, 0.5, (i % 2) * 0.1 - 0.05], [0.08, 0.16, 0.08],
+                  cylinder, color=["#e0507a", "#f0c030", "#e8e0f0", "#c04060", "#f09030"][i])
+            for i in range(5)]))
     kids.append(obj("LampPost", [-2.5, 0, -4.0], children=[
         solid("Pole", [0, 1.3, 0], [0.08, 2.6, 0.08], cylinder, surface="BrushedSteel",
               tint="#3a3632", shade=(0.5, 0.1)),
