@@ -36,7 +36,7 @@ KEY_CLIP = f"{ROOT}KeyPress"
 CLOG_ANSWER = [1, 3, 4, 2, 4]  # Left, Right, Bottom, Top, Bottom
 COOLER_ANSWER = [1, 2, 1, 3, 2]  # Short, Middle, Short, Long, Middle
 CHEST_ANSWER = [2, 1, 3, 2, 3]
-BOX_ANSWER = [2, 5, 4, 1, 2]  # eighths of a turn from up, anticlockwise as seen from above
+BOX_ANSWER = [2, 5, 4, 1, 2]  # eighths of a turn from up, clockwise as seen from above
 CUPBOARD_ANSWER = [4, 3, 5]
 FIREPLACE_ANSWER = [3, 7, 6, 5]
 BED_WORD = "PURE"
@@ -912,20 +912,22 @@ def gas_box(here):
     top = h / 2 + 0.026
     lift = 0.3  # the close-up looks straight down from this high over the knobs
     knobs, knob_paths = [], []
-    spacing = 0.024
+    spacing = 0.0215
     for i in range(5):
         kp = f"{cam}/Knobs/Knob{i}"
         knob_paths.append(kp)
         knobs.append(obj(f"Knob{i}", [(i - 2) * spacing, 0, lift - 0.005], [
-            comp("BoxCollider", size=[0.022, 0.02, 0.022]),
+            comp("BoxCollider", size=[0.02, 0.02, 0.02]),
             comp("AudioSource"),
             comp("BoxButtonRotate", shampoos=kp, pushButton=CLICK),
             comp("Clickable", onClick=[bind(kp, "BoxButtonRotate.OnClickThis"),
                                        bind(path, "BoxLodgePanel.OnClickButton")]),
         ], [
-            solid("Cap", [0, 0, 0], [0.021, 0.01, 0.021], shape=cylinder, color="#2c2a27",
+            solid("Cap", [0, 0, 0], [0.019, 0.01, 0.019], shape=cylinder, color="#2c2a27",
                   segments=16),
-            solid("Pointer", [0, 0.007, 0.006], [0.004, 0.004, 0.012], color="#f2e8d5",
+            solid("Pointer", [0, 0.007, 0.0045], [0.0035, 0.004, 0.009], color="#f2e8d5",
+                  glow=0.4),
+            solid("Tip", [0, 0.007, 0.0085], [0.007, 0.004, 0.003], color="#f2e8d5",
                   glow=0.4),
         ], rotation=[-90, 0, 0]))
     content = obj("Content", [0, -0.01, 0], children=[
@@ -940,7 +942,7 @@ def gas_box(here):
     sockets = [solid(f"Socket{i}", [(i - 2) * spacing, 0.026, -0.03 - d / 2],
                      [0.023, 0.004, 0.023], shape=cylinder, color="#4a4846", segments=12)
                for i in range(5)]
-    sockets.append(solid("TopFlame", [0, 0.026, -d + 0.028], [0.04, 0.04, 0.003],
+    sockets.append(solid("TopFlame", [0, 0.026, -d / 2 + 0.042], [0.034, 0.034, 0.003],
                          rot=[90, 0, 0], color="#f2e8d5", picture=f"{ROOT}GasBadge"))
     decor = [solid("Flame", [0, -0.01, -d / 2 - 0.003], [0.07, 0.07, 0.004],
                        color="#f2e8d5", picture=f"{ROOT}GasBadge")]
@@ -1150,8 +1152,8 @@ def pictures():
     for i, steps in enumerate(BOX_ANSWER):
         cx = 17 + i * 24
         note += [{"circle": [cx, 56, 10.5], "fill": "#fdfaf0", "stroke": ink, "width": 2}]
-        # Each tap turns a knob an eighth anticlockwise as the player looks down on it.
-        note += arrow_shapes(cx, 56, 9, (360 - steps * 45) % 360, width=2.6)
+        # Each tap turns a knob an eighth clockwise as the player looks down on it.
+        note += arrow_shapes(cx, 56, 9, steps * 45, width=2.6)
         note += [{"text": str(i + 1), "at": [cx, 78], "size": 11, "bold": True, "fill": ink}]
     pics[f"{ROOT}ScorchedNote"] = {
         "note": "a scorched note in the firebox: the gas box's five knobs, each arrow the way it "
