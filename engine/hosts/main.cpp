@@ -5,6 +5,7 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/AssetFileCheck.h"
 #include "engine/hosts/CommandLine.h"
+#include "engine/hosts/GameFolders.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
 #include "engine/render/OffscreenCapture.h"
@@ -16,7 +17,7 @@
 namespace {
 
 int CheckFiles(const CommandLine& options) {
-    AssetDatabase assets(options.assetsDir.empty() ? HEARTHSIDE_ASSETS_DIR : options.assetsDir);
+    AssetDatabase assets(options.assetsDir);
     for (const auto& folder : options.sceneFolders) assets.AddSceneFolder(folder);
     std::string error;
     if (!assets.Load(error)) {
@@ -89,7 +90,11 @@ int main(int argc, char** argv) {
         std::cerr << "hearthside: " << error << '\n';
         return 2;
     }
-    options.sceneFolders.push_back(HEARTHSIDE_DEMO_DIR);
+    // Installed, the game's files are beside its binary; run from the build, in the source tree.
+    const GameFolders folders =
+        GameFolders::Find(GameFolders::RunningBinary(), HEARTHSIDE_ASSETS_DIR, HEARTHSIDE_DEMO_DIR);
+    if (options.assetsDir.empty()) options.assetsDir = folders.assets;
+    options.sceneFolders.push_back(folders.demo);
     switch (options.mode) {
         case CommandLine::Mode::Help:
             std::cout << CommandLine::Help() << ScriptHelp();
