@@ -33,7 +33,7 @@ ordered_json Backdrop(const AssetDatabase& assets, AppIcon::Shape shape) {
     } else {
         shapes.push_back({{"rect", {0, 0, 100, 100}}, {"fill", Colour(assets, "Walnut")}});
         shapes.push_back(
-            {{"circle", {50, 50, 39}}, {"stroke", Colour(assets, "AmberDeep")}, {"width", 2}});
+            {{"circle", {50, 50, 37}}, {"stroke", Colour(assets, "AmberDeep")}, {"width", 2}});
     }
     return {{"size", {100, 100}}, {"shapes", shapes}};
 }
