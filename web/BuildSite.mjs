@@ -1,0 +1,66 @@
+// Finishes a built site folder: the page, the web app manifest and the service worker, all
+// naming the build by a hash of its files, then gzip and Brotli copies for the server.
+//   node web/BuildSite.mjs SITE PAGE_TEMPLATE WORKER_TEMPLATE PICTURES_JSON ICON_FOLDER
+import { createHash } from "node:crypto";
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+
+const [site, pageTemplate, workerTemplate, picturesJson, iconFolder] = process.argv.slice(2);
+const game = ["hearthside.js", "hearthside.wasm", "hearthside.data"];
+const icons = readdirSync(iconFolder).filter((name) => name.endsWith(".png")).sort();
+
+mkdirSync(join(site, "icons"), { recursive: true });
+for (const icon of icons) copyFileSync(join(iconFolder, icon), join(site, "icons", icon));
+
+const hash = createHash("sha256");
+for (const file of [...game, ...icons.map((icon) => `icons/${icon}`)])
+  hash.update(file).update(readFileSync(join(site, file)));
+hash.update(readFileSync(pageTemplate)).update(readFileSync(workerTemplate));
+const build = hash.digest("hex").slice(0, 16);
+const versioned = (file) => `${file}?v=${build}`;
+
+const palette = JSON.parse(readFileSync(picturesJson, "utf8")).palette;
+const colour = (name) => palette[name].slice(0, 7);
+const iconEntry = (size, purpose) => ({
+  src: versioned(`icons/hearthside-${purpose === "maskable" ? "maskable-" : ""}${size}.png`),
+  sizes: `${size}x${size}`,
+  type: "image/png",
+  purpose,
+});
+const manifest = {
+  name: "Hearthside",
+  short_name: "Hearthside",
+  description: "Find the way out of a lodge and its campsite.",
+  id: "./",
+  start_url: "./",
+  scope: "./",
+  display: "standalone",
+  orientation: "portrait",
+  theme_color: colour("Walnut"),
+  background_color: colour("WalnutDeep"),
+  icons: [iconEntry(192, "any"), iconEntry(512, "any"), iconEntry(192, "maskable"),
+          iconEntry(512, "maskable")],
+};
+writeFileSync(join(site, "manifest.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
+
+writeFileSync(join(site, "index.html"), readFileSync(pageTemplate, "utf8")
+  .replaceAll("@BUILD@", build).replaceAll("@THEME@", manifest.theme_color));
+
+const cached = ["./", ...[...game, "manifest.webmanifest", ...manifest.icons.map((i) => i.src)]
+  .map((file) => (file.includes("?v=") ? file : versioned(file)))];
+writeFileSync(join(site, "sw.js"), readFileSync(workerTemplate, "utf8")
+  .replaceAll("@BUILD@", build).replace("@FILES@", JSON.stringify(cached)));
+
+// PNGs are compressed already; everything else is sent compressed where the browser accepts it.
+for (const file of ["index.html", "sw.js", "manifest.webmanifest", ...game]) {
+  const body = readFileSync(join(site, file));
+  writeFileSync(join(site, file + ".gz"), gzipSync(body, { level: 9 }));
+  writeFileSync(join(site, file + ".br"), brotliCompressSync(body, {
+    params: {
+      [constants.BROTLI_PARAM_QUALITY]: 11,
+      [constants.BROTLI_PARAM_SIZE_HINT]: body.length,
+    },
+  }));
+}
+console.log(`site ${site}: build ${build}`);
