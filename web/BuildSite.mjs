@@ -44,11 +44,12 @@ const manifest = {
 };
 writeFileSync(join(site, "manifest.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
 
-writeFileSync(join(site, "index.html"), readFileSync(pageTemplate, "utf8")
-  .replaceAll("@BUILD@", build).replaceAll("@THEME@", manifest.theme_color));
-
 const cached = ["./", ...[...game, "manifest.webmanifest", ...manifest.icons.map((i) => i.src)]
   .map((file) => (file.includes("?v=") ? file : versioned(file)))];
+writeFileSync(join(site, "index.html"), readFileSync(pageTemplate, "utf8")
+  .replaceAll("@BUILD@", build).replaceAll("@THEME@", manifest.theme_color)
+  .replace("@FILES@", JSON.stringify(cached)));
+
 writeFileSync(join(site, "sw.js"), readFileSync(workerTemplate, "utf8")
   .replaceAll("@BUILD@", build).replace("@FILES@", JSON.stringify(cached)));
 

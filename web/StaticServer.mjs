@@ -39,8 +39,9 @@ async function readBest(file, request) {
   return { body: await readFile(file), encoding: null };
 }
 
-// Resolves to { url, close() }; port 0 takes any free port.
-export function serveFolder(folder, port = 0) {
+// Resolves to { url, close() }; port 0 takes any free port. onSent(path, bytes), where given,
+// hears of each answer's body as sent (for measuring what a visit transfers).
+export function serveFolder(folder, port = 0, { onSent } = {}) {
   const root = normalize(folder);
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
@@ -64,6 +65,7 @@ export function serveFolder(folder, port = 0) {
       if (name === "/sw.js") headers["Service-Worker-Allowed"] = "/";
       response.writeHead(200, headers);
       response.end(request.method === "HEAD" ? undefined : body);
+      onSent?.(url.pathname + url.search, request.method === "HEAD" ? 0 : body.length);
     } catch {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
     }

@@ -11,7 +11,7 @@ import { execFileSync } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import { serveFolder } from "../StaticServer.mjs";
 import {
-  ask, nextFrames, openPhone, reloadGame, siteUrl, startGame, tapObject, testSite, useBrowser,
+  ask, closeHowTo, nextFrames, openPhone, reloadGame, siteUrl, startGame, tapObject, testSite, useBrowser,
   waitForAnswer, waitForState,
 } from "./support.mjs";
 
@@ -67,6 +67,7 @@ test("with the network gone, a reload starts the game and the progress made befo
   const game = await startGame(await openPhone(), "?scene=ItemsFixture");
   const { page } = game;
   await offlineReady(page);
+  await closeHowTo(page);
   await tapObject(page, "/Room/Key");
   await waitForAnswer(page, "print slots", (a) => a.startsWith("= slots Key -"), "the key taken");
   await game.context.setOffline(true);
@@ -172,7 +173,8 @@ test("with a notch and a home bar, the banners, the arrows and the item box stay
   await waitForAnswer(page, "rect /TopBanner/Banner", (a) => !a.startsWith("error"), "the top banner");
   const targets = ["/TopBanner/Banner", "/UI/ItemBoxLayer", "/UI/CameraMoveLayer/TurnLeft",
     "/UI/CameraMoveLayer/TurnRight", "/UI/MenuLayer/MenuButton"];
-  const insets = { top: 47, right: 24, bottom: 34, left: 24 };
+  // A phone held upright with a notch and a home bar.
+  const insets = { top: 47, right: 0, bottom: 34, left: 0 };
   const inside = (r) => r.y >= insets.top - 0.5 && r.x >= insets.left - 0.5 &&
     r.right <= 390 - insets.right + 0.5 && r.bottom <= 844 - insets.bottom + 0.5;
   const before = await Promise.all(targets.map((t) => rect(page, t)));
