@@ -222,9 +222,28 @@ test("in a close-up the back gesture closes it and the page stays; with none ope
   await game.context.close();
 });
 
-test("while the page is hidden, game time stands still, and it goes on when shown", async () => {
+// The states of the game's sound (emscripten's OpenAL contexts), "running" or "suspended".
+function soundStates(page) {
+  return page.evaluate(() => Object.values(AL.contexts).map((context) => context.audioCtx.state));
+}
+
+async function waitForSound(page, state) {
+  const deadline = Date.now() + 5000;
+  let states = await soundStates(page);
+  while (!(states.length > 0 && states.every((s) => s === state)) && Date.now() < deadline) {
+    await page.waitForTimeout(20);
+    states = await soundStates(page);
+  }
+  assert.ok(states.length > 0 && states.every((s) => s === state), `sound is ${states}, not ${state}`);
+}
+
+test("while the page is hidden, game time and the music stand still, and they go on when shown", async () => {
   const game = await startGame(await openPhone(), "?scene=ClipScene");
   const { page } = game;
+  // A tap is the gesture that lets sound start.
+  await page.touchscreen.tap(20, 20);
+  await waitForAnswer(page, "audio", (a) => a === "speakers", "the sound started");
+  await waitForSound(page, "running");
   const clipTime = async () => Number(/anim Drift ([\d.]+)/.exec(await ask(page, "print /Drifter"))[1]);
   await waitForAnswer(page, "print /Drifter", (a) => /anim Drift (0\.[2-9]|[1-9])/.test(a), "the clip playing");
   const setHidden = (hidden) => page.evaluate((h) => {
@@ -233,11 +252,13 @@ test("while the page is hidden, game time stands still, and it goes on when show
     document.dispatchEvent(new Event("visibilitychange"));
   }, hidden);
   await setHidden(true);
+  await waitForSound(page, "suspended");
   const hiddenAt = await clipTime();
   await page.waitForTimeout(600);
   await nextFrames(page, 5);
   assert.equal(await clipTime(), hiddenAt, "the clip advanced while the page was hidden");
   await setHidden(false);
+  await waitForSound(page, "running");
   await nextFrames(page, 10);
   const shownAt = await clipTime();
   assert.ok(shownAt > hiddenAt, "the clip does not go on when shown");
