@@ -1,12 +1,14 @@
 // Finishes a built site folder: the page, the web app manifest and the service worker, all
 // naming the build by a hash of its files, then gzip and Brotli copies for the server.
-//   node web/BuildSite.mjs SITE PAGE_TEMPLATE WORKER_TEMPLATE PICTURES_JSON ICON_FOLDER
+//   node web/BuildSite.mjs SITE PAGE_TEMPLATE WORKER_TEMPLATE PICTURES_JSON ICON_FOLDER [--quick]
+// --quick compresses less hard, for a site that is built only to be served once (tests).
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
-const [site, pageTemplate, workerTemplate, picturesJson, iconFolder] = process.argv.slice(2);
+const [site, pageTemplate, workerTemplate, picturesJson, iconFolder, quick] = process.argv.slice(2);
+const effort = quick === "--quick" ? { gzip: 1, brotli: 4 } : { gzip: 9, brotli: 11 };
 const game = ["hearthside.js", "hearthside.wasm", "hearthside.data"];
 const icons = readdirSync(iconFolder).filter((name) => name.endsWith(".png")).sort();
 
@@ -56,10 +58,10 @@ writeFileSync(join(site, "sw.js"), readFileSync(workerTemplate, "utf8")
 // PNGs are compressed already; everything else is sent compressed where the browser accepts it.
 for (const file of ["index.html", "sw.js", "manifest.webmanifest", ...game]) {
   const body = readFileSync(join(site, file));
-  writeFileSync(join(site, file + ".gz"), gzipSync(body, { level: 9 }));
+  writeFileSync(join(site, file + ".gz"), gzipSync(body, { level: effort.gzip }));
   writeFileSync(join(site, file + ".br"), brotliCompressSync(body, {
     params: {
-      [constants.BROTLI_PARAM_QUALITY]: 11,
+      [constants.BROTLI_PARAM_QUALITY]: effort.brotli,
       [constants.BROTLI_PARAM_SIZE_HINT]: body.length,
     },
   }));

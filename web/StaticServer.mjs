@@ -28,6 +28,15 @@ function encodings(request) {
   return out;
 }
 
+// The build the site's page names (web/BuildSite.mjs writes it in).
+async function currentBuild(root) {
+  try {
+    return /hearthsideBuild = "([0-9a-f]+)"/.exec(await readFile(join(root, "index.html"), "utf8"))?.[1];
+  } catch {
+    return undefined;
+  }
+}
+
 async function readBest(file, request) {
   for (const encoding of encodings(request)) {
     try {
@@ -54,10 +63,13 @@ export function serveFolder(folder, port = 0, { onSent } = {}) {
     try {
       const { body, encoding } = await readBest(file, request);
       const name = "/" + file.slice(root.length + 1);
+      // Kept for a year only under the name of the build it is: a file asked for by another
+      // build's name is this build's, which must not be kept under that name.
+      const ofThisBuild = url.searchParams.get("v") === await currentBuild(root);
       const headers = {
         "Content-Type": types[extname(file)] ?? "application/octet-stream",
         "Content-Length": body.length,
-        "Cache-Control": uncached.has(name) || !url.searchParams.has("v")
+        "Cache-Control": uncached.has(name) || !ofThisBuild
           ? "no-cache" : "public, max-age=31536000, immutable",
         "Vary": "Accept-Encoding",
       };

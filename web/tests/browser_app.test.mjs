@@ -97,7 +97,7 @@ test("a new build is played at the next visit, and the old build's cache is gone
     // The second build: one file changed, the site finished again as the build does.
     appendFileSync(join(folder, "hearthside.js"), "\n// a second build\n");
     execFileSync(process.execPath, [join(here, "../BuildSite.mjs"), folder, join(here, "../index.html"),
-      join(here, "../ServiceWorker.js"), join(here, "../../assets/pictures.json"), icons]);
+      join(here, "../ServiceWorker.js"), join(here, "../../assets/pictures.json"), icons, "--quick"]);
 
     await page.reload();
     await waitForState(page, "playing");
@@ -132,7 +132,7 @@ function get(url, encoding) {
   });
 }
 
-test("the server sends the build's compressed copies, caches the game's files long and the page and worker not at all", async () => {
+test("the server sends the build's compressed copies, caches the build's files long and the page, the worker and other builds' names not at all", async () => {
   const build = /hearthsideBuild = "([0-9a-f]+)"/.exec(readFileSync(join(testSite, "index.html"), "utf8"))[1];
   for (const file of ["hearthside.wasm", "hearthside.js", "hearthside.data"]) {
     const raw = statSync(join(testSite, file)).size;
@@ -153,7 +153,7 @@ test("the server sends the build's compressed copies, caches the game's files lo
   }
   const wasm = await get(`${siteUrl()}hearthside.wasm?v=${build}`, "br");
   assert.equal(wasm.headers["content-type"], "application/wasm");
-  for (const path of ["", "index.html", "sw.js"]) {
+  for (const path of ["", "index.html", "sw.js", "hearthside.wasm", "hearthside.wasm?v=0123456789abcdef"]) {
     const { headers } = await get(siteUrl() + path, "br");
     assert.equal(headers["cache-control"], "no-cache", path || "the page");
   }
