@@ -1,9 +1,9 @@
 // The web game as an installed app, from a built site (the debug build's by default):
 //   node bench/WebApp_bench.mjs [BUILD/web]
-// P5: navigation to the first frame drawn, median of 5, cold (a fresh browser profile each
+// 1. navigation to the first frame drawn, median of 5, cold (a fresh browser profile each
 //     time) and warm (the offline worker's cache filled by an earlier visit); goals 1.0 s and
 //     0.3 s.
-// P6: the bytes the server sends on a first visit, the worker's caching included (goal 0.8 MB),
+// 2. the bytes the server sends on a first visit, the worker's caching included (goal 0.8 MB),
 //     and what a second visit asks for (goal: only the page and the worker's check).
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -61,13 +61,13 @@ await browser.close();
 await served.close();
 
 const coldMs = median(cold), warmMs = median(warm);
-console.log(`P5 first frame after navigation, cold: ${cold.map((ms) => ms.toFixed(0)).join(", ")} ms; ` +
+console.log(`first frame after navigation, cold: ${cold.map((ms) => ms.toFixed(0)).join(", ")} ms; ` +
             `median ${coldMs.toFixed(0)} ms: ${mark(coldMs <= 1000)} of 1.0 s`);
-console.log(`P5 first frame after navigation, warm cache: ${warm.map((ms) => ms.toFixed(0)).join(", ")} ms; ` +
+console.log(`first frame after navigation, warm cache: ${warm.map((ms) => ms.toFixed(0)).join(", ")} ms; ` +
             `median ${warmMs.toFixed(0)} ms: ${mark(warmMs <= 300)} of 0.3 s`);
-console.log(`P6 first visit sent ${(firstBytes / MB).toFixed(3)} MB (${firstBytes} B): ` +
+console.log(`first visit sent ${(firstBytes / MB).toFixed(3)} MB (${firstBytes} B): ` +
             `${mark(firstBytes <= 0.8 * MB)} of 0.8 MB`);
 for (const line of firstFiles) console.log(`    ${line}`);
 const onlyPage = secondVisit.every((line) => /^\/(index\.html)? |^\/sw\.js /.test(line));
-console.log(`P6 second visit sent: ${secondVisit.join(", ")}: ` +
+console.log(`second visit sent: ${secondVisit.join(", ")}: ` +
             `${onlyPage ? "only the page and the worker's check" : "MORE THAN THE PAGE AND THE WORKER"}`);
