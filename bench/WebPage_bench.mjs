@@ -20,7 +20,10 @@ const mark = (ok) => (ok ? "within the goal" : "OVER THE GOAL");
 // 1. Size as served.
 let total = 0;
 console.log(`served from ${site}, gzip -9:`);
-for (const name of readdirSync(site).sort()) {
+// The build's own .gz and .br copies are what the server sends instead of these.
+const files = readdirSync(site).filter((name) => statSync(join(site, name)).isFile() &&
+  !/\.(gz|br)$/.test(name));
+for (const name of files.sort()) {
   const bytes = readFileSync(join(site, name));
   const packed = gzipSync(bytes, { level: 9 }).length;
   total += packed;

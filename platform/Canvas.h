@@ -16,7 +16,7 @@ class Canvas : public Component {
     // The camera that draws this canvas (the zoom view follows the current camera).
     Camera* renderCamera = nullptr;
     int sortOrder = 0;
-    // Laid out over the whole screen, the banner strips included (the engine's own overlays);
-    // the game's canvases leave those strips free.
+    // Laid out over the whole safe area of the screen, the banner strips included (the
+    // engine's own overlays); the game's canvases leave those strips free.
     bool fullScreen = false;
 };

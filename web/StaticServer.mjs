@@ -1,5 +1,7 @@
-// Serves one folder of the built game over HTTP on 127.0.0.1 only, with the types a browser
-// needs (application/wasm lets it compile the game while it downloads).
+// Serves one folder of the built game over HTTP on 127.0.0.1 only, as a real host would: with
+// the types a browser needs (application/wasm lets it compile the game while it downloads),
+// the build's Brotli or gzip copy where the browser accepts it, long caching for the game's
+// files (the page asks for each by its build) and none for the page and the offline worker.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
@@ -10,25 +12,72 @@ const types = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
-// Resolves to { url, close() }; port 0 takes any free port.
-export function serveFolder(folder, port = 0) {
+// Always asked for again: the page names the build, the worker replaces the cache.
+const uncached = new Set(["/index.html", "/sw.js"]);
+
+// The encodings the browser accepts, best first, among those the build writes.
+function encodings(request) {
+  const accepted = String(request.headers["accept-encoding"] ?? "")
+    .split(",").map((part) => part.trim().split(";")[0].toLowerCase());
+  const out = [];
+  if (accepted.includes("br")) out.push({ name: "br", suffix: ".br" });
+  if (accepted.includes("gzip")) out.push({ name: "gzip", suffix: ".gz" });
+  return out;
+}
+
+// The build the site's page names (web/BuildSite.mjs writes it in).
+async function currentBuild(root) {
+  try {
+    return /hearthsideBuild = "([0-9a-f]+)"/.exec(await readFile(join(root, "index.html"), "utf8"))?.[1];
+  } catch {
+    return undefined;
+  }
+}
+
+async function readBest(file, request) {
+  for (const encoding of encodings(request)) {
+    try {
+      return { body: await readFile(file + encoding.suffix), encoding: encoding.name };
+    } catch {
+      // No such copy: the next one, else the file itself.
+    }
+  }
+  return { body: await readFile(file), encoding: null };
+}
+
+// Resolves to { url, close() }; port 0 takes any free port. onSent(path, bytes), where given,
+// hears of each answer's body as sent (for measuring what a visit transfers).
+export function serveFolder(folder, port = 0, { onSent } = {}) {
   const root = normalize(folder);
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    const url = new URL(request.url, "http://127.0.0.1");
+    const path = decodeURIComponent(url.pathname);
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
     if (file !== root && !file.startsWith(root + sep)) {
       response.writeHead(403).end();
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {
+      const { body, encoding } = await readBest(file, request);
+      const name = "/" + file.slice(root.length + 1);
+      // Kept for a year only under the name of the build it is: a file asked for by another
+      // build's name is this build's, which must not be kept under that name.
+      const ofThisBuild = url.searchParams.get("v") === await currentBuild(root);
+      const headers = {
         "Content-Type": types[extname(file)] ?? "application/octet-stream",
-        "Cache-Control": "no-cache",
-      });
-      response.end(body);
+        "Content-Length": body.length,
+        "Cache-Control": uncached.has(name) || !ofThisBuild
+          ? "no-cache" : "public, max-age=31536000, immutable",
+        "Vary": "Accept-Encoding",
+      };
+      if (encoding) headers["Content-Encoding"] = encoding;
+      if (name === "/sw.js") headers["Service-Worker-Allowed"] = "/";
+      response.writeHead(200, headers);
+      response.end(request.method === "HEAD" ? undefined : body);
+      onSent?.(url.pathname + url.search, request.method === "HEAD" ? 0 : body.length);
     } catch {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
     }
@@ -38,7 +87,7 @@ export function serveFolder(folder, port = 0) {
     server.listen(port, "127.0.0.1", () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        close: () => new Promise((done) => { server.closeAllConnections?.(); server.close(done); }),
       });
     });
   });

@@ -4,9 +4,13 @@
 #include <iostream>
 
 #include "engine/hosts/CommandLine.h"
+#include "engine/hosts/GameFolders.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
+#include "engine/render/Font.h"
+#include "engine/render/FontCoverage.h"
 #include "engine/render/OffscreenCapture.h"
+#include "engine/render/TextCoverageCheck.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/AssetFileCheck.h"
 #include "engine/scene/SceneLoader.h"
@@ -16,22 +20,35 @@
 namespace {
 
 int CheckFiles(const CommandLine& options) {
-    AssetDatabase assets(options.assetsDir.empty() ? HEARTHSIDE_ASSETS_DIR : options.assetsDir);
+    AssetDatabase assets(options.assetsDir);
     for (const auto& folder : options.sceneFolders) assets.AddSceneFolder(folder);
     std::string error;
     if (!assets.Load(error)) {
         std::cerr << error << '\n';
         return 1;
     }
+    // Every text must be drawable by the fonts the web build ships, so no phone shows a box
+    // for a missing letter.
+    std::vector<FontCoverage::Range> ranges;
+    if (!FontCoverage::ParseRanges(HEARTHSIDE_WEB_FONT_RANGES, ranges, error) ||
+        !Font::Regular() || !Font::Bold()) {
+        std::cerr << (error.empty() ? "the game's fonts (DejaVu) cannot be read" : error) << '\n';
+        return 1;
+    }
+    const FontCoverage fonts(ranges, {Font::Regular(), Font::Bold()});
+    const TextCoverageCheck texts(fonts);
     int failures = 0;
     AssetFileCheck check(assets);
     for (const auto& file : options.checkFiles) {
-        if (check.Check(file, error)) {
+        std::vector<std::string> missing;
+        const bool sound = check.Check(file, error) && texts.Check(file, missing, error);
+        if (sound && missing.empty()) {
             std::cout << "ok " << file << '\n';
-        } else {
-            std::cerr << error << '\n';
-            ++failures;
+            continue;
         }
+        if (!sound) std::cerr << error << '\n';
+        for (const auto& line : missing) std::cerr << line << '\n';
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
@@ -99,7 +116,11 @@ int main(int argc, char** argv) {
         std::cerr << "hearthside: " << error << '\n';
         return 2;
     }
-    options.sceneFolders.push_back(HEARTHSIDE_DEMO_DIR);
+    // Installed, the game's files are beside its binary; run from the build, in the source tree.
+    const GameFolders folders =
+        GameFolders::Find(GameFolders::RunningBinary(), HEARTHSIDE_ASSETS_DIR, HEARTHSIDE_DEMO_DIR);
+    if (options.assetsDir.empty()) options.assetsDir = folders.assets;
+    options.sceneFolders.push_back(folders.demo);
     switch (options.mode) {
         case CommandLine::Mode::Help:
             std::cout << CommandLine::Help() << ScriptHelp();

@@ -79,14 +79,17 @@ std::vector<UiElement> LayoutUi(const Engine& engine, glm::vec2 screenDp) {
             out.push_back(e);
             for (const auto& child : o.Children()) walk(*child, rect, alpha, taps);
         };
-    // The game's canvases stand between the banner strips.
+    // Everything stays clear of the notch and the home bar; the game's canvases also stand
+    // between the banner strips. (y up: the bottom inset is where the rectangle starts.)
+    const glm::vec4 safe = engine.SafeArea();
+    const glm::vec4 screen{safe.x, safe.w, std::max(0.0f, screenDp.x - safe.x - safe.z),
+                           std::max(0.0f, screenDp.y - safe.y - safe.w)};
     const glm::vec2 insets = engine.UiInsets();
-    const glm::vec4 gameArea{0.0f, insets.y, screenDp.x,
-                             std::max(0.0f, screenDp.y - insets.x - insets.y)};
+    const glm::vec4 gameArea{screen.x, screen.y + insets.y, screen.z,
+                             std::max(0.0f, screen.w - insets.x - insets.y)};
     for (auto& [c, object] : canvases) {
         canvas = c;
-        walk(*object, c->fullScreen ? glm::vec4{0.0f, 0.0f, screenDp.x, screenDp.y} : gameArea,
-             1.0f, true);
+        walk(*object, c->fullScreen ? screen : gameArea, 1.0f, true);
     }
     return out;
 }

@@ -66,6 +66,10 @@ float Font::Advance(char32_t codepoint, float pixelHeight) const {
     return advance * Scale(pixelHeight);
 }
 
+bool Font::HasGlyph(char32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint)) != 0;
+}
+
 float Font::Kerning(char32_t left, char32_t right, float pixelHeight) const {
     return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left),
                                          static_cast<int>(right)) *

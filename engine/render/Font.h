@@ -26,6 +26,8 @@ class Font {
     float Descent(float pixelHeight) const;  // negative: below the baseline
     float LineGap(float pixelHeight) const;
     float Advance(char32_t codepoint, float pixelHeight) const;
+    // False where the face has no glyph of its own (it would draw the empty box).
+    bool HasGlyph(char32_t codepoint) const;
     float Kerning(char32_t left, char32_t right, float pixelHeight) const;
     Glyph Render(char32_t codepoint, float pixelHeight) const;
     float MeasureLine(std::u32string_view line, float pixelHeight) const;

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <random>
 #include <string>
@@ -114,6 +116,10 @@ class Engine {
     // leave free (the banners stand there).
     void SetUiInsets(float top, float bottom) { uiInsets_ = {top, bottom}; }
     glm::vec2 UiInsets() const { return uiInsets_; }
+    // The screen's edges that a notch, rounded corners or a home bar take, in dp (left, top,
+    // right, bottom): every canvas, the banners' included, is laid out inside what is left.
+    void SetSafeArea(glm::vec4 insets) { safeArea_ = glm::max(insets, glm::vec4(0.0f)); }
+    glm::vec4 SafeArea() const { return safeArea_; }
     // The host's screen capture (ScreenCapture::CaptureScreenshot). Unset: captures fail.
     using ScreenCaptureFn = std::function<bool(const std::string& filePath, std::string& error)>;
     void SetScreenCapture(ScreenCaptureFn capture) { screenCapture_ = std::move(capture); }
@@ -153,6 +159,7 @@ class Engine {
     std::unique_ptr<ReviewService> ownReview_;
     std::unique_ptr<UrlOpener> ownUrls_;
     glm::vec2 uiInsets_{0.0f, 0.0f};
+    glm::vec4 safeArea_{0.0f};
     AudioBackend* audio_;
     std::mt19937 random_;
 

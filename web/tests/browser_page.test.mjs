@@ -28,8 +28,14 @@ test("the page draws its first frame from the build's own files, filling the pho
     assert.equal(new URL(url).origin, origin, `a request outside the site: ${url}`);
     return new URL(url).pathname;
   });
-  assert.deepEqual([...new Set(names)].sort(),
-    ["/", "/hearthside.data", "/hearthside.js", "/hearthside.wasm"]);
+  // The game, and beside it only the build's own app files: the offline worker, the
+  // manifest and the icons.
+  const seen = [...new Set(names)].sort();
+  for (const game of ["/", "/hearthside.data", "/hearthside.js", "/hearthside.wasm"])
+    assert.ok(seen.includes(game), `${game} was not loaded: ${seen}`);
+  for (const name of seen)
+    assert.match(name, /^\/(|hearthside\.(data|js|wasm)|sw\.js|manifest\.webmanifest|icons\/hearthside(-maskable)?-\d+\.png)$/,
+      `a request that is not one of the build's files: ${name}`);
   assert.deepEqual(errorLines(game), []);
   assert.deepEqual(game.pageErrors, []);
   await game.context.close();

@@ -35,6 +35,8 @@ export function useBrowser() {
 
 // The folder of the players' site, built beside the test site.
 export const playersSite = join(site, "../site");
+// The test site's own folder.
+export const testSite = site;
 
 export function siteUrl() {
   return server.url;

@@ -8,6 +8,9 @@ GLFWwindow* OpenGameWindow(int width, int height) {
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    // The class the launcher entry names (StartupWMClass), so the dock groups the window with it.
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, "hearthside");
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "hearthside");
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);

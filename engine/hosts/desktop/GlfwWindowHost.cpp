@@ -20,6 +20,7 @@
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/hosts/desktop/GameWindow.h"
+#include "engine/hosts/desktop/WindowIcon.h"
 #include "engine/render/FramebufferRead.h"
 #include "engine/render/GlDriverPin.h"
 #include "engine/render/GlRenderer.h"
@@ -201,6 +202,7 @@ int RunWindow(const CommandLine& options) {
         }
         const LogSink& log = services.Log();
         AssetDatabase& assets = services.Assets();
+        SetWindowIcon(window, assets, log);
         std::unique_ptr<AudioBackend> speakers = OpenDesktopAudio(assets, log);
         RecordingAudio audio(*speakers);
         services.urlOpener = std::make_unique<SpawnUrlOpener>(log);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/ads/AdViewerHooks.h"
 #include "engine/audio/DesktopAudio.h"
 #include "engine/hosts/web/BrowserStorageArea.h"
 #include "engine/hosts/web/WebPage.h"
@@ -84,13 +85,18 @@ bool WebGame::Start(std::string& error) {
         return false;
     input_ = std::make_unique<WebPointerInput>(canvas_.Selector(), pointer_,
                                                [this] { audio_->OnGesture(); });
-    WebPage::OnHidden([](void* game) { static_cast<WebGame*>(game)->CommitNow(); }, this);
+    back_ = std::make_unique<WebBackGesture>(*this);
+    ConnectAdViewer(*this);
+    WebPage::OnVisibility(
+        [](void* game, bool hidden) { static_cast<WebGame*>(game)->SetHidden(hidden); }, this);
     running_ = this;
     return true;
 }
 
 void WebGame::AnimationFrame(double nowMs) {
-    // A page in the background gets no frames; coming back is one step, not a leap.
+    // Hidden, the game stands still even where the browser still sends frames.
+    if (hidden_) return;
+    // Coming back is one step, not a leap.
     const double dt =
         lastFrameMs_ < 0.0 ? 0.0 : std::clamp((nowMs - lastFrameMs_) / 1000.0, 0.0, 0.25);
     lastFrameMs_ = nowMs;
@@ -99,14 +105,22 @@ void WebGame::AnimationFrame(double nowMs) {
 
 void WebGame::RunFrame(double dt) {
     canvas_.FollowLayout();
+    engine_->SetSafeArea(WebPage::SafeArea());
+    back_->Frame();
     RunFrameWithPointer(*engine_, pointer_, canvas_.SizeDp(), dt);
     Draw();
     WriteCaptures();
     if (++framesDrawn_ == 1) WebPage::FirstFrameDrawn();
 }
 
-void WebGame::CommitNow() {
-    if (engine_) engine_->CommitPrefs();
+void WebGame::SetHidden(bool hidden) {
+    if (!engine_) return;
+    if (hidden) engine_->CommitPrefs();
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    WebPage::SuspendSound(hidden);
+    lastFrameMs_ = -1.0;  // the time away is not played
+    if (appEvent) appEvent(hidden ? "background" : "foreground");
 }
 
 bool WebGame::Restart(std::string& error) {

@@ -7,6 +7,7 @@
 #include "engine/audio/FirstGestureAudio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/hosts/HostServices.h"
+#include "engine/hosts/web/WebBackGesture.h"
 #include "engine/hosts/web/WebCanvas.h"
 #include "engine/hosts/web/WebPointerInput.h"
 #include "engine/input/PointerFeed.h"
@@ -27,8 +28,9 @@ class WebGame final : public ScriptHost {
     bool Start(std::string& error);
     // One animation frame at the page's clock (ms).
     void AnimationFrame(double nowMs);
-    // The page is hidden or left: what changed is committed now.
-    void CommitNow();
+    // The page is hidden or left: what changed is committed now, the music and game time
+    // stop, and the app goes to the background; shown again, they go on from where they were.
+    void SetHidden(bool hidden);
 
     // The running game, for the page's callbacks and the test hook; null before Start.
     static WebGame* Running() { return running_; }
@@ -55,6 +57,8 @@ class WebGame final : public ScriptHost {
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<WebPointerInput> input_;
+    std::unique_ptr<WebBackGesture> back_;
+    bool hidden_ = false;
     std::vector<std::string> pendingCaptures_;  // the game's captures, written once drawn
     double lastFrameMs_ = -1.0;
     long long framesDrawn_ = 0;

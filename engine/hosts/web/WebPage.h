@@ -1,13 +1,21 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <string>
 
-// What the game tells the page's shell (web/index.html).
+// The page around the game (web/index.html): its status line, its visibility, the safe area
+// of the screen, the browser's history for the back gesture, and the sound's clock.
 namespace WebPage {
-// The first frame is drawn: the loading line goes, and the moment is noted for the benchmark.
 void FirstFrameDrawn();
-// The game cannot start: the shell shows the reason in place of the game.
 void Failed(const std::string& reason);
-// The page is being hidden or left; `commit` runs at once, before the browser may stop it.
-void OnHidden(void (*commit)(void*), void* context);
+// changed(context, hidden) when the page is hidden (another tab, the phone's home screen, the
+// page left) or shown again.
+void OnVisibility(void (*changed)(void*, bool hidden), void* context);
+// The safe area's insets in CSS pixels (dp): left, top, right, bottom.
+glm::vec4 SafeArea();
+// Holds the sound's clock while the page is hidden (the music pauses with it).
+void SuspendSound(bool suspended);
+// The back gesture: while `closeUp`, the page holds one history entry of its own, so that the
+// browser's back takes it instead of leaving. True once when the player went back from it.
+bool SyncBackEntry(bool closeUp);
 }  // namespace WebPage

@@ -5,6 +5,7 @@
 //                         "X Y covered by PATH" when something else there takes the tap;
 //                         "not tappable: REASON" when there is no such point
 //   rotation SELECTOR     "W X Y Z", the object's rotation in the world
+//   rect SELECTOR         "X Y W H", the UI element's rectangle in dp from the top left
 //   audio                 "speakers" once sound has started, else "silent"
 #include <emscripten.h>
 
@@ -14,6 +15,7 @@
 
 #include "engine/hosts/web/WebGame.h"
 #include "engine/input/TapAim.h"
+#include "engine/input/UiLayout.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Selector.h"
 #include "platform/GameObject.h"
@@ -32,6 +34,17 @@ std::string Query(WebGame& game, const std::string& query) {
         std::ostringstream out, err;
         ScriptRunner runner(game, out, err);
         return runner.Run(script) == 0 ? out.str() : "error: " + err.str();
+    }
+    if (words[0] == "rect" && words.size() == 2) {
+        SelectorTarget target;
+        if (!ResolveSelector(game.engine(), words[1], target, error)) return "error: " + error;
+        for (const UiElement& e : LayoutUi(game.engine(), game.ScreenDp()))
+            if (e.object == target.object) {
+                std::ostringstream out;
+                out << e.rect.x << ' ' << e.rect.y << ' ' << e.rect.z << ' ' << e.rect.w;
+                return out.str();
+            }
+        return "error: " + words[1] + " is not laid out on a canvas";
     }
     if ((words[0] == "aim" || words[0] == "rotation") && words.size() == 2) {
         SelectorTarget target;

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The installed launcher entry and AppStream metadata pass the desktop's own validators, and
+# name the binary and icon that are installed.
+#   desktop_files.sh BUILD SOURCE
+. "$(dirname "$0")/InstalledLayout.sh"
+
+desktop=$share/applications/$app_id.desktop
+metainfo=$share/metainfo/$app_id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli refuses $metainfo"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not the installed binary"
+[ -f "$share/icons/hicolor/256x256/apps/$icon_name.png" ] || fail "Icon=$icon_name is not installed"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "the metadata does not launch $app_id.desktop"
+grep -q '<release version="[0-9]' "$metainfo" || fail "the metadata's release has no version"
+echo "desktop entry and AppStream metadata are valid"
