@@ -14,8 +14,9 @@ from kit import (CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, closeup, 
 
 ROOT = "Campsite"
 HERE = f"/{ROOT}"
-# Well below the lodge, so that no camera of the lodge has the campsite in its field of view.
-ORIGIN = [-60, -100, 0]
+# High above the lodge: no camera of the lodge looks that far up, so none has the campsite in
+# its field of view (a close-up looking down at a shoe box would see one far below).
+ORIGIN = [-60, 100, 0]
 FACING = [0, 270, 0]  # the overview looks west
 
 # The lodge's doors, as their owners name them: the step that comes out here starts there.

@@ -14,7 +14,7 @@ from rooms.campsite import (DUSK_AMBIENT, camera, dial_buttons, dial_marks, item
 
 ROOT = "Grounds"
 HERE = f"/{ROOT}"
-ORIGIN = [0, -100, -60]  # below the lodge, out of its cameras' view
+ORIGIN = [0, 100, -60]  # high above the lodge, out of its cameras' view
 FACING = [0, 180, 0]  # the overview looks south
 
 FRONT_DOOR = "/LivingHearth/Entrance/FrontDoor/Doorway"
