@@ -98,7 +98,10 @@ class RandomPlayer:
 
 def record(game):
     saved = game.ask("save")
-    data = json.loads(saved[2:])
+    try:
+        data = json.loads(saved[2:])
+    except json.JSONDecodeError:
+        raise Stuck(f"the stored record does not read back: {saved[:200]!r}")
     for name, size in RECORD_SIZES.items():
         if len(data.get(name, [])) != size:
             raise Stuck(f"the stored record's {name} has {len(data.get(name, []))} entries")
