@@ -1,6 +1,6 @@
-"""The campsite behind the living room's back door, at dusk: the hut with its lantern, the fire
-ring, the camp gate with birds on its fence, and beyond the gate the tent with its pole rack,
-the camp table and the small box.
+"""The campsite behind the living room's back door, at dusk: the hut, the lantern on its hook,
+the fire ring, the bird table and the camp gate, and beyond the gate the tent with its pole
+rack and the camp table with the covered plate and the small box.
 
 The room is written in its own frame: the overview camera looks along +z with x to its right,
 and the root turns that frame to face west. Each close-up's tap targets hang under its camera,
@@ -111,14 +111,13 @@ def item_pickup(path, item, position, size, tap, rotation=None, children=None, *
         rotation=rotation)
 
 
-def swing(name, path, axis, to, length=1.2, ease="inOut", extra=None):
+def swing(name, path, axis, to, length=1.2, ease="inOut"):
     """A clip turning the child `path` from rest to `to` degrees about one axis."""
     rest = [0, 0, 0]
     end = list(rest)
     end["xyz".index(axis)] = to
-    tracks = [{"path": path, "property": "rotation", "ease": ease,
-               "keys": [[0, rest], [length, end]]}]
-    return {name: {"tracks": tracks + (extra or [])}}
+    return {name: {"tracks": [{"path": path, "property": "rotation", "ease": ease,
+                               "keys": [[0, rest], [length, end]]}]}}
 
 
 def pine(name, position, height=4.0, spread=1.0, tint=None):
@@ -401,7 +400,7 @@ def camp_chest(here, at, clips):
 
 
 def gate(clips):
-    """The camp gate in its fence (DoorCampPanel on its lock box), the birds on the fence."""
+    """The camp gate in its fence (DoorCampPanel on its lock box); open, a doorway to the tent."""
     here = f"{HERE}/Gate"
     leaf_w, leaf_h = 1.1, 1.25
     kids = []
