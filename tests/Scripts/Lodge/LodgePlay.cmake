@@ -14,3 +14,4 @@ add_test(NAME Lodge.RandomPlayer
             --binary $<TARGET_FILE:hearthside>)
 set_tests_properties(Lodge.RandomPlayer PROPERTIES ENVIRONMENT "${HS_TEST_ENVIRONMENT}"
     TIMEOUT 600)
+add_test(NAME Lodge.SceneRules COMMAND Python3::Interpreter ${HS_LODGE_DIR}/scene_rules_test.py)

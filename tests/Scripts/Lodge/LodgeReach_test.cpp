@@ -13,6 +13,7 @@
 #include "Scripts/Cameras/ZoomCameraSetter.h"
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Menu/TitleMenu.h"
+#include "Scripts/Save/SaveManager.h"
 #include "engine/input/Picking.h"
 #include "engine/input/TapAim.h"
 #include "platform/Clickable.h"
@@ -59,6 +60,12 @@ std::vector<std::string> SmallReachable(Engine& engine) {
 TEST(LodgeReach, EveryTargetOfEveryViewpointCloseUpAndMenuIsLargeEnough) {
     PuzzleRoom room(ScenePath("Main"));
     EnableEveryTapCollider(room.engine());
+    // A first start shows how to play over everything, and a tap anywhere closes it: it is
+    // measured on its own below, with the menu's panels.
+    GameObject* howTo = SaveManager::instance->HowToCanvas;
+    ASSERT_NE(howTo, nullptr);
+    ASSERT_TRUE(howTo->ActiveSelf());
+    howTo->SetActive(false);
     room.Frame();
     std::vector<std::string> small;
     auto check = [&](const std::string& where) {
@@ -83,6 +90,8 @@ TEST(LodgeReach, EveryTargetOfEveryViewpointCloseUpAndMenuIsLargeEnough) {
         ++closeUps;
     }
     EXPECT_GE(closeUps, 44) << "every panel has a close-up";
+    // Something is measured: the ring's arrows are targets a tap lands on.
+    EXPECT_TRUE(AimTap(room.engine(), *room.engine().FindObject("/UI/Right"), kScreen).lands);
     // The menu's panels, one at a time over the ring's first view.
     Menu* menu = nullptr;
     for (Behaviour* b : room.engine().Behaviours())
