@@ -125,7 +125,7 @@ def main():
             rp.act()
             if rp.rng.randrange(RESTART_EVERY) == 0:
                 rp.restart()
-        if game.scene == "Main":
+        if game.scene == "Main" and game.ask("save") != "= none":  # none after a new game
             record(game)
         code, err = game.close()
         if code != 0:
