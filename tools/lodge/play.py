@@ -39,8 +39,8 @@ class Stuck(Exception):
 
 
 class Game:
-    def __init__(self, binary, data, ads, scene, echo=False):
-        cmd = [binary, "--headless", "--data", data, "--ads", ads]
+    def __init__(self, binary, data, ads, scene, echo=False, extra=()):
+        cmd = [binary, "--headless", "--data", data, "--ads", ads, *extra]
         if scene:  # else the game's own first scene
             cmd += ["--scene", scene]
         self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,

@@ -4,9 +4,11 @@ ring and of every close-up of Main (as a new game finds them), and of the clear 
 in one folder, with a contact sheet of them all (contact-sheet.png, its order in index.txt).
 
     tools/lodge/tour.py [--binary build/debug/hearthside] [--out /tmp/lodge-tour] [--size 390x844]
+                        [--solved]
 
 The close-ups are opened the direct way, one at a time from the ring: this is a camera's tour,
-not a player's.
+not a player's. With --solved the walkthrough is played first, up to the gate, so the tour
+shows every panel open and every clue that an opening reveals (Title and Clear left out).
 """
 import argparse
 import os
@@ -18,6 +20,7 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT_DIR = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT_DIR, "tests", "Scripts", "Lodge"))
+sys.path.insert(0, HERE)
 
 from scene_index import SceneIndex  # noqa: E402
 
@@ -25,7 +28,7 @@ SHEET_COLUMNS = 8
 SHEET_SCALE = 4  # each capture a quarter of its size on the sheet
 
 
-def tour_script(out, scene):
+def tour_script(out, scene, solved=False):
     main = SceneIndex(scene)
     lines, names = [], []
 
@@ -33,10 +36,11 @@ def tour_script(out, scene):
         names.append(name)
         lines.extend(["wait 0.6", f"capture {os.path.join(out, name + '.png')}"])
 
-    lines.append("scene Title")
-    shot("00-Title")
-    lines.append(f"scene {scene}")
-    lines.append("call Menu OnDestroyHowToPanel")  # a first start shows how to play
+    if not solved:
+        lines.append("scene Title")
+        shot("00-Title")
+        lines.append(f"scene {scene}")
+        lines.append("call Menu OnDestroyHowToPanel")  # a first start shows how to play
     for view in range(4):
         shot(f"01-View{view}")
         lines.append("call CameraManager TurnRight")
@@ -49,9 +53,28 @@ def tour_script(out, scene):
         lines.append(f"call {path} OnClickObj")
         shot("02-" + setter["zoomCamera"].strip("/").replace("/", "."))
         lines.append("call CameraManager OnBack")
-    lines.append("scene Clear")
-    shot("99-Clear")
+    if not solved:
+        lines.append("scene Clear")
+        shot("99-Clear")
     return lines, names
+
+
+def solved_tour(args, lines):
+    """Plays the walkthrough to the gate, then the tour's commands in the same game."""
+    import json
+    from play import WALKTHROUGH, Game, close_how_to, play_steps
+    with open(WALKTHROUGH, encoding="utf-8") as f:
+        steps = {k: v for k, v in json.load(f).items() if int(k) < 49}
+    game = Game(args.binary, os.path.join(args.out, "data"), "none", args.scene,
+                extra=["--size", args.size])
+    close_how_to(game)
+    play_steps(game, steps, None, 4)
+    for line in lines:
+        game.send(line)
+    code, err = game.close()
+    if code != 0:
+        print(err, file=sys.stderr)
+    return code
 
 
 def read_png(path):
@@ -133,15 +156,20 @@ def main():
     parser.add_argument("--out", default="/tmp/lodge-tour")
     parser.add_argument("--size", default="390x844")
     parser.add_argument("--scene", default="Main", help="another Main, such as a room's draft")
+    parser.add_argument("--solved", action="store_true", help="every panel open first")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     data = os.path.join(args.out, "data")
-    lines, names = tour_script(args.out, args.scene)
-    run = subprocess.run([args.binary, "--headless", "--data", data, "--size", args.size],
-                         input="\n".join(lines) + "\n", capture_output=True, text=True)
-    if run.returncode != 0:
-        print(run.stderr, file=sys.stderr)
-        return 1
+    lines, names = tour_script(args.out, args.scene, args.solved)
+    if args.solved:
+        if solved_tour(args, lines) != 0:
+            return 1
+    else:
+        run = subprocess.run([args.binary, "--headless", "--data", data, "--size", args.size],
+                             input="\n".join(lines) + "\n", capture_output=True, text=True)
+        if run.returncode != 0:
+            print(run.stderr, file=sys.stderr)
+            return 1
     contact_sheet(args.out, names)
     print(f"{len(names)} captures and contact-sheet.png in {args.out}")
     return 0
