@@ -137,7 +137,8 @@ def chest():
         solid("Plate", [0, -0.04, -d / 2 - 0.006], [0.4, 0.11, 0.006], color="#c8b078",
               picture=f"{ROOT}ChestPlate"),
         solid("Foot", [0, -h / 2 - 0.01, 0], [w + 0.02, 0.02, d + 0.02], color="#3a2618"),
-        pickup(bit, "BitLodge", [0, -0.08, 0], size=[0.16, 0.16, 0.03], rotation=[60, 0, 0],
+        # High in the chest, so that the close-up sees it over the front wall once the lid is up.
+        pickup(bit, "BitLodge", [0, 0.1, 0.02], size=[0.16, 0.16, 0.03], rotation=[60, 0, 0],
                color="#f4efe4"),
         # The lid's clip plays on a mount of its own (the dial replays nothing at a restart).
         grouped("LidMount", None, components=[comp("Animation", clip=f"{ROOT}ChestOpen")],
@@ -172,8 +173,9 @@ def guitar():
                       extra=[comp("AudioSource"),
                              comp("GuitarSound",
                                   guitar="guitarStringHigh" if v < 3 else "guitarString")])
-        # Each string's number, under it where the finger plays it.
-        k["children"].append(solid("Number", [0, -0.043, 0.002], [0.013, 0.013, 0.001],
+        # Each string's number, where the finger plays it: in front of the string, which
+        # would hide it otherwise.
+        k["children"].append(solid("Number", [0, -0.043, -0.004], [0.013, 0.013, 0.001],
                                    color="#fdfaf0", picture=f"Digit{v + 1}"))
         keys.append(k)
     strings = grouped("Strings", [0, 0, -0.045], [

@@ -315,8 +315,10 @@ def target(clips):
     here = f"{HERE}/Target"
     size = 1.0
     centre = 1.25
-    pose = ([0, centre, -2.2], [0, 0, 0])
-    card_pose = ([0, centre, -1.7], [0, 0, 0])
+    # Both look from a little to the left: straight on, the vending machine's side stands
+    # between them and the target's right edge.
+    pose = ([-0.65, centre, -2.2], [0, 15, 0])
+    card_pose = ([-0.3, centre, -1.7], [0, 9, 0])
     clips.update(swing("GroundsTargetDown", "Hinge", "x", 80, length=0.6, ease="in"))
     kids = [
         solid("LegL", [-0.35, 0.6, 0.42], [0.06, 1.3, 0.06], rotation=[12, 0, 6],

@@ -423,11 +423,13 @@ def camping_case():
                   tint="#e0e4e8", children=[
                       solid("Print", [0, 0.021, 0], [0.42, 0.28, 0.002], color="#c8ccd2",
                             picture=f"{ROOT}CaseLid", rotation=[90, 0, 0]),
-                      solid("Handle", [0, 0.03, -0.17], [0.14, 0.025, 0.025], color="#2a2a2c")]),
+                      # On the lid's front edge, below its top, so that it hides none of the print.
+                      solid("Handle", [0, -0.004, -0.178], [0.14, 0.022, 0.022],
+                            color="#2a2a2c")]),
         ])]),
         pickup(burner, "GasBurner", [0, 0.0, 0.0], size=[0.2, 0.16, 0.04], rotation=[55, 0, 0],
                color="#f4efe4"),
-        camera("CloseUp", [0, 0.02 + d * 0.34, -d * 0.94], rotation=[20, 0, 0], fov=50,
+        camera("CloseUp", [0, 0.02 + d * 0.5, -d * 0.86], rotation=[30, 0, 0], fov=50,
                children=[dial_buttons(case, "DuraluminLodgePanel", cam, 6, y=-33)]),
     ])
     shelf = grouped("MugShelf", [CASE_X, 1.38, 2.33], [
@@ -723,13 +725,17 @@ def pictures():
                "stroke": "#2a2a2a", "width": 1.5} for i in range(6)]
     pics[f"{ROOT}CasePlate"] = {"note": "the camping case's lock: six blank buttons",
                                 "size": [192, 48], "shapes": plate}
+    # Six mugs in a row with their handles hidden, and what to read off the shelf, in letters
+    # big enough for the close-up's slanted view of the lid.
     lid = [{"rect": [2, 2, 188, 124], "radius": 8, "stroke": "#8a9098", "width": 3},
-           {"text": "CAMP STOVE", "at": [96, 22], "size": 16, "bold": True, "fill": "#3a4048"}]
+           {"text": "CAMP STOVE", "at": [96, 16], "size": 15, "bold": True, "fill": "#3a4048"}]
     for i in range(6):
-        cx = 26 + 28 * i
-        lid += [{"rect": [cx - 9, 62, 18, 22], "radius": 3, "stroke": "#3a4048", "width": 2},
-                {"text": "?", "at": [cx, 74], "size": 12, "bold": True, "fill": "#3a4048"}]
-    lid.append({"text": "handles first", "at": [96, 106], "size": 13, "fill": "#3a4048"})
+        cx = 21 + 30 * i
+        lid += [{"rect": [cx - 8, 32, 16, 24], "radius": 2, "fill": "#fdfaf0",
+                 "stroke": "#3a4048", "width": 2},
+                {"text": "?", "at": [cx + 12, 44], "size": 13, "bold": True, "fill": "#b8402c"}]
+    lid += [{"text": "HANDLES", "at": [96, 80], "size": 26, "bold": True, "fill": "#3a4048"},
+            {"text": "= ARROWS", "at": [96, 108], "size": 20, "bold": True, "fill": "#3a4048"}]
     pics[f"{ROOT}CaseLid"] = {"note": "the case's lid: six mugs with their handles hidden",
                               "size": [192, 128], "shapes": lid}
     cal = [{"rect": [2, 2, 60, 76], "fill": "#fdfaf0", "stroke": "#6b4a2b", "width": 2},
