@@ -3,8 +3,8 @@ it, the cupboard with a locked left door and a wired right door) and its west wa
 entrance: the front door, the clog box, the dust bin, the taped carton, the bedroom door).
 
 Each wall is built in a frame of its own, as the ring's camera sees it: x to the right, y up,
-z away from the viewer, who stands at (0, EYE, 0) in the middle of the room; the wall's
-surface is at z = 4. The frame is turned onto the room's south or west wall.
+z away from the viewer, who stands at (0, EYE, -STAND_BACK), a little behind the middle of the
+room; the wall's surface is at z = 4. The frame is turned onto the room's south or west wall.
 
 Finding things: from the ring a tap lands on an invisible plate standing well into the room
 (a "Zoom" object, or a door panel itself), which opens that furniture's close-up. Every close-up
@@ -20,7 +20,9 @@ from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp, cyl
 ROOT = "LivingHearth"
 R = f"/{ROOT}"
 EYE = 1.55
-STAND_BACK = 0.0  # the ring looks at these walls from the middle of the room
+# The ring looks at these walls from this far behind the middle of the room, so that a phone
+# held upright sees the whole hearth or both doors, clear of the turning arrows.
+STAND_BACK = 1.5
 WALL = 4.0
 MIN_DP = 60  # the least side of a ring plate on screen
 # Where the ring's tap plates stand, in each wall's frame: out of the other wall's view.
@@ -537,6 +539,10 @@ def hearth():
     children = [
         fireplace(), painting(), cupboard(),
         antlers(),
+        # A rug to warm one's feet on, before the hearth stone.
+        solid("HearthRug", [FIRE_X, 0.008, 2.72], [1.3, 0.012, 0.72], surface="WoolRug",
+              tint="#d8c0a0"),
+        solid("HearthRugBorder", [FIRE_X, 0.005, 2.72], [1.42, 0.008, 0.84], color="#5a3a2a"),
         camera("FireCloseUp", [FIRE_X + 0.14, 0.98, 1.6], fire_target, fov=66),
         camera("CupboardCloseUp", [CUP_X, 0.85, 1.7], cup_target, fov=58),
         ring_zoom("FireZoom", H, fire_cam, [FIRE_X, 0.56, BREAST_Z], [1.3, 1.2],
@@ -609,7 +615,8 @@ def front_door():
         local = [(v - 1) * 0.07, -0.05, 0.85 - 0.035]
         keys.append(key(f"{cam}/Keys", name, local, [0.055, 0.055, 0.03],
                         [bind(panel, "LodgeDoorPanel.OnContinuosInputButton", v)], KEY_CLIP,
-                        dict(surface="BrushedSteel", tint="#d8b25a")))
+                        dict(surface="BrushedSteel", tint="#d8b25a"),
+                        lamp_color="#ff9a1a"))  # a pale lamp is lost on the brass plate
     at, size = plate_for([FRONT_X, FRONT_H / 2 + 0.05, WALL], [FRONT_W + 0.2, FRONT_H + 0.1],
                          ENTRY_Z)
     d_at, d_size = plate_for([FRONT_X, FRONT_H / 2, WALL], [FRONT_W, FRONT_H], ENTRY_Z - 0.05)

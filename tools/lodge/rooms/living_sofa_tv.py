@@ -18,6 +18,7 @@ import math
 import kit
 from kit import (CLICK, MANAGERS, SUCCESS, bind, box, comp, cylinder, obj, piece,
                  wedge)
+from rooms.living_hearth_entry import STAND_BACK as HEARTH_STAND_BACK
 
 ROOT = "LivingRoom"
 HERE = f"/{ROOT}"
@@ -100,10 +101,11 @@ def aim(eye, target):
 def ring_views():
     """The ring. The sofa and TV walls are seen from far back, near the opposite walls, and
     to one side of the hearth's and the entrance's tap plates (which stand between the middle
-    of the room and those walls, made for an eye in the middle); the hearth and the entrance
-    walls are seen from the middle, where their plates expect the eye."""
+    of the room and those walls, made for the eye the hearth module stands back to); the
+    hearth and the entrance walls are seen from that eye, a little behind the middle."""
+    back = HEARTH_STAND_BACK
     spots = [([SOFA_U, EYE, -2.8], [PITCH, 0, 0]), ([-2.8, EYE, 1.8], [PITCH, 90, 0]),
-             ([0, EYE, 0], [8, 180, 0]), ([0, EYE, 0], [8, 270, 0])]
+             ([0, EYE, back], [5, 180, 0]), ([back, EYE, 0], [5, 270, 0])]
     return [obj(f"View{i}", at, rotation=rot) for i, (at, rot) in enumerate(spots)]
 
 
