@@ -66,11 +66,12 @@ async function slots(page) {
   return { items: match[1].split(" "), selected: match[2] };
 }
 
-async function select(page, item) {
+async function select(page, item, again = false) {
   const { items, selected } = await slots(page);
   const at = items.indexOf(item);
   assert.ok(at >= 0, `${item} is in the item box (${items.join(" ")})`);
   if (selected !== String(at)) await tapObject(page, `/UI/ItemBox/Slot${at}`);
+  if (again) await tapObject(page, `/UI/ItemBox/Slot${at}`);  // a second tap opens the zoom view
 }
 
 async function turnTo(page, view) {
@@ -88,6 +89,14 @@ async function play(page, line) {
   if (verb === "tap") await tapObject(page, rest[0]);
   else if (verb === "back") await tapObject(page, "/UI/Back");
   else if (verb === "select") await select(page, rest[0]);
+  else if (verb === "inspect") await select(page, rest[0], true);
+  else if (verb === "combine") {
+    // One half in the zoom view, the other selected, then a tap on the one in view.
+    await select(page, rest[0], true);
+    await select(page, rest[1]);
+    await tapObject(page, "ZoomObj");
+    await tapObject(page, "/Zoom/Panel/Close");
+  }
   else if (verb === "wait") {
     await page.waitForTimeout(Number(rest[0]) * 1000);
     await nextFrames(page, 2);
