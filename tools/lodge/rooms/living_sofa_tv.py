@@ -369,7 +369,8 @@ def back_door():
         comp("AudioSource"),
         comp("DoorLodgePanel", openBox=SUCCESS, BoxPalauNiumner=wheels,
              item=f"{here}/Doorway", hint=MANAGERS,
-             ClearedAction=[bind(here, "Animation.Play")]),
+             ClearedAction=[bind(here, "Animation.Play"),
+                            bind(f"{EAST}/TVBoard/TV/Win", "GameObject.SetActive", True)]),
     ] + kit.zoom_target(panel, camera), door_leaf(w, h) + [
         kit.canvas("Wheels", camera, wheel_buttons),
     ] + lock)
@@ -850,10 +851,12 @@ def tv(here, at, live):
         p("Led", [0.31, 0.14, -0.027], box([0.012, 0.008, 0.004], color="#60d060", glow=1.0),
           active=False),
     ]
+    # The game's end screen, over the start screen once the controller has won it (the
+    # room's copy too, so that the ring sees the TV as the close-up left it).
+    body.append(p("Win", [0, 0.34, -0.033], box([0.66, 0.39, 0.002], color="#101418",
+                                                picture=f"{ROOT}TVWin", glow=0.9),
+                  active=False))
     if live:
-        body.append(p("Win", [0, 0.34, -0.033], box([0.66, 0.39, 0.002], color="#101418",
-                                                    picture=f"{ROOT}TVWin", glow=0.9),
-                      active=False))
         controller_cover = f"{here.rsplit('/', 1)[0]}/Controller/Unplugged"
         room_screen = f"{EAST}/TVBoard/TV/Screen"
         return [obj("TV", at, [
@@ -902,7 +905,8 @@ def controller(here, at, live):
         comp("Animation", clip=f"{ROOT}PadWin"),
         comp("ControllerPanel", pushButton=CLICK, openBox=SUCCESS,
              item=f"{here.rsplit('/', 1)[0]}/TV/Win", hint=MANAGERS,
-             ClearedAction=[bind(here, "Animation.Play")]),
+             ClearedAction=[bind(here, "Animation.Play"),
+                            bind(f"{EAST}/TVBoard/TV/Win", "GameObject.SetActive", True)]),
     ] + kit.zoom_target(here, camera), [
         obj("Pad", children=pad + [caps, canvas]),
         closeup("KeysCloseUp", eye, aim(eye, [0.05, 0.04, 0.0]), fov=45),
