@@ -543,8 +543,8 @@ HINTS = {
         "blade could split it.",
     36: "The target by the grounds' gate waits for a shot. Select the rifle from the wall and "
         "tap the bullseye.",
-    39: "The shot target tipped back on a card with five marks. The post box's dial wants "
-        "them, left to right.",
+    39: "Behind the shot target hangs a card of five marks. The post box's dial wants them, "
+        "left to right.",
     42: "A patch of loose dirt lies on the lawn, a red rag on a stake beside it. Dig there with "
         "the scoop.",
     43: "The vending machine's slot takes a 100-yen coin. Use the one dug out of the dirt, then "
