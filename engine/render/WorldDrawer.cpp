@@ -12,6 +12,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/WorldShaders.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneIndex.h"
 #include "platform/Clickable.h"
 #include "platform/ContactShade.h"
 #include "platform/CylinderRenderer.h"
@@ -177,9 +178,9 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
             glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), t.localPosition) *
                               glm::mat4_cast(t.localRotation) *
                               glm::scale(glm::mat4(1.0f), t.localScale);
-            if (auto* button = o.GetComponent<Clickable>())
+            if (auto* button = SceneIndex::Find<Clickable>(o, SceneIndex::kClickable))
                 pressed = pressed || button->ShowsPressed(now);
-            auto* mesh = o.GetComponent<MeshRenderer>();
+            auto* mesh = SceneIndex::Find<MeshRenderer>(o, SceneIndex::kMeshRenderer);
             if (mesh && mesh->enabled) {
                 glm::mat4 model = world * glm::scale(glm::mat4(1.0f), mesh->size);
                 // Shapes wholly outside the view never reach the GL: a room is mostly behind you.
@@ -213,7 +214,7 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
                                                            perMetre.x, perMetre.y});
                     g.instances.insert(g.instances.end(),
                                        {pressed ? kPressedBrightness : 1.0f, 0.0f, 0.0f, 0.0f});
-                    auto* shade = o.GetComponent<ContactShade>();
+                    auto* shade = SceneIndex::Find<ContactShade>(o, SceneIndex::kContactShade);
                     if (shade && shade->enabled && shade->strength > 0.0f) {
                         glm::vec3 axisX(model[0]), axisZ(model[2]);
                         float halfX = 0.5f * glm::length(axisX), halfZ = 0.5f * glm::length(axisZ);

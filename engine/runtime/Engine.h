@@ -25,6 +25,7 @@ struct ClassInfo;
 struct BuiltScene;
 class CanvasGroup;
 class ReviewService;
+class SceneIndex;
 struct TemplateAsset;
 class UrlOpener;
 
@@ -76,6 +77,8 @@ class Engine {
     void Awaken(const std::vector<Behaviour*>& behaviours);
     const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
     GameObject* Instantiate(const TemplateAsset& source);
+    // The scene's components by kind, and the UI layout kept with them.
+    SceneIndex& Index() const { return *index_; }
 
     // --- frames -------------------------------------------------------------------------
     // Runs one frame: Starts due, every Update, routines and tweens, removal of destroyed
@@ -141,6 +144,7 @@ class Engine {
     void RemoveDestroyed();
     void ClearScene(bool keepSurvivors);
     void ForgetObjectTree(GameObject& object);
+    void ForgetSoundsAndTweens(GameObject& object);
     void NoteBindingsIntoDeadTrees(const std::vector<GameObject*>& staying,
                                    const std::function<bool(const GameObject&)>& dying);
     void RebindOrphanedBindings();
@@ -159,6 +163,7 @@ class Engine {
     std::string sceneName_, scenePath_, pendingScene_;
     // Before the objects, so that it outlives the players in them.
     AnimationPlayers animations_;
+    std::unique_ptr<SceneIndex> index_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     // Bindings whose targets are being freed, to be bound again by path once they are.
     struct Orphaned {
