@@ -140,7 +140,40 @@ void Engine::ForgetSoundsAndTweens(GameObject& object) {
     for (const auto& child : object.Children()) ForgetSoundsAndTweens(*child);
 }
 
+namespace {
+// Whether the object, and each above it, is named as the path says and not destroyed.
+bool StandsAt(const GameObject& object, std::string_view path) {
+    std::size_t end = path.size();
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        const std::string& name = o->name;
+        if (o->IsDestroyed() || end < name.size() + 1 ||
+            path.compare(end - name.size(), name.size(), name) != 0 ||
+            path[end - name.size() - 1] != '/')
+            return false;
+        end -= name.size() + 1;
+    }
+    return end == 0;
+}
+}  // namespace
+
 GameObject* Engine::FindObject(const std::string& path) const {
+    if (found_.departures != index_->Departures() || found_.byPath.size() > 4096) {
+        found_.byPath.clear();
+        found_.departures = index_->Departures();
+    }
+    if (auto it = found_.byPath.find(path); it != found_.byPath.end()) {
+        GameObject* o = it->second;
+        const GameObject* top = o;
+        while (top->Parent()) top = top->Parent();
+        if (index_->Holds(*top) && StandsAt(*o, path)) return o;
+        found_.byPath.erase(it);
+    }
+    GameObject* o = SearchObject(path);
+    if (o && index_->Holds(*o)) found_.byPath.emplace(path, o);
+    return o;
+}
+
+GameObject* Engine::SearchObject(const std::string& path) const {
     if (path.size() < 2 || path[0] != '/') return nullptr;
     std::size_t start = 1;
     const GameObject* current = nullptr;

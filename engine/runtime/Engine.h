@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/InputState.h"
@@ -165,6 +166,14 @@ class Engine {
     AnimationPlayers animations_;
     std::unique_ptr<SceneIndex> index_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    // Objects found by path before: a scene of thousands of rooms is not searched root by root
+    // for every tap of a script. Let go whenever an object leaves the scene.
+    struct FoundPaths {
+        std::unordered_map<std::string, GameObject*> byPath;
+        std::uint64_t departures = 0;
+    };
+    mutable FoundPaths found_;
+    GameObject* SearchObject(const std::string& path) const;
     // Bindings whose targets are being freed, to be bound again by path once they are.
     struct Orphaned {
         Binding* binding;

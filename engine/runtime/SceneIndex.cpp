@@ -85,8 +85,13 @@ void SceneIndex::Attach(GameObject& tree) {
     ++version_;
 }
 
+bool SceneIndex::Holds(const GameObject& object) const {
+    return object.index_ == this;
+}
+
 void SceneIndex::Detach(GameObject& tree) {
     if (tree.index_ != this) return;
+    ++departures_;
     for (const auto& c : tree.components_) Remove(*c);
     tree.index_ = nullptr;
     for (const auto& child : tree.children_) Detach(*child);

@@ -59,6 +59,9 @@ class SceneIndex {
     // deactivated or destroyed, or gains a component.
     std::uint64_t Version() const { return version_; }
     void Touch() { ++version_; }
+    // Bumped whenever an object leaves the scene (and may then be freed).
+    std::uint64_t Departures() const { return departures_; }
+    bool Holds(const GameObject& object) const;
 
     UiLayoutCache& Layout() { return *layout_; }
 
@@ -82,5 +85,6 @@ class SceneIndex {
     std::vector<Component*> lists_[kListedKinds];
     int holes_[kListedKinds] = {};
     std::uint64_t version_ = 1;
+    std::uint64_t departures_ = 0;
     std::unique_ptr<UiLayoutCache> layout_;
 };

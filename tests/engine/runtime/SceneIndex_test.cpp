@@ -184,3 +184,50 @@ TEST(SceneIndex, TheLayoutIsLaidOutAgainOnlyWhenSomethingItReadsChanged) {
 }
 
 }  // namespace
+
+// Paths found once are remembered; what stands at a path must still be what a search finds.
+TEST(SceneIndex, AnObjectFoundByPathIsFoundThereOnlyWhileItStandsThere) {
+    struct Case {
+        const char* name;
+        std::function<void(EngineFixture&)> change;
+        const char* path;
+        const char* expected;  // the new path of what is found there, "" for nothing
+    };
+    const Case cases[] = {
+        {"renamed", [](EngineFixture& f) { f.Object("/Room/Box").name = "Crate"; }, "/Room/Box",
+         ""},
+        {"renamed, at its new name", [](EngineFixture& f) { f.Object("/Room/Box").name = "Crate"; },
+         "/Room/Crate", "/Room/Crate"},
+        {"moved to another room",
+         [](EngineFixture& f) { f.Object("/Room/Box").SetParent(&f.Object("/Hall")); }, "/Room/Box",
+         ""},
+        {"destroyed, before its frame ends",
+         [](EngineFixture& f) { f.Object("/Room/Box").Destroy(); }, "/Room/Box", ""},
+        {"destroyed and made again",
+         [](EngineFixture& f) {
+             f.Object("/Room/Box").Destroy();
+             f.Frames(1);
+             f.Object("/Room").AddChild(std::make_unique<GameObject>("Box"))->name = "Box";
+         },
+         "/Room/Box", "/Room/Box"},
+        {"its room destroyed", [](EngineFixture& f) { f.Object("/Room").Destroy(); }, "/Room/Box",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture f;
+        f.Load(
+            R"({"objects": [{"name": "Room", "children": [{"name": "Box"}]}, {"name": "Hall"}]})");
+        GameObject* before = f.engine().FindObject("/Room/Box");
+        ASSERT_NE(before, nullptr);
+        c.change(f);
+        GameObject* found = f.engine().FindObject(c.path);
+        if (!*c.expected) {
+            EXPECT_EQ(found, nullptr) << found->Path();
+        } else {
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->Path(), c.expected);
+            EXPECT_FALSE(found->IsDestroyed());
+        }
+    }
+}
