@@ -76,58 +76,57 @@ std::string MakeScene(int objects) {
     return s.str();
 }
 
-struct Sample {
-    int objects = 0;
-    double loadMs = 0, teardownMs = 0;
-    double parseMs = 0, buildMs = 0, startMs = 0;  // the load's phases, timed apart
+// One load of the scene file into a fresh engine, timed as a whole and then again phase by
+// phase, and the engine's teardown.
+struct Times {
+    double load = 0, teardown = 0, parse = 0, build = 0, start = 0;
 };
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-Sample LoadsOf(int objects, const std::string& folder, AssetDatabase& assets) {
-    const std::string path = folder + "/Scale" + std::to_string(objects) + ".json";
-    std::ofstream(path) << MakeScene(objects);
+Times LoadOnce(const std::string& path, AssetDatabase& assets) {
     MemoryPreferenceStore prefs;
     Engine::Services services;
     services.prefs = &prefs;
     services.assets = &assets;
-    std::vector<double> loads, teardowns, parses, builds, starts;
     auto ms = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     };
-    const int rounds = objects >= 32000 ? 5 : objects >= 8000 ? 9 : 21;
-    for (int r = 0; r < rounds + 1; ++r) {
-        auto engine = std::make_unique<Engine>(services);
-        std::string error;
-        const auto start = Clock::now();
-        if (!engine->LoadScene(path, error)) throw std::runtime_error(error);
-        const auto loaded = Clock::now();
-        engine.reset();
-        const auto gone = Clock::now();
-        // The same load again, phase by phase.
-        engine = std::make_unique<Engine>(services);
-        const auto t0 = Clock::now();
-        auto document = std::make_shared<JsonDocument>();
-        if (!document->ParseFile(path, error)) throw std::runtime_error(error);
-        const auto t1 = Clock::now();
-        auto built = SceneLoader(assets).LoadDocument(document, path, error);
-        if (!built) throw std::runtime_error(error);
-        const auto t2 = Clock::now();
-        engine->StartScene(std::move(built));
-        const auto t3 = Clock::now();
-        engine.reset();
-        if (r == 0) continue;  // warm
-        loads.push_back(ms(start, loaded));
-        teardowns.push_back(ms(loaded, gone));
-        parses.push_back(ms(t0, t1));
-        builds.push_back(ms(t1, t2));
-        starts.push_back(ms(t2, t3));
+    Times t;
+    auto engine = std::make_unique<Engine>(services);
+    std::string error;
+    const auto start = Clock::now();
+    if (!engine->LoadScene(path, error)) throw std::runtime_error(error);
+    const auto loaded = Clock::now();
+    engine.reset();
+    const auto gone = Clock::now();
+    t.load = ms(start, loaded);
+    t.teardown = ms(loaded, gone);
+    engine = std::make_unique<Engine>(services);
+    const auto t0 = Clock::now();
+    auto document = std::make_shared<JsonDocument>();
+    if (!document->ParseFile(path, error)) throw std::runtime_error(error);
+    const auto t1 = Clock::now();
+    auto built = SceneLoader(assets).LoadDocument(document, path, error);
+    if (!built) throw std::runtime_error(error);
+    const auto t2 = Clock::now();
+    engine->StartScene(std::move(built));
+    const auto t3 = Clock::now();
+    t.parse = ms(t0, t1);
+    t.build = ms(t1, t2);
+    t.start = ms(t2, t3);
+    return t;
+}
+
+// Each field's median, or its least, over the samples.
+Times Summary(std::vector<Times> samples, bool least) {
+    Times out;
+    for (double Times::*field :
+         {&Times::load, &Times::teardown, &Times::parse, &Times::build, &Times::start}) {
+        std::vector<double> v;
+        for (const Times& t : samples) v.push_back(t.*field);
+        std::sort(v.begin(), v.end());
+        out.*field = least ? v.front() : v[v.size() / 2];
     }
-    return {objects,        Median(loads),  Median(teardowns),
-            Median(parses), Median(builds), Median(starts)};
+    return out;
 }
 
 }  // namespace
@@ -147,28 +146,42 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::vector<Sample> samples;
+    std::vector<std::string> paths;
+    for (int objects : sizes) {
+        paths.push_back(folder + "/Scale" + std::to_string(objects) + ".json");
+        std::ofstream(paths.back()) << MakeScene(objects);
+    }
+    // The sizes take turns, each as many loads a round as make up about the same time, so that
+    // a change in the machine's load falls on all of them alike.
+    std::vector<std::vector<Times>> samples(sizes.size());
     try {
-        for (int objects : sizes) samples.push_back(LoadsOf(objects, folder, assets));
+        for (std::size_t i = 0; i < sizes.size(); ++i) LoadOnce(paths[i], assets);  // warm
+        for (int round = 0; round < 7; ++round)
+            for (std::size_t i = 0; i < sizes.size(); ++i)
+                for (int k = 0; k < std::max(1, 32000 / sizes[i] / 2); ++k)
+                    samples[i].push_back(LoadOnce(paths[i], assets));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     std::filesystem::remove_all(folder);
-    std::printf("a scene file read, built and started (median), and the engine taken down\n");
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const Sample& s = samples[i];
+    std::printf(
+        "a scene file read, built and started, and the engine taken down; ms, median "
+        "(least) of %zu to %zu loads\n",
+        samples.back().size(), samples.front().size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const Times m = Summary(samples[i], false), l = Summary(samples[i], true);
         std::printf(
-            "  %6d objects: load %8.2f ms (parse %.2f, build %.2f, start %.2f), teardown "
-            "%.2f ms\n",
-            s.objects, s.loadMs, s.parseMs, s.buildMs, s.startMs, s.teardownMs);
+            "  %6d objects: load %7.2f (%7.2f): parse %.2f, build %.2f, start %.2f; "
+            "teardown %.2f\n",
+            sizes[i], m.load, l.load, m.parse, m.build, m.start, m.teardown);
         if (i == 0) continue;
-        const Sample& p = samples[i - 1];
+        const Times pm = Summary(samples[i - 1], false), pl = Summary(samples[i - 1], true);
         std::printf(
-            "    x%.0f objects: load x%.2f (goal <= 4.4); parse x%.2f, build x%.2f, start "
-            "x%.2f, teardown x%.2f\n",
-            static_cast<double>(s.objects) / p.objects, s.loadMs / p.loadMs, s.parseMs / p.parseMs,
-            s.buildMs / p.buildMs, s.startMs / p.startMs, s.teardownMs / p.teardownMs);
+            "    x%.0f objects: load x%.2f (least x%.2f), goal <= 4.4; parse x%.2f, build "
+            "x%.2f, start x%.2f, teardown x%.2f\n",
+            static_cast<double>(sizes[i]) / sizes[i - 1], m.load / pm.load, l.load / pl.load,
+            m.parse / pm.parse, m.build / pm.build, m.start / pm.start, m.teardown / pm.teardown);
     }
     return 0;
 }
