@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iostream>
 
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
@@ -83,9 +84,8 @@ WorldDrawer::WorldDrawer(const AssetDatabase& assets, PictureLookup pictures)
 
     shadeProgram_.id = LinkProgram(kShadeVertex, kShadeFragment, "", error_);
     shadeProgram_.viewProj = glGetUniformLocation(shadeProgram_.id, "uViewProj");
-    // The plain variant is the one nearly every frame needs; the others are built when first
-    // used.
-    ProgramFor(false, false, false);
+    // Each variant of the world program is built the first time a shape needs it, so a scene
+    // pays (in time, and in a software driver's memory for its code) only for what it shows.
 }
 
 WorldDrawer::~WorldDrawer() {
@@ -146,7 +146,13 @@ const WorldDrawer::Program& WorldDrawer::ProgramFor(bool surfaced, bool pixelLig
                           (pixelLight ? "#define PIXEL_LIGHT\n" : "") +
                           (pictured ? "#define PICTURE\n" : "");
     Program p;
-    p.id = LinkProgram(kWorldVertex, kWorldFragment, defines, error_);
+    std::string failed;
+    p.id = LinkProgram(kWorldVertex, kWorldFragment, defines, failed);
+    if (!failed.empty()) {
+        // Found in the middle of play: said once, as its shapes will be missing.
+        std::cerr << "world shader variant " << variant << " did not build: " << failed << '\n';
+        error_ += failed;
+    }
     p.viewProj = glGetUniformLocation(p.id, "uViewProj");
     p.light = glGetUniformLocation(p.id, "uLight");
     p.lightColor = glGetUniformLocation(p.id, "uLightColor");
