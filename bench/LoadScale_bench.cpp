@@ -1,9 +1,11 @@
 // Loading and starting scenes of 2,000, 8,000 and 32,000 objects from their files, in rooms of
 // 20 objects as SceneLoad_bench lays them out: five panels with references, lists and
 // bindings, and props with renderers and colliders. The goal: each four times the objects
-// costs 4.4 times the time or less, so that the load grows with the scene and no faster.
+// costs 4.4 times the time or less, so that the load grows with the scene and no faster. Timed
+// twice: loads back to back, and each after the processor caches were cleared.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +84,18 @@ struct Times {
     double load = 0, teardown = 0, parse = 0, build = 0, start = 0;
 };
 
-Times LoadOnce(const std::string& path, AssetDatabase& assets) {
+// Reads through more memory than the processor's caches hold, as a scene change after minutes
+// of play finds them full of other things; otherwise a small scene loaded again and again is
+// read from caches a large one does not fit in.
+void ClearCaches() {
+    static std::vector<std::uint64_t> other(64u << 20 >> 3, 1);
+    std::uint64_t sum = 0;
+    for (std::uint64_t& v : other) sum += v++;
+    volatile std::uint64_t keep = sum;
+    (void)keep;
+}
+
+Times LoadOnce(const std::string& path, AssetDatabase& assets, bool cold) {
     MemoryPreferenceStore prefs;
     Engine::Services services;
     services.prefs = &prefs;
@@ -93,6 +106,7 @@ Times LoadOnce(const std::string& path, AssetDatabase& assets) {
     Times t;
     auto engine = std::make_unique<Engine>(services);
     std::string error;
+    if (cold) ClearCaches();
     const auto start = Clock::now();
     if (!engine->LoadScene(path, error)) throw std::runtime_error(error);
     const auto loaded = Clock::now();
@@ -101,6 +115,7 @@ Times LoadOnce(const std::string& path, AssetDatabase& assets) {
     t.load = ms(start, loaded);
     t.teardown = ms(loaded, gone);
     engine = std::make_unique<Engine>(services);
+    if (cold) ClearCaches();
     const auto t0 = Clock::now();
     auto document = std::make_shared<JsonDocument>();
     if (!document->ParseFile(path, error)) throw std::runtime_error(error);
@@ -151,37 +166,42 @@ int main(int argc, char** argv) {
         paths.push_back(folder + "/Scale" + std::to_string(objects) + ".json");
         std::ofstream(paths.back()) << MakeScene(objects);
     }
-    // The sizes take turns, each as many loads a round as make up about the same time, so that
-    // a change in the machine's load falls on all of them alike.
-    std::vector<std::vector<Times>> samples(sizes.size());
-    try {
-        for (std::size_t i = 0; i < sizes.size(); ++i) LoadOnce(paths[i], assets);  // warm
-        for (int round = 0; round < 7; ++round)
-            for (std::size_t i = 0; i < sizes.size(); ++i)
-                for (int k = 0; k < std::max(1, 32000 / sizes[i] / 2); ++k)
-                    samples[i].push_back(LoadOnce(paths[i], assets));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+    for (bool cold : {false, true}) {
+        // The sizes take turns, each as many loads a round as make up about the same time, so
+        // that a change in the machine's load falls on all of them alike.
+        std::vector<std::vector<Times>> samples(sizes.size());
+        try {
+            for (std::size_t i = 0; i < sizes.size(); ++i) LoadOnce(paths[i], assets, cold);
+            for (int round = 0; round < 7; ++round)
+                for (std::size_t i = 0; i < sizes.size(); ++i)
+                    for (int k = 0; k < std::max(1, 32000 / sizes[i] / 2); ++k)
+                        samples[i].push_back(LoadOnce(paths[i], assets, cold));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        std::printf(
+            "%s: a scene file read, built and started, and the engine taken down; ms, median "
+            "(least) of %zu to %zu loads\n",
+            cold ? "caches cleared before each load"
+                 : "loads back to back (a small scene stays in the caches)",
+            samples.back().size(), samples.front().size());
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const Times m = Summary(samples[i], false), l = Summary(samples[i], true);
+            std::printf(
+                "  %6d objects: load %7.2f (%7.2f): parse %.2f, build %.2f, start %.2f; "
+                "teardown %.2f\n",
+                sizes[i], m.load, l.load, m.parse, m.build, m.start, m.teardown);
+            if (i == 0) continue;
+            const Times pm = Summary(samples[i - 1], false), pl = Summary(samples[i - 1], true);
+            std::printf(
+                "    x%.0f objects: load x%.2f (least x%.2f), goal <= 4.4; parse x%.2f, build "
+                "x%.2f, start x%.2f, teardown x%.2f\n",
+                static_cast<double>(sizes[i]) / sizes[i - 1], m.load / pm.load, l.load / pl.load,
+                m.parse / pm.parse, m.build / pm.build, m.start / pm.start,
+                m.teardown / pm.teardown);
+        }
     }
     std::filesystem::remove_all(folder);
-    std::printf(
-        "a scene file read, built and started, and the engine taken down; ms, median "
-        "(least) of %zu to %zu loads\n",
-        samples.back().size(), samples.front().size());
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const Times m = Summary(samples[i], false), l = Summary(samples[i], true);
-        std::printf(
-            "  %6d objects: load %7.2f (%7.2f): parse %.2f, build %.2f, start %.2f; "
-            "teardown %.2f\n",
-            sizes[i], m.load, l.load, m.parse, m.build, m.start, m.teardown);
-        if (i == 0) continue;
-        const Times pm = Summary(samples[i - 1], false), pl = Summary(samples[i - 1], true);
-        std::printf(
-            "    x%.0f objects: load x%.2f (least x%.2f), goal <= 4.4; parse x%.2f, build "
-            "x%.2f, start x%.2f, teardown x%.2f\n",
-            static_cast<double>(sizes[i]) / sizes[i - 1], m.load / pm.load, l.load / pl.load,
-            m.parse / pm.parse, m.build / pm.build, m.start / pm.start, m.teardown / pm.teardown);
-    }
     return 0;
 }
