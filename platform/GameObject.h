@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Transform.h"
 
-class Scene;
+class SceneIndex;
 
 // A node of the scene tree. A parent owns its children; the scene owns the roots.
 class GameObject {
@@ -24,7 +25,7 @@ class GameObject {
 
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -64,11 +65,15 @@ class GameObject {
     void Destroy();
     bool IsDestroyed() const { return destroyed_; }
 
-    Scene* scene = nullptr;
     // Kept when another scene replaces this one.
     bool keepOnLoad = false;
 
   private:
+    friend class SceneIndex;
+    // The running scene this object is part of (null while it is being built or after it
+    // left), and the kinds of its components.
+    SceneIndex* index_ = nullptr;
+    std::uint32_t kinds_ = 0;
     bool active_ = true;
     bool destroyed_ = false;
     Transform transform_;

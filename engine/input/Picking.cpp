@@ -6,12 +6,12 @@
 #include <limits>
 
 #include "engine/input/ColliderShapes.h"
-#include "engine/runtime/Engine.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/input/Taps.h"
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneIndex.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -27,46 +27,74 @@ bool Contains(const glm::vec4& r, glm::vec2 p) {
     return p.x >= r.x && p.x < r.x + r.z && p.y >= r.y && p.y < r.y + r.w;
 }
 
-// Active objects from o down. withCameraCanvases false leaves out the trees under canvases
-// drawn through a camera (those go with their canvas).
-template <class F>
-void Walk(GameObject& o, bool withCameraCanvases, F& visit) {
-    if (!o.ActiveSelf() || o.IsDestroyed() || (!withCameraCanvases && IsCameraCanvas(o))) return;
-    visit(o);
-    for (const auto& child : o.Children()) Walk(*child, withCameraCanvases, visit);
-}
-
-// Active objects of the world, without the trees under camera-drawn canvases.
-template <class F>
-void ForEachWorldObject(const Engine& engine, F&& visit) {
-    for (const auto& root : engine.Roots()) Walk(*root, false, visit);
-}
-
-template <class F>
-void ForEachObjectUnder(GameObject& root, F&& visit) {
-    Walk(root, true, visit);
-}
-
 GameObject* ButtonAbove(GameObject* o) {
-    for (; o && o->GetComponent<RectTransform>(); o = o->Parent())
-        if (o->GetComponent<Clickable>()) return o;
+    for (; o && SceneIndex::Has(*o, SceneIndex::kRectTransform); o = o->Parent())
+        if (SceneIndex::Has(*o, SceneIndex::kClickable)) return o;
     return nullptr;
+}
+
+// Where a collider stands for picking: in the world, in front of a camera-drawn canvas (the
+// zoom view's item), or nowhere a tap can reach.
+enum class Stand { World, OnCanvas, Unreachable };
+
+// The enabled box colliders of live scene objects that are not UI, with where each stands:
+// under a camera-drawn canvas an object goes with that canvas (seen only through the view
+// camera, and only when its tree's topmost canvas is that canvas), else with the world.
+template <class F>
+void ForEachCollider(const Engine& engine, const Camera* view, F&& visit) {
+    engine.Index().ForEach<BoxCollider>(SceneIndex::kCollider, [&](BoxCollider& box) {
+        GameObject& o = box.gameObject();
+        if (!box.enabled || SceneIndex::Has(o, SceneIndex::kRectTransform) ||
+            SceneIndex::Find<BoxCollider>(o, SceneIndex::kCollider) != &box || !SceneIndex::Live(o))
+            return;
+        bool underCameraCanvas = false;
+        const Canvas* top = nullptr;
+        for (const GameObject* a = &o; a; a = a->Parent())
+            if (const Canvas* c = SceneIndex::Find<Canvas>(*a, SceneIndex::kCanvas)) {
+                top = c;
+                underCameraCanvas = underCameraCanvas || c->renderCamera;
+            }
+        Stand stand = !underCameraCanvas                               ? Stand::World
+                      : top->renderCamera && top->renderCamera == view ? Stand::OnCanvas
+                                                                       : Stand::Unreachable;
+        visit(o, box, stand);
+    });
+}
+
+// The distance along the ray to the collider, or false. A sphere round the collider's box
+// turns most colliders away before the box itself is tried.
+bool RayHits(const GameObject& o, const BoxCollider& box, glm::vec3 origin, glm::vec3 dir,
+             float& t) {
+    const glm::mat4 world = o.transform().LocalToWorld();
+    const glm::vec3 centre(world * glm::vec4(box.center, 1.0f));
+    const glm::vec3 half = 0.5f * glm::abs(box.size);
+    const float radius = glm::length(glm::vec3(world[0]) * half.x) +
+                         glm::length(glm::vec3(world[1]) * half.y) +
+                         glm::length(glm::vec3(world[2]) * half.z);
+    const glm::vec3 toCentre = centre - origin;
+    const float along = glm::dot(toCentre, dir);
+    const float away2 = glm::dot(toCentre, toCentre) - along * along;
+    if (along < -radius || away2 > radius * radius) return false;
+    return RayHitsCollider(glm::inverse(world), box, origin, dir, t);
 }
 }  // namespace
 
 PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
-    std::vector<UiElement> ui = LayoutUi(engine, screenDp);
+    const std::vector<UiElement>& ui = LayoutUi(engine, screenDp);
     // The UI element hit, topmost first, among overlay or camera-drawn canvases.
     auto hitUi = [&](bool cameraSpace, PickResult& out) {
         for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
             if (it->cameraSpace != cameraSpace || !it->receivesTaps || !Contains(it->rect, pointDp))
                 continue;
             // Scene objects under a canvas (no RectTransform) are not UI; the ray finds them.
-            if (!it->object->GetComponent<RectTransform>()) continue;
-            const bool button = it->object->GetComponent<Clickable>() != nullptr;
-            const auto* image = dynamic_cast<Image*>(it->graphic);
-            const auto* raw = dynamic_cast<RawImage*>(it->graphic);
-            const bool picture = (image && image->raycastTarget) || (raw && raw->raycastTarget);
+            if (!SceneIndex::Has(*it->object, SceneIndex::kRectTransform)) continue;
+            const bool button = SceneIndex::Has(*it->object, SceneIndex::kClickable);
+            const SceneIndex::Kind kind =
+                it->graphic ? SceneIndex::KindIn(*it->graphic) : SceneIndex::kOther;
+            const bool picture =
+                (kind == SceneIndex::kImage && static_cast<Image*>(it->graphic)->raycastTarget) ||
+                (kind == SceneIndex::kRawImage &&
+                 static_cast<RawImage*>(it->graphic)->raycastTarget);
             if (!button && !picture) continue;
             out = {ButtonAbove(it->object), true, it->object};
             return true;
@@ -79,27 +107,24 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
     Camera* camera = FindViewCamera(engine);
     glm::vec3 origin(0.0f), dir(0.0f, 0.0f, 1.0f);
     if (camera) ViewProjection::Of(*camera, screenDp).Ray(pointDp, origin, dir);
-    GameObject* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    auto test = [&](GameObject& o) {
-        auto* box = o.GetComponent<BoxCollider>();
-        if (!box || !box->enabled || o.GetComponent<RectTransform>()) return;
-        float t = 0;
-        if (RayHitsCollider(glm::inverse(o.transform().LocalToWorld()), *box, origin, dir, t) &&
-            t < best) {
-            best = t;
-            nearest = &o;
-        }
+    auto nearestOf = [&](Stand wanted) {
+        GameObject* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        ForEachCollider(engine, camera, [&](GameObject& o, const BoxCollider& box, Stand stand) {
+            float t = 0;
+            if (stand == wanted && RayHits(o, box, origin, dir, t) && t < best) {
+                best = t;
+                nearest = &o;
+            }
+        });
+        return nearest;
     };
     // Scene objects under a camera-drawn canvas (the zoom view's item) stand in front of it.
     if (camera)
-        for (const UiElement& e : ui)
-            if (e.cameraSpace && e.object->GetComponent<Canvas>())
-                ForEachObjectUnder(*e.object, test);
-    if (nearest) return {nearest, false, nearest};
+        if (GameObject* nearest = nearestOf(Stand::OnCanvas)) return {nearest, false, nearest};
     if (hitUi(true, result)) return result;
     if (!camera) return {};
-    ForEachWorldObject(engine, test);
+    GameObject* nearest = nearestOf(Stand::World);
     return {nearest, false, nearest};
 }
 
@@ -130,11 +155,9 @@ std::vector<std::string> SmallTapTargets(const Engine& engine, glm::vec2 screenD
     Camera* camera = FindViewCamera(engine);
     if (!camera) return out;
     ViewProjection vp = ViewProjection::Of(*camera, screenDp);
-    ForEachWorldObject(engine, [&](GameObject& o) {
-        auto* box = o.GetComponent<BoxCollider>();
-        if (!box || !box->enabled || !o.GetComponent<Clickable>() ||
-            o.GetComponent<RectTransform>())
-            return;
+    ForEachCollider(engine, camera, [&](GameObject& o, const BoxCollider& collider, Stand stand) {
+        const BoxCollider* box = &collider;
+        if (stand != Stand::World || !SceneIndex::Has(o, SceneIndex::kClickable)) return;
         glm::mat4 world = o.transform().LocalToWorld();
         glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
         for (int i = 0; i < 8; ++i) {

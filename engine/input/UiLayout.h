@@ -27,7 +27,10 @@ struct UiElement {
 // through the view camera, then the overlay canvases (no renderCamera), each group by
 // sortOrder (file order among equals), objects in file order, parents before children. A
 // canvas whose renderCamera is not the view camera is not seen, as that camera draws nothing.
-std::vector<UiElement> LayoutUi(const Engine& engine, glm::vec2 screenDp);
+// Canvases of equal sortOrder keep the order they joined the scene in (file order, later
+// additions after). The layout is kept until something it depends on changes; the list is
+// good until the next call.
+const std::vector<UiElement>& LayoutUi(const Engine& engine, glm::vec2 screenDp);
 
 // Whether the object is the root of a canvas drawn through a camera; the scene objects under
 // such a canvas are drawn and tapped with it rather than with the rest of the world.

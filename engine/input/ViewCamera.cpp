@@ -1,22 +1,18 @@
 #include "engine/input/ViewCamera.h"
 
 #include <cmath>
-#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneIndex.h"
 #include "platform/Camera.h"
 
 Camera* FindViewCamera(const Engine& engine) {
     Camera* best = nullptr;
-    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
-        if (!o.ActiveSelf() || o.IsDestroyed()) return;
-        for (const auto& c : o.Components())
-            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled)
-                if (!best || cam->depth > best->depth) best = cam;
-        for (const auto& child : o.Children()) walk(*child);
-    };
-    for (const auto& root : engine.Roots()) walk(*root);
+    engine.Index().ForEach<Camera>(SceneIndex::kCamera, [&best](Camera& cam) {
+        if (cam.enabled && (!best || cam.depth > best->depth) && SceneIndex::Live(cam.gameObject()))
+            best = &cam;
+    });
     return best;
 }
 

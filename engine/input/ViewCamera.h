@@ -8,7 +8,8 @@ class Camera;
 class Engine;
 
 // The camera the player sees through: the enabled camera on an active object with the highest
-// depth (the first in file order among equals). Null when the scene has none.
+// depth (among equals the first to join the scene: file order, later additions after). Null
+// when the scene has none.
 Camera* FindViewCamera(const Engine& engine);
 
 // A camera's projection onto a screen of the given size in dp (y down from the top left).

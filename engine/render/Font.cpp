@@ -26,10 +26,15 @@ const Font* Font::Bold() {
 }
 
 std::unique_ptr<Font> Font::Open(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
     std::unique_ptr<Font> font(new Font());
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read at its size in one go: grown as it is read, a font's buffer ends up a third larger.
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return nullptr;
+    font->data_.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(font->data_.data()), size)) return nullptr;
     font->info_ = std::make_unique<Info>();
     const unsigned char* d = font->data_.data();
     if (font->data_.empty() ||

@@ -96,8 +96,6 @@ GlRenderer::GlRenderer(const AssetDatabase& assets)
         const AtlasEntry* entry = Picture(name);
         return entry ? &entry->uv : nullptr;
     });
-    std::string worldError;
-    if (!world_->Ready(worldError)) error_ += worldError;
 
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
@@ -144,8 +142,15 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Ready(std::string& error) const {
-    error = error_;
-    return error_.empty();
+    // A variant of the world program built since the start may have failed too.
+    std::string world;
+    world_->Ready(world);
+    error = error_ + world;
+    return error.empty();
+}
+
+int GlRenderer::WorldPrograms() const {
+    return world_->Programs();
 }
 
 bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, AtlasEntry& entry) {

@@ -53,6 +53,8 @@ class GlRenderer {
     // new ones: the pictures left over show a frame or two later, new surfaces as sketches.
     void SetCompleteFrames(bool complete) { complete_ = complete; }
     int AtlasSize() const { return packer_.Width(); }
+    // Variants of the world program built so far.
+    int WorldPrograms() const;
 
   private:
     void DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp);

@@ -1,11 +1,11 @@
 #include "engine/render/SceneLight.h"
 
-#include <functional>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneIndex.h"
 #include "platform/Camera.h"
 #include "platform/Light.h"
 
@@ -41,18 +41,16 @@ SceneLight LightFor(const Engine& engine, const Camera& camera) {
     const glm::vec3 from = eye.transform().Position();
     const Light* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
-        if (!o.ActiveSelf() || o.IsDestroyed()) return;
-        if (const Light* light = EnabledLight(o)) {
-            glm::vec3 d = o.transform().Position() - from;
-            if (float d2 = glm::dot(d, d); d2 < best) {
-                best = d2;
-                nearest = light;
-            }
+    engine.Index().ForEach<Light>(SceneIndex::kLight, [&](const Light& light) {
+        const GameObject& o = light.gameObject();
+        // An object's first enabled light stands for it.
+        if (!light.enabled || EnabledLight(o) != &light || !SceneIndex::Live(o)) return;
+        glm::vec3 d = o.transform().Position() - from;
+        if (float d2 = glm::dot(d, d); d2 < best) {
+            best = d2;
+            nearest = &light;
         }
-        for (const auto& child : o.Children()) walk(*child);
-    };
-    for (const auto& root : engine.Roots()) walk(*root);
+    });
     if (nearest) return FromLight(*nearest);
 
     SceneLight fallback;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iostream>
 
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
@@ -12,6 +13,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/WorldShaders.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneIndex.h"
 #include "platform/Clickable.h"
 #include "platform/ContactShade.h"
 #include "platform/CylinderRenderer.h"
@@ -82,9 +84,8 @@ WorldDrawer::WorldDrawer(const AssetDatabase& assets, PictureLookup pictures)
 
     shadeProgram_.id = LinkProgram(kShadeVertex, kShadeFragment, "", error_);
     shadeProgram_.viewProj = glGetUniformLocation(shadeProgram_.id, "uViewProj");
-    // The plain variant is the one nearly every frame needs; the others are built when first
-    // used.
-    ProgramFor(false, false, false);
+    // Each variant of the world program is built the first time a shape needs it, so a scene
+    // pays (in time, and in a software driver's memory for its code) only for what it shows.
 }
 
 WorldDrawer::~WorldDrawer() {
@@ -145,7 +146,13 @@ const WorldDrawer::Program& WorldDrawer::ProgramFor(bool surfaced, bool pixelLig
                           (pixelLight ? "#define PIXEL_LIGHT\n" : "") +
                           (pictured ? "#define PICTURE\n" : "");
     Program p;
-    p.id = LinkProgram(kWorldVertex, kWorldFragment, defines, error_);
+    std::string failed;
+    p.id = LinkProgram(kWorldVertex, kWorldFragment, defines, failed);
+    if (!failed.empty()) {
+        // Found in the middle of play: said once, as its shapes will be missing.
+        std::cerr << "world shader variant " << variant << " did not build: " << failed << '\n';
+        error_ += failed;
+    }
     p.viewProj = glGetUniformLocation(p.id, "uViewProj");
     p.light = glGetUniformLocation(p.id, "uLight");
     p.lightColor = glGetUniformLocation(p.id, "uLightColor");
@@ -177,9 +184,9 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
             glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), t.localPosition) *
                               glm::mat4_cast(t.localRotation) *
                               glm::scale(glm::mat4(1.0f), t.localScale);
-            if (auto* button = o.GetComponent<Clickable>())
+            if (auto* button = SceneIndex::Find<Clickable>(o, SceneIndex::kClickable))
                 pressed = pressed || button->ShowsPressed(now);
-            auto* mesh = o.GetComponent<MeshRenderer>();
+            auto* mesh = SceneIndex::Find<MeshRenderer>(o, SceneIndex::kMeshRenderer);
             if (mesh && mesh->enabled) {
                 glm::mat4 model = world * glm::scale(glm::mat4(1.0f), mesh->size);
                 // Shapes wholly outside the view never reach the GL: a room is mostly behind you.
@@ -213,7 +220,7 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
                                                            perMetre.x, perMetre.y});
                     g.instances.insert(g.instances.end(),
                                        {pressed ? kPressedBrightness : 1.0f, 0.0f, 0.0f, 0.0f});
-                    auto* shade = o.GetComponent<ContactShade>();
+                    auto* shade = SceneIndex::Find<ContactShade>(o, SceneIndex::kContactShade);
                     if (shade && shade->enabled && shade->strength > 0.0f) {
                         glm::vec3 axisX(model[0]), axisZ(model[2]);
                         float halfX = 0.5f * glm::length(axisX), halfZ = 0.5f * glm::length(axisZ);

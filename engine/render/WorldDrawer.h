@@ -39,7 +39,10 @@ class WorldDrawer {
     WorldDrawer(const WorldDrawer&) = delete;
     WorldDrawer& operator=(const WorldDrawer&) = delete;
 
+    // False, with the driver's message, when the shade program or a variant built so far did
+    // not build.
     bool Ready(std::string& error) const;
+    int Programs() const { return static_cast<int>(programs_.size()); }
     // Surfaces first shown in earlier frames are painted in full: all at once when complete
     // (a capture), else within a few milliseconds.
     void BeginFrame(bool complete);

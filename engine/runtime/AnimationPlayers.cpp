@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/SceneIndex.h"
 #include "engine/scene/AnimationClip.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+
+namespace {
+const std::vector<std::unique_ptr<Component>> kNoComponents;
+}  // namespace
 
 AnimationPlayers::~AnimationPlayers() {
     for (ClipPlayback* p : playing_) p->players = nullptr;
@@ -60,7 +65,9 @@ void AnimationPlayers::Step(double dt) {
 }
 
 void AnimationPlayers::StartTree(GameObject& root) {
-    for (const auto& c : root.Components()) {
+    const bool animated = SceneIndex::Has(root, SceneIndex::kAnimation) ||
+                          SceneIndex::Has(root, SceneIndex::kAnimator);
+    for (const auto& c : animated ? root.Components() : kNoComponents) {
         if (auto* animator = dynamic_cast<Animator*>(c.get());
             animator && !animator->startState.empty())
             animator->Play(animator->startState);

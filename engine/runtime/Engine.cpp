@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/runtime/SceneIndex.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/LoggedUrlOpener.h"
@@ -19,7 +21,10 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(Services services)
-    : services_(std::move(services)), random_(services_.seed), previous_(g_current) {
+    : services_(std::move(services)),
+      random_(services_.seed),
+      index_(std::make_unique<SceneIndex>()),
+      previous_(g_current) {
     if (!services_.prefs) throw std::invalid_argument("Engine needs a preference store");
     if (services_.audio) {
         audio_ = services_.audio;
@@ -72,10 +77,11 @@ void Engine::StartScene(std::unique_ptr<BuiltScene> built) {
 
 void Engine::PlayOnStart(GameObject& object) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    for (const auto& c : object.Components())
-        if (auto* source = dynamic_cast<AudioSource*>(c.get());
-            source && source->playOnStart && source->clip.IsSet())
-            audio_->Play(*source);
+    if (SceneIndex::Has(object, SceneIndex::kAudioSource))
+        for (const auto& c : object.Components())
+            if (auto* source = dynamic_cast<AudioSource*>(c.get());
+                source && source->playOnStart && source->clip.IsSet())
+                audio_->Play(*source);
     for (const auto& child : object.Children()) PlayOnStart(*child);
 }
 
@@ -100,18 +106,18 @@ void Engine::ClearScene(bool keepSurvivors) {
     }
     // Behaviour pointers into the discarded trees go before the trees do.
     std::vector<Behaviour*> survivors;
-    for (Behaviour* b : behaviours_) {
-        bool keep = std::any_of(kept.begin(), kept.end(), [b](const auto& root) {
-            for (const GameObject* o = b->owner; o; o = o->Parent())
-                if (o == root.get()) return true;
-            return false;
-        });
-        if (keep) survivors.push_back(b);
-    }
+    if (!kept.empty())
+        for (Behaviour* b : behaviours_) {
+            bool keep = std::any_of(kept.begin(), kept.end(), [b](const auto& root) {
+                for (const GameObject* o = b->owner; o; o = o->Parent())
+                    if (o == root.get()) return true;
+                return false;
+            });
+            if (keep) survivors.push_back(b);
+        }
     behaviours_ = std::move(survivors);
-    auto gone = [this](Behaviour* b) {
-        return std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end();
-    };
+    const std::unordered_set<const Behaviour*> left(behaviours_.begin(), behaviours_.end());
+    auto gone = [&left](const Behaviour* b) { return !left.count(b); };
     std::erase_if(startQueue_, gone);
     std::erase_if(routines_, [&gone](const RunningRoutine& r) { return gone(r.owner); });
     roots_.clear();  // the discarded trees go here, before the survivors' bindings are mended
@@ -119,14 +125,55 @@ void Engine::ClearScene(bool keepSurvivors) {
 }
 
 void Engine::ForgetObjectTree(GameObject& object) {
-    for (const auto& c : object.Components())
-        if (auto* source = dynamic_cast<AudioSource*>(c.get())) audio_->Forget(*source);
-    std::erase_if(tweens_,
-                  [&object](const RunningTween& t) { return &t.group->gameObject() == &object; });
-    for (const auto& child : object.Children()) ForgetObjectTree(*child);
+    index_->Detach(object);
+    ForgetSoundsAndTweens(object);
 }
 
+void Engine::ForgetSoundsAndTweens(GameObject& object) {
+    if (SceneIndex::Has(object, SceneIndex::kAudioSource))
+        for (const auto& c : object.Components())
+            if (auto* source = dynamic_cast<AudioSource*>(c.get())) audio_->Forget(*source);
+    if (!tweens_.empty() && SceneIndex::Has(object, SceneIndex::kCanvasGroup))
+        std::erase_if(tweens_, [&object](const RunningTween& t) {
+            return &t.group->gameObject() == &object;
+        });
+    for (const auto& child : object.Children()) ForgetSoundsAndTweens(*child);
+}
+
+namespace {
+// Whether the object, and each above it, is named as the path says and not destroyed.
+bool StandsAt(const GameObject& object, std::string_view path) {
+    std::size_t end = path.size();
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        const std::string& name = o->name;
+        if (o->IsDestroyed() || end < name.size() + 1 ||
+            path.compare(end - name.size(), name.size(), name) != 0 ||
+            path[end - name.size() - 1] != '/')
+            return false;
+        end -= name.size() + 1;
+    }
+    return end == 0;
+}
+}  // namespace
+
 GameObject* Engine::FindObject(const std::string& path) const {
+    if (found_.departures != index_->Departures() || found_.byPath.size() > 4096) {
+        found_.byPath.clear();
+        found_.departures = index_->Departures();
+    }
+    if (auto it = found_.byPath.find(path); it != found_.byPath.end()) {
+        GameObject* o = it->second;
+        const GameObject* top = o;
+        while (top->Parent()) top = top->Parent();
+        if (index_->Holds(*top) && StandsAt(*o, path)) return o;
+        found_.byPath.erase(it);
+    }
+    GameObject* o = SearchObject(path);
+    if (o && index_->Holds(*o)) found_.byPath.emplace(path, o);
+    return o;
+}
+
+GameObject* Engine::SearchObject(const std::string& path) const {
     if (path.size() < 2 || path[0] != '/') return nullptr;
     std::size_t start = 1;
     const GameObject* current = nullptr;
@@ -153,7 +200,9 @@ GameObject* Engine::FindObject(const std::string& path) const {
 
 GameObject& Engine::AddRoot(std::unique_ptr<GameObject> object) {
     roots_.push_back(std::move(object));
-    return *roots_.back();
+    GameObject& root = *roots_.back();
+    index_->Attach(root);  // or, for an object of the scene moved to the top, noted as moved
+    return root;
 }
 
 std::unique_ptr<GameObject> Engine::TakeRoot(GameObject& object) {
@@ -161,6 +210,7 @@ std::unique_ptr<GameObject> Engine::TakeRoot(GameObject& object) {
         if (it->get() == &object) {
             auto out = std::move(*it);
             roots_.erase(it);
+            index_->Touch();
             return out;
         }
     }
@@ -190,19 +240,21 @@ GameObject* Engine::Instantiate(const TemplateAsset& source) {
 // --- frames -----------------------------------------------------------------------------
 
 void Engine::RunStarts() {
-    // A Start may activate further objects; they start in this same pass.
-    for (std::size_t i = 0; i < startQueue_.size();) {
+    // A Start may activate further objects; those later in the queue start in this same pass.
+    // The ones left waiting close up behind as the pass goes, so a scene of thousands of
+    // behaviours starts in one sweep. A Start may queue more (a clone's); they come at the end.
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
         Behaviour* b = startQueue_[i];
-        if (b->owner->IsDestroyed()) {
-            startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (b->owner->ActiveInHierarchy()) {
-            startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (b->owner->IsDestroyed()) continue;
+        if (b->owner->ActiveInHierarchy()) {
             b->started = true;
             b->Start();
         } else {
-            ++i;
+            startQueue_[waiting++] = b;
         }
     }
+    startQueue_.resize(waiting);
 }
 
 void Engine::RunFrame(double dt) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/InputState.h"
@@ -27,6 +28,7 @@ struct ClassInfo;
 struct BuiltScene;
 class CanvasGroup;
 class ReviewService;
+class SceneIndex;
 struct TemplateAsset;
 class UrlOpener;
 
@@ -78,6 +80,8 @@ class Engine {
     void Awaken(const std::vector<Behaviour*>& behaviours);
     const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
     GameObject* Instantiate(const TemplateAsset& source);
+    // The scene's components by kind, and the UI layout kept with them.
+    SceneIndex& Index() const { return *index_; }
 
     // --- frames -------------------------------------------------------------------------
     // Runs one frame: Starts due, every Update, routines and tweens, removal of destroyed
@@ -147,6 +151,7 @@ class Engine {
     void RemoveDestroyed();
     void ClearScene(bool keepSurvivors);
     void ForgetObjectTree(GameObject& object);
+    void ForgetSoundsAndTweens(GameObject& object);
     void NoteBindingsIntoDeadTrees(const std::vector<GameObject*>& staying,
                                    const std::function<bool(const GameObject&)>& dying);
     void RebindOrphanedBindings();
@@ -166,7 +171,16 @@ class Engine {
     std::string sceneName_, scenePath_, pendingScene_;
     // Before the objects, so that it outlives the players in them.
     AnimationPlayers animations_;
+    std::unique_ptr<SceneIndex> index_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    // Objects found by path before: a scene of thousands of rooms is not searched root by root
+    // for every tap of a script. Let go whenever an object leaves the scene.
+    struct FoundPaths {
+        std::unordered_map<std::string, GameObject*> byPath;
+        std::uint64_t departures = 0;
+    };
+    mutable FoundPaths found_;
+    GameObject* SearchObject(const std::string& path) const;
     // Bindings whose targets are being freed, to be bound again by path once they are.
     struct Orphaned {
         Binding* binding;

@@ -1,10 +1,21 @@
 #include "platform/GameObject.h"
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneIndex.h"
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // The engine takes a tree out of its lists before freeing it; one dropped some other way
+    // leaves no pointer behind either.
+    if (index_) index_->Detach(*this);
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (index_) index_->Touch();
+}
 
 std::string GameObject::Path() const {
     std::string path;
@@ -31,15 +42,25 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->owner = this;
+    component->kind_ = SceneIndex::KindOf(*component);
+    kinds_ |= 1u << component->kind_;
     components_.push_back(std::move(component));
+    if (index_) index_->Add(*components_.back());
     return components_.back().get();
 }
 
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
-    child->scene = scene;
     children_.push_back(std::move(child));
-    return children_.back().get();
+    GameObject* added = children_.back().get();
+    if (index_ && added->index_ != index_) {
+        index_->Attach(*added);
+    } else if (index_) {
+        index_->Touch();  // moved within the scene
+    } else if (added->index_) {
+        added->index_->Detach(*added);  // out of the scene, under an object not in it
+    }
+    return added;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
@@ -72,6 +93,7 @@ void GameObject::SetParent(GameObject* newParent) {
 
 void GameObject::Destroy() {
     destroyed_ = true;
+    if (index_) index_->Touch();
     if (Engine* engine = Engine::CurrentOrNull()) engine->anyDestroyed_ = true;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneIndex.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Debug.h"
@@ -101,19 +102,9 @@ void Adopt(Behaviour& behaviour) {
     Engine::Current().Awaken({&behaviour});
 }
 
-namespace {
-Camera* FindMainCamera(const GameObject& o) {
-    for (const auto& c : o.Components())
-        if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->isMain) return cam;
-    for (const auto& child : o.Children())
-        if (Camera* cam = FindMainCamera(*child)) return cam;
-    return nullptr;
-}
-}  // namespace
-
 Camera* MainCamera() {
-    for (const auto& root : Engine::Current().Roots())
-        if (Camera* cam = FindMainCamera(*root)) return cam;
+    for (Component* c : Engine::Current().Index().Listed(SceneIndex::kCamera))
+        if (auto* cam = static_cast<Camera*>(c); cam->isMain) return cam;
     return nullptr;
 }
 }  // namespace SceneManager

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 #include "engine/scene/Utf8Check.h"
 #include "engine/store/FileText.h"
@@ -47,16 +50,22 @@ std::size_t JsonDocument::ReservedBytes() const {
 }
 
 void JsonDocument::Reserve(std::size_t count) {
-    chunks_.push_back(std::make_unique<JsonValue[]>(count));
+    static_assert(std::is_trivially_copyable_v<JsonValue> &&
+                  std::is_trivially_destructible_v<JsonValue>);
+    chunks_.emplace_back(new std::byte[count * sizeof(JsonValue)]);
     chunkSize_ = count;
     chunkUsed_ = 0;
     reservedValues_ += count;
 }
 
 JsonValue* JsonDocument::Allocate(std::size_t count) {
-    // Not reached when Parse's estimate holds; kept so that a wrong estimate costs room only.
-    if (chunks_.empty() || chunkUsed_ + count > chunkSize_) Reserve(std::max<std::size_t>(count, 64));
-    JsonValue* out = chunks_.back().get() + chunkUsed_;
+    if (chunks_.empty() || chunkUsed_ + count > chunkSize_) {
+        // What the text's estimate leaves, a chunk at a time (a wrong estimate costs room only).
+        const std::size_t left =
+            expectedValues_ > reservedValues_ ? expectedValues_ - reservedValues_ : 64;
+        Reserve(std::max(count, std::min(left, kChunkValues)));
+    }
+    JsonValue* out = reinterpret_cast<JsonValue*>(chunks_.back().get()) + chunkUsed_;
     chunkUsed_ += count;
     return out;
 }
@@ -102,8 +111,7 @@ class JsonReader {
             error = error_;
             return false;
         }
-        JsonValue* root = doc_.Allocate(1);
-        *root = stack_.front();
+        JsonValue* root = new (doc_.Allocate(1)) JsonValue(stack_.front());
         doc_.root_ = root;
         return true;
     }
@@ -433,7 +441,8 @@ class JsonReader {
         if (failed_) return;
         const std::size_t count = stack_.size() - first;
         JsonValue* block = doc_.Allocate(count);
-        std::copy(stack_.begin() + static_cast<std::ptrdiff_t>(first), stack_.end(), block);
+        std::uninitialized_copy(stack_.begin() + static_cast<std::ptrdiff_t>(first), stack_.end(),
+                                block);
         stack_.resize(first);
         stack_[self].children_ = block;
         stack_[self].count_ = static_cast<std::uint32_t>(count);
@@ -456,7 +465,8 @@ bool JsonDocument::Parse(std::string text, const std::string& file, std::string&
     chunkUsed_ = chunkSize_ = reservedValues_ = 0;
     decoded_.clear();
     root_ = nullptr;
-    Reserve(MostValuesIn(text_));
+    expectedValues_ = MostValuesIn(text_);
+    Reserve(std::min(expectedValues_, kChunkValues));
     JsonReader reader(*this, file);
     return reader.Read(error);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <forward_list>
 #include <memory>
@@ -95,12 +96,17 @@ class JsonDocument {
   private:
     friend class JsonReader;
     std::string text_;
-    // Children of each array or object sit side by side in chunks that never move. The first
-    // chunk is sized from the text to hold every value, so a small file takes little room.
+    // Children of each array or object sit side by side in chunks that never move, sized from
+    // the text so that a small file takes little room. A large file's values go in chunks of
+    // a bounded size, which the heap takes back and hands out again at the next load; one
+    // block the size of a whole large scene would come fresh from the system each time, to
+    // be paged in and cleared again. Values are written once, when read, into storage that
+    // nothing clears first.
+    static constexpr std::size_t kChunkValues = 8192;
     void Reserve(std::size_t count);
     JsonValue* Allocate(std::size_t count);
-    std::vector<std::unique_ptr<JsonValue[]>> chunks_;
-    std::size_t chunkUsed_ = 0, chunkSize_ = 0, reservedValues_ = 0;
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::size_t chunkUsed_ = 0, chunkSize_ = 0, reservedValues_ = 0, expectedValues_ = 0;
     std::forward_list<std::string> decoded_;  // strings that had escapes
     const JsonValue* root_ = nullptr;
 };

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/runtime/Engine.h"
 #include "engine/scene/AnimationClip.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/ClipReader.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/Utf8Check.h"
@@ -73,8 +73,8 @@ class Builder {
         if (templateMode_ && scene->roots.size() == 1) templateRoot_ = scene->roots.front().get();
         for (auto& pending : pending_) SetFields(pending);
         for (auto& pending : pending_)
-            if (auto* b = dynamic_cast<Behaviour*>(pending.component))
-                scene->behaviours.push_back(b);
+            if (pending.info->kind == ClassInfo::Kind::Behaviour)
+                scene->behaviours.push_back(static_cast<Behaviour*>(pending.component));
         return scene;
     }
 
@@ -169,8 +169,8 @@ class Builder {
         auto object = std::make_unique<GameObject>(
             std::string(TextOf(nameJson, parentPath, Where(Where(slot), "name"))));
         std::string path = parentPath + "/" + object->name;
-        if (byPath_.count(path)) Fail(path, "name", "another object already has this path");
-        byPath_[path] = object.get();
+        if (!byPath_.try_emplace(path, object.get()).second)
+            Fail(path, "name", "another object already has this path");
 
         for (std::size_t m = 0; m < j.Size(); ++m) {
             const std::string_view key = j.KeyAt(m);

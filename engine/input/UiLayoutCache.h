@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/input/UiLayout.h"
+
+class Camera;
+class CanvasGroup;
+class Image;
+class RawImage;
+class RectTransform;
+class Text;
+
+// The UI layout of the running scene, laid out again only when something it depends on
+// changed: the scene's shape (objects joining, leaving, activated, deactivated), a rectangle,
+// a canvas group's alpha, which graphic an element shows, a canvas's settings, the view
+// camera, the screen size or the insets. Checking costs a comparison per element; laying out
+// costs a walk of every canvas with its allocations.
+class UiLayoutCache {
+  public:
+    const std::vector<UiElement>& For(const Engine& engine, glm::vec2 screenDp);
+    // How many times it was laid out (for the tests of what makes it lay out again).
+    std::uint64_t Layouts() const { return layouts_; }
+
+  private:
+    // What an element's place and look were worked out from.
+    struct Inputs {
+        const RectTransform* rect = nullptr;
+        glm::vec2 anchor{0.0f}, pivot{0.0f}, offset{0.0f}, size{0.0f};
+        bool stretch = false;
+        const CanvasGroup* group = nullptr;
+        float alpha = 1.0f;
+        bool blocksTaps = true;
+        const Image* image = nullptr;
+        const RawImage* raw = nullptr;
+        const Text* text = nullptr;
+        bool imageOn = false, rawOn = false, textOn = false;
+    };
+    struct CanvasInputs {
+        const Canvas* canvas = nullptr;
+        const Camera* renderCamera = nullptr;
+        int sortOrder = 0;
+        bool fullScreen = false;
+    };
+
+    bool StillHolds(const Engine& engine, glm::vec2 screenDp, const Camera* view) const;
+    void LayOut(const Engine& engine, glm::vec2 screenDp, const Camera* view);
+
+    std::vector<UiElement> elements_;
+    std::vector<Inputs> inputs_;
+    std::vector<CanvasInputs> canvases_;
+    std::uint64_t version_ = 0;
+    glm::vec2 screenDp_{-1.0f}, insets_{-1.0f};
+    glm::vec4 safeArea_{-1.0f};
+    const Camera* view_ = nullptr;
+    std::uint64_t layouts_ = 0;
+};
