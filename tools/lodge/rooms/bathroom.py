@@ -34,11 +34,16 @@ def bath():
     enamel = dict(color="#f4f2ec")
     reach = fit(0.36, 0.14)
     keys = []
+    # Each key over its button painted on the panel (0.11 apart, the row 0.005 right of and
+    # above its middle; the close-up stands 0.012 above that middle), scaled for the keys
+    # standing nearer.
+    near = (reach - 0.022) / (reach - 0.0075)
     for v, n in enumerate(BUTTONS):
-        keys.append(press_key(cam, ["Six", "Eight", "Ten"][v], [(v - 1) * 0.11, 0.0,
-                                                                  reach - 0.016],
+        keys.append(press_key(cam, ["Six", "Eight", "Ten"][v],
+                              [((v - 1) * 0.11 + 0.005) * near, (0.005 - 0.012) * near,
+                               reach - 0.016],
                               [0.09, 0.09, 0.02],
-                              box([0.08, 0.08, 0.012], color="#e8f0f4",
+                              box([0.084, 0.084, 0.012], color="#e8f0f4",
                                   picture=f"{ROOT}Fill{n}"),
                               [bind(panel, "BathLodgePanel.OnContinuosInputButton", v)],
                               PRESS, [0, 0.052, -0.008], lamp_size=(0.05, 0.008),

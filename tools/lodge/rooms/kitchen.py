@@ -498,9 +498,11 @@ def wall_board():
     order = ["LeftTop", "LeftCenter", "LeftBottom", "RightTop", "RightCenter", "RightBottom"]
     for v, name in enumerate(order):
         col, row = divmod(v, 3)
-        x, y = (-0.13 if col == 0 else 0.13), 0.18 - 0.18 * row + 0.01
+        # Over the tiles painted on the board (the close-up stands 0.04 above its middle), so
+        # that the painted ones do not peek out from under the keys.
+        x, y = (-0.117 if col == 0 else 0.117), 0.178 - 0.178 * row - 0.04
         # In the close-up's frame: the board's face is `d` ahead.
-        keys.append(press_key(cam, name, [x, y - 0.01, d - 0.04], [0.22, 0.16, 0.03],
+        keys.append(press_key(cam, name, [x, y, d - 0.04], [0.22, 0.16, 0.03],
                               box([0.22, 0.15, 0.02], color="#f2e8d5",
                                   picture=f"{ROOT}Tile{BOARD_TILES[v]}"),
                               [bind(path, "KitchenBoardPanel.OnContinuosInputButton", v)],
@@ -543,10 +545,13 @@ def fridge():
     cam = f"{pad}/CloseUp"
     d = fit(0.42, 0.16)
     keys = []
+    # Each key over its key painted on the pad (0.085 apart, the row 0.005 above the pad's
+    # middle; the close-up stands 0.02 above that middle), scaled for the keys standing nearer.
+    near = (d - 0.025) / (d - 0.01)
     for v, name in enumerate(["One", "Two", "Three", "Four", "Five"]):
-        kx = (v - 2) * 0.085
-        keys.append(press_key(cam, name, [kx, 0.0, d - 0.018], [0.07, 0.08, 0.025],
-                              box([0.075, 0.072, 0.014], color="#f2f0ea",
+        kx, ky = (v - 2) * 0.085 * near, (0.005 - 0.02) * near
+        keys.append(press_key(cam, name, [kx, ky, d - 0.018], [0.07, 0.08, 0.025],
+                              box([0.08, 0.078, 0.014], color="#f2f0ea",
                                   picture=f"Digit{v + 1}"),
                               [bind(pad, "RefriLodgePanel.OnContinuosInputButton", v)],
                               PRESS, [0, 0.042, -0.008], lamp_size=(0.045, 0.008)))
