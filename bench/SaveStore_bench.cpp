@@ -217,8 +217,9 @@ StartResult Median(int runs, F start) {
     return all[all.size() / 2];
 }
 
-void MeasureStart(AssetDatabase& assets, const std::string& title, const std::string& scene,
-                  bool goal) {
+// The batched start's milliseconds to the end of its first frame.
+double MeasureStart(AssetDatabase& assets, const std::string& title, const std::string& scene,
+                    bool goal) {
     SaveData allHints;
     allHints.hintflags.fill(true);
     allHints.flags[1] = true;
@@ -268,6 +269,7 @@ void MeasureStart(AssetDatabase& assets, const std::string& title, const std::st
     std::printf("  until on disk, naive / batched: %.1fx\n",
                 naive.onDiskMicros / batched.onDiskMicros);
     std::filesystem::remove_all(folder);
+    return batched.frameThreadMicros / 1000;
 }
 
 }  // namespace
@@ -285,6 +287,11 @@ int main() {
         if (std::filesystem::exists(fixture))
             MeasureStart(assets, "the items fixture (the real item box replaying through Hint)",
                          fixture, false);
+        const double lodge = MeasureStart(assets, "the lodge's Main scene",
+                                          std::string(HEARTHSIDE_ASSETS_DIR) + "/scenes/Main.json",
+                                          true);
+        std::printf("  the lodge's start: %.2f ms   goal <= 10 ms: %s\n", lodge,
+                    lodge <= 10.0 ? "met" : "NOT MET");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "SaveStore_bench: %s\n", e.what());
         return 1;

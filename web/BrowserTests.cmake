@@ -2,7 +2,7 @@
 # is incremental), and its browser tests with Debian's chromium.
 set(HS_EMSCRIPTEN_TOOLCHAIN /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 find_program(HS_EMXX em++)
-set(HS_WEB_TESTS browser_page browser_input browser_store browser_app)
+set(HS_WEB_TESTS browser_page browser_input browser_store browser_app browser_lodge)
 
 if(NOT HS_EMXX OR NOT EXISTS ${HS_EMSCRIPTEN_TOOLCHAIN})
     message(STATUS "emscripten is not installed (tools/install-deps installs it): the web game "

@@ -1,9 +1,8 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
-#include "engine/scene/AssetDatabase.h"
-#include "engine/scene/AssetFileCheck.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/GameFolders.h"
 #include "engine/hosts/desktop/WindowHost.h"
@@ -13,6 +12,7 @@
 #include "engine/render/OffscreenCapture.h"
 #include "engine/render/TextCoverageCheck.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/AssetFileCheck.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/script/ScriptHelp.h"
 #include "engine/script/ScriptRunner.h"
@@ -80,6 +80,16 @@ int RunHeadless(const CommandLine& options) {
         host.RunFrame(0.0);
     }
     ScriptRunner runner(host, std::cout, std::cerr);
+    // No scene named: the game's own start, the title screen, unless the script's first
+    // command loads a scene itself (as the engine's tests do).
+    if (options.scene.empty())
+        runner.opening = [&host](const std::string& command) {
+            const std::string title = host.engine().Assets().ScenePath("Title");
+            if (command == "scene" || !std::filesystem::exists(title)) return;
+            std::string failed;
+            if (!host.engine().LoadScene("Title", failed)) throw ScriptError{failed};
+            host.RunFrame(0.0);
+        };
     int status = 0;
     if (options.script.empty()) {
         status = runner.Run(std::cin);

@@ -1,5 +1,6 @@
 #include "engine/scene/AssetDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -107,9 +108,11 @@ void ResolvePaletteNames(ordered_json& node, const ordered_json& palette) {
 }
 
 bool LoadPictures(const std::string& path, ordered_json& pictures, ordered_json& surfaces,
-                  std::map<std::string, glm::vec4>& palette, std::string& error) {
+                  std::map<std::string, glm::vec4>& palette, ordered_json& paletteNames,
+                  std::string& error) {
     pictures = ordered_json::object();
     surfaces = ordered_json::object();
+    paletteNames = ordered_json::object();
     palette.clear();
     if (!std::filesystem::exists(path)) return true;
     ordered_json doc;
@@ -131,6 +134,7 @@ bool LoadPictures(const std::string& path, ordered_json& pictures, ordered_json&
     pictures = doc["pictures"];
     if (doc.contains("surfaces")) surfaces = doc["surfaces"];
     if (doc.contains("palette")) {
+        paletteNames = doc["palette"];
         ResolvePaletteNames(pictures, doc["palette"]);
         ResolvePaletteNames(surfaces, doc["palette"]);
     }
@@ -141,12 +145,47 @@ bool LoadPictures(const std::string& path, ordered_json& pictures, ordered_json&
         }
     return true;
 }
+
+// pictures/*.json: more drawings, one file per part of the game (a room's posters and notes),
+// so that each can be changed on its own. They share pictures.json's palette; a name given
+// twice anywhere is an error, as one drawing would silently replace the other.
+bool LoadMorePictures(const std::string& folder, const ordered_json& paletteNames,
+                      ordered_json& pictures, const ordered_json& surfaces, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return true;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        ordered_json doc;
+        if (!ParseJsonFile(path, doc, error)) return false;
+        if (!doc.is_object() || doc.size() != 1 || !doc.contains("pictures") ||
+            !doc["pictures"].is_object()) {
+            error = path + ": expected an object with the one member \"pictures\"";
+            return false;
+        }
+        ordered_json more = doc["pictures"];
+        ResolvePaletteNames(more, paletteNames);
+        for (auto it = more.begin(); it != more.end(); ++it) {
+            if (pictures.contains(it.key()) || surfaces.contains(it.key())) {
+                error = path + ": \"" + it.key() + "\" is drawn in another manifest too";
+                return false;
+            }
+            pictures[it.key()] = *it;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 bool AssetDatabase::Load(std::string& error) {
     auto pictures = std::make_shared<ordered_json>(), sounds = std::make_shared<ordered_json>(),
          surfaces = std::make_shared<ordered_json>();
-    if (!LoadPictures(directory_ + "/pictures.json", *pictures, *surfaces, palette_, error) ||
+    ordered_json paletteNames;
+    if (!LoadPictures(directory_ + "/pictures.json", *pictures, *surfaces, palette_, paletteNames,
+                      error) ||
+        !LoadMorePictures(directory_ + "/pictures", paletteNames, *pictures, *surfaces, error) ||
         !LoadManifest(directory_ + "/sounds.json", "sounds", *sounds, error))
         return false;
     pictures_ = std::move(pictures);

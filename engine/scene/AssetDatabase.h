@@ -18,6 +18,7 @@ struct TemplateAsset;
 //   pictures.json          {"palette": {NAME: COLOUR, ...}, "pictures": {NAME: drawing, ...},
 //                           "surfaces": {NAME: pattern, ...}}; drawings, patterns and scene
 //                           files may name a palette colour where a "#rrggbb" colour goes
+//   pictures/*.json        {"pictures": {...}}: more drawings, one file per part of the game
 //   sounds.json            {"sounds": {NAME: recipe, ...}}
 //   templates/NAME.json    one object tree each
 //   data/NAME.json         records such as the item catalogue (--check reads each as the

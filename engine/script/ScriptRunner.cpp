@@ -59,6 +59,11 @@ int ScriptRunner::Run(std::istream& script) {
         try {
             if (!Tokenize(line, words, error)) throw ScriptError{error};
             if (words.empty()) continue;
+            if (opening) {
+                auto open = std::move(opening);
+                opening = nullptr;
+                open(words[0]);
+            }
             Execute(words);
             // A command's commit is on disk before the next command runs, so what a script
             // prints after it is what a killed game would find.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ class ScriptRunner final : public ScriptContext {
         : host_(host), out_(out), err_(err) {}
 
     int Run(std::istream& script);
+
+    // Runs once, just before the script's first command, with that command's name: the
+    // headless game starts on its first scene there unless the script opens with a scene of
+    // its own.
+    std::function<void(const std::string& command)> opening;
 
     // Splits a line into words; "double quotes" keep spaces inside one word.
     static bool Tokenize(const std::string& line, std::vector<std::string>& words,

@@ -40,6 +40,10 @@ out=$(printf 'scene InstallProbe\nprint scene\nscene %s\nprint scene\n' "$first"
   fail "the installed game did not run: $out"
 grep -qx '= scene InstallProbe' <<< "$out" || fail "the installed assets were not read: $out"
 grep -qx "= scene $first" <<< "$out" || fail "the installed game did not reach $first: $out"
+if [ "$first" = Title ]; then  # with no scene named, the game opens on its title screen
+  out=$(printf 'print scene\n' | run) || fail "the installed game did not start: $out"
+  grep -qx '= scene Title' <<< "$out" || fail "the installed game did not open on Title: $out"
+fi
 
 out=$(printf 'scene Main\ncall SaveManager SetGimmickFlag 0\n' | run "${main_scenes[@]}") ||
   fail "the installed game did not save: $out"

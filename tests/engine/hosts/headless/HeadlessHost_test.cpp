@@ -92,6 +92,30 @@ TEST(HeadlessOptions, SceneLoadsFirstAndFramesIsRefused) {
     EXPECT_EQ(frames.out, "");
 }
 
+// With no scene named the game starts as a player's does, on the title screen; a script that
+// opens with a scene of its own gets that one alone, with nothing of the title left over.
+TEST(HeadlessOptions, StartsOnTheTitleUnlessTheScriptOpensWithAScene) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"print scene\n", {"= scene Title"}},
+        {"# first a comment\n\nprint /Fade\n",
+         {"= /Fade active 1 collider - renderer 1 picture -"}},
+        {"scene Demo\nprint scene\n", {"= scene Demo"}},
+    };
+    for (const Case& c : cases) {
+        ScriptResult r = RunBinary({"--headless", "--data", MakeTempDir()}, c.script);
+        EXPECT_EQ(r.status, 0) << c.script << r.err;
+        EXPECT_EQ(r.LinesStarting("= "), c.answers) << c.script;
+    }
+    ScriptResult demo =
+        RunBinary({"--headless", "--data", MakeTempDir()}, "scene Demo\nprint /Fade\n");
+    EXPECT_EQ(demo.status, 2);
+    EXPECT_EQ(demo.err, "script:2: no object at /Fade\n");
+}
+
 // Whoever drives the game through a pipe gets each answer as its line ends, while the game
 // still waits for the next command.
 TEST(HeadlessOptions, AnswersReachAPipeLineByLine) {
@@ -99,6 +123,9 @@ TEST(HeadlessOptions, AnswersReachAPipeLineByLine) {
     ASSERT_EQ(pipe(toGame), 0);
     ASSERT_EQ(pipe(fromGame), 0);
     const std::string data = MakeTempDir();
+    // A scene that says nothing as it loads, named so that no default start comes first.
+    const std::string quiet = data + "/Quiet.json";
+    std::ofstream(quiet) << R"({"objects": [{"name": "A"}]})";
     pid_t pid = fork();
     if (pid == 0) {
         dup2(toGame[0], 0);
@@ -106,8 +133,8 @@ TEST(HeadlessOptions, AnswersReachAPipeLineByLine) {
         close(toGame[1]);
         close(fromGame[0]);
         // A script file (here the pipe under another name): reading it flushes nothing.
-        execl(HEARTHSIDE_BINARY, HEARTHSIDE_BINARY, "--headless", "--data", data.c_str(),
-              "--script", "/dev/stdin", static_cast<char*>(nullptr));
+        execl(HEARTHSIDE_BINARY, HEARTHSIDE_BINARY, "--headless", "--data", data.c_str(), "--scene",
+              quiet.c_str(), "--script", "/dev/stdin", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(toGame[0]);
@@ -125,7 +152,7 @@ TEST(HeadlessOptions, AnswersReachAPipeLineByLine) {
     close(fromGame[0]);
     std::filesystem::remove_all(data);
     ASSERT_EQ(polled, 1) << "no answer while the script was still open";
-    EXPECT_EQ(got.substr(0, static_cast<std::size_t>(n)), "= scene \n");
+    EXPECT_EQ(got.substr(0, static_cast<std::size_t>(n)), "= scene Quiet\n");
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+# The lodge played by a player's taps through the headless game, three ways, and by a random
+# player. Each is a Python driver that talks to the game one command at a time.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(HS_LODGE_DIR ${CMAKE_CURRENT_LIST_DIR})
+foreach(mode straight restart ads)
+    add_test(NAME Lodge.Walkthrough.${mode}
+        COMMAND Python3::Interpreter ${HS_LODGE_DIR}/walkthrough.py
+                --binary $<TARGET_FILE:hearthside> --mode ${mode})
+    set_tests_properties(Lodge.Walkthrough.${mode} PROPERTIES
+        ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 600)
+endforeach()
+add_test(NAME Lodge.RandomPlayer
+    COMMAND Python3::Interpreter ${HS_LODGE_DIR}/random_player.py
+            --binary $<TARGET_FILE:hearthside>)
+set_tests_properties(Lodge.RandomPlayer PROPERTIES ENVIRONMENT "${HS_TEST_ENVIRONMENT}"
+    TIMEOUT 600)
+add_test(NAME Lodge.SceneRules COMMAND Python3::Interpreter ${HS_LODGE_DIR}/scene_rules_test.py)
