@@ -22,6 +22,7 @@ import json
 import os
 import re
 import subprocess
+import tempfile
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -43,8 +44,11 @@ class Game:
         cmd = [binary, "--headless", "--data", data, "--ads", ads, *extra]
         if scene:  # else the game's own first scene
             cmd += ["--scene", scene]
+        # Standard error goes to a file: a pipe nobody reads until the end would fill up and
+        # stop the game mid-play once it has warned enough.
+        self.errors = tempfile.TemporaryFile(mode="w+")
         self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, text=True, bufsize=1)
+                                     stderr=self.errors, text=True, bufsize=1)
         self.echo = echo
         self.last = ""
         self.scene = None
@@ -60,12 +64,12 @@ class Game:
             self.proc.stdin.write(line + "\n" + FENCE + "\n")
             self.proc.stdin.flush()
         except BrokenPipeError:
-            raise Stuck(f"{line}: the game has stopped: {self.proc.stderr.read().strip()}")
+            raise Stuck(f"{line}: the game has stopped: {self.error_text().strip()}")
         out = []
         while True:
             got = self.proc.stdout.readline()
             if not got:
-                raise Stuck(f"{line}: the game has stopped: {self.proc.stderr.read().strip()}")
+                raise Stuck(f"{line}: the game has stopped: {self.error_text().strip()}")
             got = got.rstrip("\n")
             if got.startswith("= scene "):
                 self.scene = got[len("= scene "):]
@@ -101,7 +105,11 @@ class Game:
     def close(self):
         self.proc.stdin.close()
         code = self.proc.wait(timeout=60)
-        return code, self.proc.stderr.read()
+        return code, self.error_text()
+
+    def error_text(self):
+        self.errors.seek(0)
+        return self.errors.read()
 
 
 def select(game, item, again=False):
