@@ -211,6 +211,11 @@ def walk(args):
         play_steps(game, {key: steps[key]}, None, 4, after_step)
         if k == LAST_STEP:
             break
+    box = next(c for p in player.main.with_class("ItemBox") for c in player.main.components(p)
+               if c["class"] == "ItemBox")
+    if not player.peak <= len(box["slots"]) <= 10:
+        raise Stuck(f"the walkthrough holds {player.peak} items at once; the item box has "
+                    f"{len(box['slots'])} slots (it takes at most 10)")
     player.wait_for_scene("Clear")
     if args.record:
         with open(args.record, "w", encoding="utf-8") as f:
