@@ -4,11 +4,12 @@
 #include <ostream>
 
 #include "engine/ads/HouseAdNetwork.h"
+#include "engine/script/OneLine.h"
 #include "engine/services/LoggedUrlOpener.h"
 #include "engine/services/SimulatedReviewService.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FilePreferenceStore.h"
-#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/UnsavedPreferenceStore.h"
 #include "engine/store/PosixFileLayer.h"
 #include "platform/ScriptLanguage.h"
 
@@ -64,13 +65,13 @@ std::unique_ptr<PreferenceStore> HostServices::OpenFileStore(const CommandLine& 
             "preferences: no data folder can be found or made (" +
                 (options.dataDir.empty() ? std::string("see --data") : options.dataDir) +
                 "); nothing will be saved");
-        return std::make_unique<MemoryPreferenceStore>();
+        return std::make_unique<UnsavedPreferenceStore>();
     }
     return std::make_unique<FilePreferenceStore>(folder, std::make_shared<PosixFileLayer>(), log);
 }
 
 LogSink StreamLog(std::ostream& out) {
     return [&out](LogLevel level, std::string_view text) {
-        out << (level == LogLevel::Error ? "error: " : "log: ") << text << '\n';
+        out << (level == LogLevel::Error ? "error: " : "log: ") << OneLine(text) << '\n';
     };
 }

@@ -66,13 +66,18 @@ int RunHeadless(const CommandLine& options) {
     int status = 0;
     if (options.script.empty()) {
         status = runner.Run(std::cin);
+        // Standard input goes through stdio, which keeps a read error to itself.
+        if (status == 0 && std::ferror(stdin)) {
+            std::cerr << "script: cannot read standard input\n";
+            status = 2;
+        }
     } else {
         std::ifstream script(options.script);
         if (!script) {
             std::cerr << "cannot read script " << options.script << '\n';
             return 2;
         }
-        status = runner.Run(script);
+        status = runner.Run(script, options.script);
     }
     // The player's last changes never reached the disk: a run that otherwise went well fails.
     if (!host.SaveAtQuit() && status == 0) status = 3;

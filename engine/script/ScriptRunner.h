@@ -17,7 +17,8 @@ class ScriptRunner final : public ScriptContext {
     ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err)
         : host_(host), out_(out), err_(err) {}
 
-    int Run(std::istream& script);
+    // NAME is how errors call the script: its file, or "standard input".
+    int Run(std::istream& script, const std::string& name = "standard input");
 
     // Splits a line into words; "double quotes" keep spaces inside one word.
     static bool Tokenize(const std::string& line, std::vector<std::string>& words,

@@ -233,7 +233,7 @@ int RunWindow(const CommandLine& options) {
         if (status == 0 && script.is_open()) {
             game.SetScripted();
             ScriptRunner runner(game, std::cout, std::cerr);
-            status = runner.Run(script);
+            status = runner.Run(script, options.script);
         }
         // A script's window quits at the script's end, or plays on to --frames frames.
         const bool keepPlaying = !script.is_open() || options.frames >= 0;

@@ -489,3 +489,30 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene past the documented size is refused before it is read into memory, in one line.
+TEST(SceneFileSize, AFileOverSixteenMebibytesIsRefusedNamingIt) {
+    const std::string dir = MakeTempDir();
+    const std::string big = dir + "/Big.json";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << R"({"objects": []})";
+        out << std::string((16u << 20) - 15u, ' ');  // 16 MiB in all: still loads
+    }
+    ScriptResult fits = RunScript("scene " + big + "\nprint scene\n");
+    EXPECT_EQ(fits.status, 0) << fits.err;
+    std::ofstream(big, std::ios::binary | std::ios::app) << ' ';
+    const std::string refused = big + ": larger than 16 MiB (16777216 bytes), the most a scene, "
+                                      "template or data file may hold\n";
+    ScriptResult scene = RunScript("scene " + big + "\nprint scene\n");
+    EXPECT_EQ(scene.status, 2);
+    EXPECT_EQ(scene.err, "script:1: " + refused);
+    ScriptResult check = RunBinary({"--check", big});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err, refused);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

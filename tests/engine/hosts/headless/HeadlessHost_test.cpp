@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -126,6 +128,72 @@ TEST(HeadlessOptions, AnswersReachAPipeLineByLine) {
     std::filesystem::remove_all(data);
     ASSERT_EQ(polled, 1) << "no answer while the script was still open";
     EXPECT_EQ(got.substr(0, static_cast<std::size_t>(n)), "= scene \n");
+}
+
+}  // namespace
+
+namespace {
+
+// Environment variables changed for one call and put back after it.
+class EnvironmentFor {
+  public:
+    explicit EnvironmentFor(std::vector<const char*> unset) {
+        for (const char* name : unset) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+    }
+    ~EnvironmentFor() {
+        for (const auto& [name, value] : saved_)
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Play goes on in memory, but the run says that nothing reached the disk, as a failed last
+// save does.
+TEST(HeadlessDataFolder, AFolderThatCannotBeUsedEndsTheRunWithStatusThree) {
+    const std::string dir = MakeTempDir();
+    std::ofstream(dir + "/file") << "a regular file";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<const char*> unset;
+    };
+    const Case cases[] = {
+        {"a device", {"--data", "/dev/null"}, {}},
+        {"under a regular file", {"--data", dir + "/file/hearthside"}, {}},
+        {"a folder that cannot be made", {"--data", "/proc/hearthside-data"}, {}},
+        {"no HOME and no XDG_DATA_HOME", {}, {"HOME", "XDG_DATA_HOME"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnvironmentFor environment(c.unset);
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ScriptResult r = RunBinary(args, "scene Demo\ntap /Box\nprint /UI/Panel/Total\n");
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_EQ(r.LinesStarting("error: preferences: ").size(), 1u) << r.out;
+        EXPECT_EQ(r.LinesStarting("= "),
+                  std::vector<std::string>{
+                      "= /UI/Panel/Total active 1 collider - renderer 1 text \"5\""});
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A first run makes the folder it is told to use, so its first save is kept.
+TEST(HeadlessDataFolder, AMissingFolderIsMadeAndTheSaveLandsInIt) {
+    const std::string dir = MakeTempDir();
+    const std::string data = dir + "/new/hearthside";
+    ScriptResult r = RunBinary({"--headless", "--data", data}, "print scene\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_directory(data));
+    EXPECT_EQ(std::filesystem::status(data).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
