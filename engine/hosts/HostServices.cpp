@@ -9,8 +9,8 @@
 #include "engine/services/SimulatedReviewService.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FilePreferenceStore.h"
-#include "engine/store/UnsavedPreferenceStore.h"
 #include "engine/store/PosixFileLayer.h"
+#include "engine/store/UnsavedPreferenceStore.h"
 #include "platform/ScriptLanguage.h"
 
 HostServices::HostServices(CommandLine options, LogSink log)

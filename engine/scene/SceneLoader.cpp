@@ -520,6 +520,9 @@ class Builder {
         binding.operation = op;
         binding.arg =
             ReadArg(*op, b.Contains("arg") ? &b["arg"] : nullptr, where, Where(field, "arg"));
+        if (op->checkArg)
+            if (std::string wrong = op->checkArg(binding.arg); !wrong.empty())
+                Fail(where, Where(field, "arg"), wrong);
         return binding;
     }
 

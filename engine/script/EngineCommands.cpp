@@ -127,7 +127,11 @@ void Call(ScriptContext& c, const Args& a) {
         }
     }
     if (!op) throw ScriptError{"no operation " + a[1] + " on " + a[0]};
-    op->invoke(self, ConvertArgument(*op, a));
+    const BindingArg arg = ConvertArgument(*op, a);
+    if (op->checkArg)
+        if (std::string wrong = op->checkArg(arg); !wrong.empty())
+            throw ScriptError{op->name + ": " + wrong};
+    op->invoke(self, arg);
 }
 
 void Tap(ScriptContext& c, const Args& a) {

@@ -66,7 +66,8 @@ LineRead ReadLine(std::istream& script, std::string& line, std::string& why) {
     try {
         for (;;) {
             const int c = source->sbumpc();
-            if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+            if (c == std::char_traits<char>::eof())
+                return line.empty() ? LineRead::End : LineRead::Line;
             if (c == '\n') return LineRead::Line;
             if (line.size() == kLongestLine) return LineRead::TooLong;
             line += static_cast<char>(c);

@@ -504,8 +504,9 @@ TEST(SceneFileSize, AFileOverSixteenMebibytesIsRefusedNamingIt) {
     ScriptResult fits = RunScript("scene " + big + "\nprint scene\n");
     EXPECT_EQ(fits.status, 0) << fits.err;
     std::ofstream(big, std::ios::binary | std::ios::app) << ' ';
-    const std::string refused = big + ": larger than 16 MiB (16777216 bytes), the most a scene, "
-                                      "template or data file may hold\n";
+    const std::string refused = big +
+                                ": larger than 16 MiB (16777216 bytes), the most a scene, "
+                                "template or data file may hold\n";
     ScriptResult scene = RunScript("scene " + big + "\nprint scene\n");
     EXPECT_EQ(scene.status, 2);
     EXPECT_EQ(scene.err, "script:1: " + refused);

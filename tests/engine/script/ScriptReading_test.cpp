@@ -61,12 +61,13 @@ TEST(ScriptReading, OverlongLinesAreRefusedWithAShortQuote) {
         std::string script;
         int line;
     };
-    for (const Case& c : {Case{"a 1 MiB line", huge, 2}, Case{"no line end ever", "/dev/zero", 1}}) {
+    for (const Case& c :
+         {Case{"a 1 MiB line", huge, 2}, Case{"no line end ever", "/dev/zero", 1}}) {
         SCOPED_TRACE(c.name);
         ScriptResult r = RunBinary({"--headless", "--data", dir, "--script", c.script});
         EXPECT_EQ(r.status, 2);
-        const std::string start = "script:" + std::to_string(c.line) +
-                                  ": a line longer than 65536 bytes is refused: \"";
+        const std::string start =
+            "script:" + std::to_string(c.line) + ": a line longer than 65536 bytes is refused: \"";
         EXPECT_EQ(r.err.rfind(start, 0), 0u) << r.err.substr(0, 300);
         EXPECT_LE(r.err.size(), start.size() + 4 * 200 + 8) << "quotes at most 200 bytes";
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
