@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -65,6 +67,10 @@ int RunHeadless(const CommandLine& options) {
     ScriptRunner runner(host, std::cout, std::cerr);
     int status = 0;
     if (options.script.empty()) {
+        // Someone at a terminal may not know that the game now waits for them.
+        if (isatty(STDIN_FILENO))
+            std::cerr << "hearthside: reading script commands from standard input, one a line "
+                         "(hearthside --help lists them); end with Ctrl-D\n";
         status = runner.Run(std::cin);
         // Standard input goes through stdio, which keeps a read error to itself.
         if (status == 0 && std::ferror(stdin)) {

@@ -1,4 +1,5 @@
 // The engine's own script commands and print views. The game adds its own beside them.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -191,7 +192,16 @@ void Capture(ScriptContext& c, const Args& a) {
 void Print(ScriptContext& c, const Args& a) {
     if (const PrintView* view = ScriptLanguage::FindPrintView(a[0])) {
         auto text = view->show(c);
-        c.Answer(text ? *text : a[0] + " none");
+        if (!text) {
+            c.Answer(a[0] + " none");
+        } else if (!view->manyLines) {
+            c.Answer(*text);
+        } else {
+            for (std::size_t start = 0, end = 0; start <= text->size(); start = end + 1) {
+                end = std::min(text->find('\n', start), text->size());
+                c.Answer(text->substr(start, end - start));
+            }
+        }
         return;
     }
     c.Answer(ObjectText(c.Select(a[0])));

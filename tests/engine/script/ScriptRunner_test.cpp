@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 
 #include "engine/hosts/HostServices.h"
 #include "platform/ScriptLanguage.h"
@@ -106,6 +107,55 @@ TEST(ScriptRunner, PrintsSceneSaveAndSounds) {
                                         "= sounds /UI/Panel:click", "= sounds"}));
 }
 
+// A newcomer learns the names to tap from the game: every target a tap lands on, UI on top
+// first, and nothing a tap would miss.
+TEST(FindingYourWay, PrintTappableListsWhatATapReachesNearestFirst) {
+    ScriptResult r = RunScript(kDemo +
+                               "print tappable\n"
+                               "call /UI/Panel/Two SetActive 0\n"
+                               "call /Box SetActive 0\n"
+                               "print tappable\n"
+                               "print camera\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> a = r.LinesStarting("= ");
+    ASSERT_EQ(a.size(), 9u) << r.out;
+    EXPECT_EQ(a[0], "= tappable 4");
+    auto path = [](const std::string& line) { return line.substr(2, line.find(' ', 2) - 2); };
+    EXPECT_EQ(
+        (std::vector<std::string>{path(a[1]), path(a[2]), path(a[3]), path(a[4])}),
+        (std::vector<std::string>{"/UI/Panel/Show", "/UI/Panel/Two", "/UI/Panel/One", "/Box"}));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NE(a[i].find(" 96x56 ui"), std::string::npos) << a[i];  // the scene's size
+        EXPECT_EQ(a[i].substr(a[i].size() - 3), " ui");
+    }
+    EXPECT_EQ(a[4].substr(a[4].size() - 6), " world");
+    EXPECT_EQ(a[5], "= tappable 2");
+    EXPECT_EQ((std::vector<std::string>{path(a[6]), path(a[7])}),
+              (std::vector<std::string>{"/UI/Panel/Show", "/UI/Panel/One"}));
+    EXPECT_EQ(a[8], "= camera none");  // the demo has no camera manager
+}
+
+// A tap at the centre of a listed rectangle does what a tap on the object by name does.
+TEST(FindingYourWay, ATappableRectangleIsWhereATapLands) {
+    ScriptResult list = RunScript(kDemo + "print tappable\n");
+    ASSERT_EQ(list.status, 0) << list.err;
+    std::vector<std::string> a = list.LinesStarting("= ");
+    ASSERT_GE(a.size(), 2u);
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        SCOPED_TRACE(a[i]);
+        float x = 0, y = 0, w = 0, h = 0;
+        const std::size_t at = a[i].find(' ', 2) + 1;
+        ASSERT_EQ(std::sscanf(a[i].c_str() + at, "%f,%f %fx%f", &x, &y, &w, &h), 4);
+        char tap[64];
+        std::snprintf(tap, sizeof tap, "tap %.1f %.1f\n", x + w / 2, y + h / 2);
+        const std::string after = "wait 1\nprint sounds\nprint /UI/Panel/Total\nprint /Lamp\n";
+        ScriptResult byPoint = RunScript(kDemo + tap + after);
+        ScriptResult byName = RunScript(kDemo + "tap " + a[i].substr(2, at - 3) + "\n" + after);
+        EXPECT_EQ(byPoint.out, byName.out);
+        EXPECT_NE(byPoint.out, RunScript(kDemo + after).out) << "the tap did something";
+    }
+}
+
 TEST(CommandLine, HelpListsEveryOptionAndBadOptionsAreRefused) {
     ScriptResult help = RunBinary({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -135,10 +185,11 @@ TEST(CommandLine, HelpTeachesEveryCommandAndPrintAnswerOfTheTable) {
     }
     for (const PrintView& v : ScriptLanguage::PrintViews())
         EXPECT_NE(flat.find(" print " + v.name + " " + v.answer), std::string::npos) << v.name;
-    for (const char* game : {"slot N", "print slots", "print save", "print hint"})
+    for (const char* game :
+         {"slot N", "print slots", "print save", "print hint", "print tappable", "print camera"})
         EXPECT_NE(help.out.find(std::string("\n  ") + game + " "), std::string::npos) << game;
     for (const char* form : {"Class#N", "Class[field=value]", "not in view", "covered by PATH",
-                             "anim NAME T", "state NAME"})
+                             "anim NAME T", "state NAME", "= camera none"})
         EXPECT_NE(flat.find(form), std::string::npos) << form;
 }
 

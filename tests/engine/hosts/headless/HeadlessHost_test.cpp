@@ -1,5 +1,6 @@
 #include "engine/hosts/headless/HeadlessHost.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -194,6 +195,45 @@ TEST(HeadlessDataFolder, AMissingFolderIsMadeAndTheSaveLandsInIt) {
     EXPECT_EQ(std::filesystem::status(data).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// Someone who starts the game headless at a terminal is told, once, what it waits for; a
+// pipe or a file is not.
+TEST(HeadlessOptions, AtATerminalTheGameSaysItReadsCommands) {
+    int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const std::string data = MakeTempDir();
+    const std::string err = data + "/stderr";
+    pid_t pid = fork();
+    if (pid == 0) {
+        int side = open(ptsname(terminal), O_RDWR);
+        int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (side < 0 || errFile < 0) _exit(127);
+        dup2(side, 0);
+        dup2(side, 1);
+        dup2(errFile, 2);
+        execl(HEARTHSIDE_BINARY, HEARTHSIDE_BINARY, "--headless", "--data", data.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const std::string typed = "print scene\n\x04";  // Ctrl-D ends the input
+    ASSERT_EQ(write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(terminal);
+    const std::string notice = ReadAll(err);
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(notice,
+              "hearthside: reading script commands from standard input, one a line (hearthside "
+              "--help lists them); end with Ctrl-D\n");
+    EXPECT_EQ(RunBinary({"--headless", "--data", MakeTempDir()}, "print scene\n").err, "");
 }
 
 }  // namespace
