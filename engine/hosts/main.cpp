@@ -7,6 +7,7 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/AssetFileCheck.h"
 #include "engine/hosts/CommandLine.h"
+#include "engine/hosts/SmallTargetsPerCamera.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
 #include "engine/render/OffscreenCapture.h"
@@ -30,6 +31,10 @@ int CheckFiles(const CommandLine& options) {
     for (const auto& file : options.checkFiles) {
         if (check.Check(file, error)) {
             std::cout << "ok " << file << '\n';
+            const glm::vec2 screen(static_cast<float>(options.width),
+                                   static_cast<float>(options.height));
+            for (const std::string& warning : SmallTargetsPerCamera(assets, file, screen))
+                std::cerr << "warning: " << file << ": " << warning << '\n';
         } else {
             std::cerr << error << '\n';
             ++failures;

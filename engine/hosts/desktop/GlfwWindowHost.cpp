@@ -16,6 +16,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HostServices.h"
+#include "engine/hosts/SmallTargetNotice.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
@@ -97,11 +98,7 @@ class WindowGame final : public ScriptHost {
             if (glfwWindowShouldClose(window_)) throw ScriptError{"the window was closed"};
         }
         const glm::vec2 screenDp = ScreenDp();
-        if (engine_.ScenePath() != checkedScene_) {
-            checkedScene_ = engine_.ScenePath();
-            for (const auto& warning : SmallTapTargets(engine_, screenDp))
-                std::cerr << "warning: " << warning << '\n';
-        }
+        smallTargets_.Check(engine_, screenDp, std::cerr);
         RunFrameWithPointer(engine_, input_.feed, screenDp, dt);
         Draw();
         for (const auto& path : pendingCaptures) {
@@ -152,7 +149,7 @@ class WindowGame final : public ScriptHost {
     GlRenderer& renderer_;
     RecordingAudio& audio_;
     const LogSink& log_;
-    std::string checkedScene_;
+    SmallTargetNotice smallTargets_;
     bool scripted_ = false;
 };
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/hosts/headless/HeadlessHost.h"
 
-#include <ostream>
+#include <iostream>
 
 #include "engine/ads/AdViewerHooks.h"
 #include "engine/input/Picking.h"
@@ -44,6 +44,7 @@ glm::vec2 HeadlessHost::ScreenDp() const {
 }
 
 void HeadlessHost::RunFrame(double dt) {
+    smallTargets_.Check(*engine_, ScreenDp(), std::cerr);
     RunFrameWithPointer(*engine_, pointer_, ScreenDp(), dt);
 }
 

@@ -99,6 +99,7 @@ void WebGame::AnimationFrame(double nowMs) {
 
 void WebGame::RunFrame(double dt) {
     canvas_.FollowLayout();
+    smallTargets_.Check(*engine_, canvas_.SizeDp(), std::cerr);
     RunFrameWithPointer(*engine_, pointer_, canvas_.SizeDp(), dt);
     Draw();
     WriteCaptures();
