@@ -10,6 +10,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/LoggedUrlOpener.h"
 #include "engine/services/SimulatedReviewService.h"
+#include "platform/Animation.h"
+#include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Registry.h"
@@ -190,12 +192,13 @@ GameObject* Engine::Instantiate(const TemplateAsset& source) {
 // --- frames -----------------------------------------------------------------------------
 
 void Engine::RunStarts() {
-    // A Start may activate further objects; they start in this same pass.
+    // A Start may activate further objects; they start in this same pass. A disabled
+    // behaviour waits in the queue until it is first enabled.
     for (std::size_t i = 0; i < startQueue_.size();) {
         Behaviour* b = startQueue_[i];
         if (b->owner->IsDestroyed()) {
             startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (b->owner->ActiveInHierarchy()) {
+        } else if (b->enabled && b->owner->ActiveInHierarchy()) {
             startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(i));
             b->started = true;
             b->Start();
@@ -242,6 +245,28 @@ void Engine::CommitPrefs() {
     Prefs().WaitForDisk();
 }
 
+namespace {
+// The clips of the objects above a tree that goes away forget the objects of that tree they
+// moved, so no clip writes to an object that is gone.
+void ForgetClipTargetsIn(GameObject& parent, const GameObject& gone) {
+    auto inGone = [&gone](const GameObject* o) {
+        for (; o; o = o->Parent())
+            if (o == &gone) return true;
+        return false;
+    };
+    auto forget = [&](ClipRef& clip) {
+        for (GameObject*& target : clip.targets)
+            if (target && inGone(target)) target = nullptr;
+    };
+    for (GameObject* o = &parent; o; o = o->Parent())
+        for (const auto& c : o->Components()) {
+            if (auto* animation = dynamic_cast<Animation*>(c.get())) forget(animation->clip);
+            if (auto* animator = dynamic_cast<Animator*>(c.get()))
+                for (AnimatorState& state : animator->states) forget(state.clip);
+        }
+}
+}  // namespace
+
 void Engine::RemoveDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
@@ -263,6 +288,7 @@ void Engine::RemoveDestroyed() {
             GameObject* child = o.Child(i);
             if (child->IsDestroyed()) {
                 ForgetObjectTree(*child);
+                ForgetClipTargetsIn(o, *child);
                 child->DetachFromParent();
             } else {
                 sweep(*child);

@@ -253,6 +253,24 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"unknown clip",
          R"({"objects": [{"name": "Chest", "components": [{"class": "Animation", "clip": "Nope"}]}]})",
          "test.json: /Chest: Animation.clip: unknown clip \"Nope\""},
+        {"error after a comment of several lines",
+         "{\"objects\": [ /* one\n two */ {\"name\": \"A\" \"x\"}]}",
+         "test.json:2:22: syntax error"},
+        {"kept object that is not a root",
+         R"({"objects": [{"name": "A", "children": [{"name": "B", "keepOnLoad": true}]}]})",
+         "test.json: /A/B: keepOnLoad: only a root object is kept across scene loads; this one "
+         "is under /A"},
+        {"two graphics on one object",
+         R"({"objects": [{"name": "Sign", "components": [{"class": "RectTransform"},
+             {"class": "Image"}, {"class": "Text", "text": "Exit"}]}]})",
+         "test.json: /Sign: components[2]: Text on an object that has a Image: only one of them "
+         "would be drawn; put it on a child"},
+        {"cylinder of two segments",
+         R"({"objects": [{"name": "Log", "components": [{"class": "CylinderRenderer", "segments": 2}]}]})",
+         "test.json: /Log: CylinderRenderer.segments: must be from 3 to 64"},
+        {"cylinder of 65 segments",
+         R"({"objects": [{"name": "Log", "components": [{"class": "CylinderRenderer", "segments": 65}]}]})",
+         "test.json: /Log: CylinderRenderer.segments: must be from 3 to 64"},
         {"state machine starting in a state it does not have",
          R"({"clips": {"Shut": {"tracks": [{"property": "scale", "keys": [[0, [1, 1, 1]]]}]}},
              "objects": [{"name": "Plate", "components": [{"class": "Animator",
@@ -262,7 +280,8 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
     for (const auto& c : cases) {
         EngineFixture f;
         std::string error = f.LoadError(c.text);
-        if (std::string(c.name).starts_with("syntax")) {
+        if (std::string(c.name).starts_with("syntax") ||
+            std::string(c.name).starts_with("error after")) {
             EXPECT_TRUE(error.starts_with(c.message)) << c.name << ": " << error;
         } else {
             EXPECT_EQ(error, c.message) << c.name;
