@@ -169,10 +169,11 @@ void Ad(ScriptContext& c, const Args& a) {
     if (a[0] != "watch" && a[0] != "close")
         throw ScriptError{"ad takes watch or close, got " + a[0]};
     ScriptHost& host = Runner(c).host();
+    // Said on the error stream: the log holds only what the game itself writes.
     if (!host.adViewer)
         c.Answer("not available yet");
-    else
-        host.adViewer(a[0]);
+    else if (!host.adViewer(a[0]))
+        Runner(c).Warn("ad " + a[0] + ": no advertisement on screen");
 }
 
 void App(ScriptContext& c, const Args& a) {
@@ -244,7 +245,7 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
     AddCommand(Command("ad", "watch | close", 1, 1,
                        "the viewer of the full-screen advertisement on screen watches it to the "
                        "end (a rewarded one pays out) and closes it, or closes it now; with none "
-                       "on screen the log says so",
+                       "on screen, standard error says so (warning: ...)",
                        Ad));
     AddCommand(Command("app", "background | foreground", 1, 1,
                        "the app goes to the background (and commits) or comes back", App));

@@ -28,8 +28,9 @@ class ScriptHost {
     // The sound cues played since the last call, as "PATH:CUE".
     virtual std::vector<std::string> TakePlayedSounds() = 0;
 
-    // The viewer's answer to the advertisement on screen ("watch" or "close") and the app's
-    // lifecycle ("background", "foreground"); unset until the ad network is linked in.
-    std::function<void(const std::string&)> adViewer;
+    // The viewer's answer to the advertisement on screen ("watch" or "close"), false when none
+    // is on screen, and the app's lifecycle ("background", "foreground"); unset until the ad
+    // network is linked in.
+    std::function<bool(const std::string&)> adViewer;
     std::function<void(const std::string&)> appEvent;
 };

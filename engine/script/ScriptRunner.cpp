@@ -144,6 +144,11 @@ void ScriptRunner::Answer(const std::string& text) {
     out_ << "= " << OneLine(text) << '\n';
 }
 
+void ScriptRunner::Warn(const std::string& text) {
+    out_.flush();
+    err_ << "warning: " << OneLine(text) << '\n';
+}
+
 GameObject& ScriptRunner::Select(const std::string& selector) {
     SelectorTarget target;
     std::string error;

@@ -25,6 +25,8 @@ class ScriptRunner final : public ScriptContext {
                          std::string& error);
 
     void Answer(const std::string& text) override;
+    // "warning: TEXT" on the error stream: a command that did nothing, and the run goes on.
+    void Warn(const std::string& text);
     GameObject& Select(const std::string& selector) override;
     void TapAsPlayer(GameObject& object) override;
 

@@ -156,6 +156,18 @@ TEST(FindingYourWay, ATappableRectangleIsWhereATapLands) {
     }
 }
 
+// The log holds the game's own lines; the script's word that an ad command found no ad goes
+// to the error stream, and the run goes on.
+TEST(ScriptRunner, AnAdCommandWithNoAdOnScreenWarnsOnTheErrorStream) {
+    ScriptResult r = RunScript(kDemo + "ad watch\nad close\nprint scene\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "warning: ad watch: no advertisement on screen\n"
+              "warning: ad close: no advertisement on screen\n");
+    EXPECT_EQ(r.out.find("advertisement"), std::string::npos) << r.out;
+    EXPECT_EQ(r.LinesStarting("= "), std::vector<std::string>{"= scene Demo"});
+}
+
 TEST(CommandLine, HelpListsEveryOptionAndBadOptionsAreRefused) {
     ScriptResult help = RunBinary({"--help"});
     EXPECT_EQ(help.status, 0);
