@@ -14,7 +14,7 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
 std::string CommandLine::Help() {
     return "usage: hearthside [OPTIONS]\n"
            "       hearthside --headless [--data DIR] [--seed N] [--ads MODE] [--script FILE] [--size WxH]\n"
-           "                         [--scene NAME] [--scenes DIR]\n"
+           "                         [--scene NAME] [--scenes DIR] [--review fail]\n"
            "       hearthside --check FILE...\n"
            "\n"
            "  (no mode)        open the game window\n"
@@ -27,6 +27,8 @@ std::string CommandLine::Help() {
            "  --seed N         seed of the random source (default 0)\n"
            "  --ads MODE       none (no advertisement loads), fill (each loads after 0.5 s),\n"
            "                   fail (each load fails); default none\n"
+           "  --review MODE    ok (the store's review request succeeds, the default) or fail (it\n"
+           "                   fails, and the game shows no rating dialog)\n"
            "  --script FILE    script to play (below): headless, FILE or else standard input;\n"
            "                   with a window, the window plays FILE and quits at its end\n"
            "  --size WxH       size of the window and of captures in dp (default 390x844)\n"
@@ -97,6 +99,12 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
             if (!value(out.ads)) return false;
             if (out.ads != "none" && out.ads != "fill" && out.ads != "fail") {
                 error = "--ads is none, fill or fail, got " + out.ads;
+                return false;
+            }
+        } else if (arg == "--review") {
+            if (!value(out.review)) return false;
+            if (out.review != "ok" && out.review != "fail") {
+                error = "--review is ok or fail, got " + out.review;
                 return false;
             }
         } else if (arg == "--size") {

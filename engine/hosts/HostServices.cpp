@@ -49,11 +49,14 @@ std::unique_ptr<Engine> HostServices::MakeEngine(AudioBackend* audio) {
     services.log = log_;
     services.seed = options_.seed;
     ads_ = std::make_unique<HouseAdNetwork>(HouseAdNetwork::ParseFill(options_.ads));
-    review_ = std::make_unique<SimulatedReviewService>();
+    review_ = std::make_unique<SimulatedReviewService>(options_.review == "fail");
     services.ads = ads_.get();
     services.review = review_.get();
     services.urls = urlOpener.get();
-    services.utcNow = utcClock;
+    // Read at each call, so that a test's clock and a script's advance both count.
+    services.utcNow = [this] {
+        return (utcClock ? utcClock() : std::chrono::system_clock::now()) + clockAdvance_;
+    };
     return std::make_unique<Engine>(services);
 }
 
@@ -68,6 +71,10 @@ std::unique_ptr<PreferenceStore> HostServices::OpenFileStore(const CommandLine& 
         return std::make_unique<UnsavedPreferenceStore>();
     }
     return std::make_unique<FilePreferenceStore>(folder, std::make_shared<PosixFileLayer>(), log);
+}
+
+void HostServices::AdvanceClock(std::chrono::system_clock::duration by) {
+    clockAdvance_ += by;
 }
 
 LogSink StreamLog(std::ostream& out) {

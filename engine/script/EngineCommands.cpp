@@ -1,6 +1,7 @@
 // The engine's own script commands and print views. The game adds its own beside them.
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -184,6 +185,17 @@ void App(ScriptContext& c, const Args& a) {
     if (a[0] == "background") runner.engine().CommitPrefs();
 }
 
+void Clock(ScriptContext& c, const Args& a) {
+    double hours = 0;
+    if (a[0] != "advance" || !ToDouble(a[1], hours) || hours < 0 || hours > 24.0 * 366 * 100)
+        throw ScriptError{"clock takes advance HOURS (a number of hours from 0), got " + a[0] +
+                          " " + a[1]};
+    ScriptHost& host = Runner(c).host();
+    if (!host.advanceClock) throw ScriptError{"this host's calendar clock is the system's"};
+    host.advanceClock(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double, std::ratio<3600>>(hours)));
+}
+
 void Capture(ScriptContext& c, const Args& a) {
     std::string error;
     if (!Runner(c).host().Capture(a[0], error)) throw ScriptError{"capture failed: " + error};
@@ -249,6 +261,10 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                        Ad));
     AddCommand(Command("app", "background | foreground", 1, 1,
                        "the app goes to the background (and commits) or comes back", App));
+    AddCommand(Command("clock", "advance HOURS", 2, 2,
+                       "move the calendar clock forward by HOURS (the app-open advertisement's "
+                       "four-hour age reads it); game time does not pass",
+                       Clock));
     AddCommand(Command("capture", "FILE", 1, 1,
                        "render the current view at --size and write a PNG (a regular .png "
                        "file); answers = captured FILE",

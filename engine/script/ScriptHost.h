@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <string>
@@ -33,4 +34,7 @@ class ScriptHost {
     // network is linked in.
     std::function<bool(const std::string&)> adViewer;
     std::function<void(const std::string&)> appEvent;
+    // Moves the calendar clock forward (the app-open advertisement's age reads it); unset in a
+    // host whose clock is the system's alone.
+    std::function<void(std::chrono::system_clock::duration)> advanceClock;
 };

@@ -206,6 +206,9 @@ int RunWindow(const CommandLine& options) {
         GlRenderer renderer(assets);
         WindowGame game(window, input, engine, renderer, audio, log);
         ConnectAdViewer(game);
+        game.advanceClock = [&services](std::chrono::system_clock::duration by) {
+            services.AdvanceClock(by);
+        };
 
         engine.SetScreenCapture([&](const std::string& filePath, std::string& captureError) {
             std::string path = CapturePath(filePath, options.dataDir);

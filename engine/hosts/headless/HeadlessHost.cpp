@@ -7,7 +7,9 @@
 #include "engine/store/CapturePath.h"
 
 HeadlessHost::HeadlessHost(CommandLine options, std::ostream& out)
-    : services_(std::move(options), StreamLog(out)) {}
+    : services_(std::move(options), StreamLog(out)) {
+    advanceClock = [this](std::chrono::system_clock::duration by) { services_.AdvanceClock(by); };
+}
 
 HeadlessHost::~HeadlessHost() {
     if (engine_) engine_->CommitPrefs();

@@ -70,6 +70,7 @@ bool WebGame::Start(std::string& error) {
     recording_ = std::make_unique<RecordingAudio>(*audio_);
     services_.urlOpener = std::make_unique<TabUrlOpener>();
     engine_ = services_.MakeEngine(recording_.get());
+    advanceClock = [this](std::chrono::system_clock::duration by) { services_.AdvanceClock(by); };
     renderer_ = std::make_unique<GlRenderer>(services_.Assets());
     if (!renderer_->Ready(error)) {
         error = "the renderer did not start: " + error;

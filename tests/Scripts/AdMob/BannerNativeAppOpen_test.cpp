@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "support/FlowSession.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -154,6 +155,29 @@ TEST(AppOpen, ASceneWithoutMainSceneHearsNoForegroundOnceItsMainSceneIsGone) {
         "scene Title\nscene Main\nwait 0.6\napp background\napp foreground\nprint ad\nframe\n");
     EXPECT_EQ(Answers(out).at(0), "= ad appopen");
     EXPECT_EQ(CountLine(out, "log: App open ad presented."), 1);
+}
+
+// A script reaches the four-hour rule itself: clock advance moves the calendar clock.
+TEST(AppOpen, AScriptsClockAdvanceAgesTheAdvertisement) {
+    const struct {
+        const char* hours;
+        const char* answer;
+    } cases[] = {
+        {"0", "= ad appopen"}, {"3.9", "= ad appopen"}, {"4", "= ad none"}, {"30", "= ad none"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hours);
+        ScriptResult r =
+            RunScript(std::string("scene Title\nwait 0.6\napp background\nclock advance ") +
+                          c.hours + "\napp foreground\nprint ad\n",
+                      {.extraArgs = {"--ads", "fill", "--scenes", TestsDir() + "/Scripts/Flow"}});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.LinesStarting("= "), std::vector<std::string>{c.answer});
+    }
+    for (const char* bad : {"clock advance -1", "clock advance soon", "clock back 1"}) {
+        ScriptResult r = RunScript(std::string(bad) + "\n");
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_EQ(r.err.rfind("script:1: clock takes advance HOURS", 0), 0u) << r.err;
+    }
 }
 
 }  // namespace

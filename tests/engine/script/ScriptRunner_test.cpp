@@ -172,7 +172,7 @@ TEST(CommandLine, HelpListsEveryOptionAndBadOptionsAreRefused) {
     ScriptResult help = RunBinary({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--check", "--data", "--seed", "--ads", "--script",
-                               "--size", "--assets", "--scene", "--frames", "--help"})
+                               "--size", "--assets", "--scene", "--frames", "--review", "--help"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     EXPECT_EQ(RunBinary({"--ads", "sometimes"}).status, 2);
