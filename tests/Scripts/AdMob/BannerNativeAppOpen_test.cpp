@@ -44,6 +44,19 @@ TEST(Banners, FilledBannersStandInStripsTheGameLayoutLeavesFree) {
     }
 }
 
+// A tap on a house banner opens its title's store page, as a banner's tap would.
+TEST(Banners, ATapOnABannerOpensItsStorePage) {
+    FlowSession s("fill");
+    s.Play("scene Title\nwait 0.6\n");
+    for (const char* banner : {"/TopBanner/Banner", "/BottomBanner/Banner"}) {
+        SCOPED_TRACE(banner);
+        const std::string out = s.Play(std::string("tap ") + banner + "\n");
+        EXPECT_EQ(out.rfind("log: open https://play.google.com/store/apps/details?id=", 0), 0u)
+            << out;
+        EXPECT_EQ(CountLine(out, out.substr(0, out.find('\n'))), 1);
+    }
+}
+
 TEST(Banners, ABannerGoesWithTheSceneThatAskedForItAndTheStripsWithIt) {
     FlowSession s("fill");
     s.Play("scene Title\nwait 0.6\nscene Clear\nframe\n");

@@ -119,6 +119,28 @@ TEST(SettingMusic, TheSwitchStopsAndRestartsTheMusicAndALoadStartsWithItOn) {
     EXPECT_FALSE(s.engine().FindObject("/UI/MenuLayer/SettingPanel/MusicOff")->ActiveSelf());
 }
 
+// The settings panel shows exactly one switch, the one that does the opposite of the state.
+TEST(SettingMusic, EachSwitchShowsOnlyTheOtherOne) {
+    FlowSession s("none", 1);
+    s.Play(
+        "scene Main\ntap /UI/HowTo/Close\ntap /UI/MenuLayer/MenuButton\n"
+        "tap /UI/MenuLayer/MenuBG/MenuPanel/Setting\n");
+    const std::string shown =
+        "print /UI/MenuLayer/SettingPanel/MusicOn\nprint /UI/MenuLayer/SettingPanel/MusicOff\n";
+    auto active = [&](const std::string& script) {
+        std::vector<std::string> a = Answers(s.Play(script + shown));
+        std::string flags;
+        for (const auto& line : a)
+            flags += line.find(" active 1 ") != std::string::npos ? '1' : '0';
+        return flags;
+    };
+    EXPECT_EQ(active(""), "10");
+    EXPECT_EQ(active("tap /UI/MenuLayer/SettingPanel/MusicOn\n"), "01");
+    EXPECT_EQ(active("tap /UI/MenuLayer/SettingPanel/MusicOff\n"), "10");
+    EXPECT_EQ(active("call SettingMusic OffMusic\ncall SettingMusic OffMusic\n"), "01");
+    EXPECT_EQ(active("call SettingMusic OnMusic\ncall SettingMusic OnMusic\n"), "10");
+}
+
 TEST(TitleMenu, TheConfirmationStartsHiddenAndOpensAndClosesWithTheButtonSound) {
     FlowSession s;
     s.Play("scene Title\n");

@@ -507,9 +507,23 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
     std::filesystem::remove_all(assets);
 }
 
-}  // namespace
-
-namespace {
+// A template named from a data record is built in full when the record is checked: a broken
+// one fails the check, naming the template's own file.
+TEST(CheckCommand, ARecordNamingABrokenTemplateFailsOnTheTemplate) {
+    const std::string assets = MakeTempDir();
+    std::filesystem::create_directories(assets + "/templates");
+    std::filesystem::create_directories(assets + "/data");
+    std::ofstream(assets + "/templates/Broken.json")
+        << R"({"name": "Broken", "children": [{"name": "Bulb", "components": [{"class": "Nope"}]}]})";
+    const std::string record = assets + "/data/ItemDatabaseEntity.json";
+    std::ofstream(record) << R"({"items": [{"type": "Ball", "zoomPrefab": "Broken"}]})";
+    ScriptResult r = RunBinary({"--check", record, "--assets", assets});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, assets +
+                         "/templates/Broken.json: /Broken/Bulb: components[0]: unknown class "
+                         "\"Nope\"\n");
+    std::filesystem::remove_all(assets);
+}
 
 // A scene past the documented size is refused before it is read into memory, in one line.
 TEST(SceneFileSize, AFileOverSixteenMebibytesIsRefusedNamingIt) {

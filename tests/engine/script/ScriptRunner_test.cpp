@@ -37,6 +37,10 @@ TEST(ScriptRunner, ErrorsExitWithStatusTwoAndNameTheLine) {
          "script:1: " HEARTHSIDE_ASSETS_DIR "/scenes/Nowhere.json: no such scene file"},
         {"unterminated quote", "call DemoPanel Press \"3\n", "script:1: unterminated quote"},
         {"unknown key", "key enter\n", "script:1: unknown key enter (only space)"},
+        {"selector with an open bracket", kDemo + "print Clickable[name\n",
+         "script:2: expected Class[field=value], got Clickable[name"},
+        {"selector with an empty field", kDemo + "print Clickable[=x]\n",
+         "script:2: expected Class[field=value], got Clickable[=x]"},
         {"wrong count of words", "print\n",
          "script:1: print takes one argument (print NAME | SELECTOR)"},
     };

@@ -87,6 +87,13 @@ TEST(HeadlessOptions, SceneLoadsFirstAndFramesIsRefused) {
     EXPECT_EQ(scene.status, 0) << scene.err;
     EXPECT_EQ(scene.LinesStarting("= "), std::vector<std::string>{"= scene Demo"});
 
+    ScriptResult missing =
+        RunBinary({"--headless", "--scene", "/nowhere/missing.json", "--data", MakeTempDir()},
+                  "print scene\n");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "/nowhere/missing.json: no such scene file\n");
+    EXPECT_EQ(missing.LinesStarting("= "), std::vector<std::string>{});
+
     ScriptResult frames = RunBinary({"--headless", "--frames", "3"}, "print scene\n");
     EXPECT_EQ(frames.status, 2);
     EXPECT_EQ(frames.err,
