@@ -116,4 +116,21 @@ TEST(WindowSmoke, ClipsPlayOutInTheWindow) {
     std::filesystem::remove_all(dir);
 }
 
+// --frames N draws N frames and quits: the show's call takes one frame of its own, and the lamp
+// comes on 0.5 s (30 frames of 1/60 s) after it, so in the 31st frame and not before.
+TEST(WindowSmoke, FramesNDrawsExactlyNFrames) {
+    std::string dir = MakeTempDir();
+    std::ofstream(dir + "/show") << "call DemoPanel StartShow\n";
+    for (int frames : {30, 31}) {
+        SCOPED_TRACE(frames);
+        WindowRun r =
+            RunUnderXvfb({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json", "--frames",
+                          std::to_string(frames), "--script", dir + "/show", "--data", dir},
+                         dir);
+        ASSERT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(r.out.find("log: demo: lamp on") != std::string::npos, frames == 31) << r.out;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
