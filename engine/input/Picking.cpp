@@ -68,7 +68,7 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
             const auto* raw = dynamic_cast<RawImage*>(it->graphic);
             const bool picture = (image && image->raycastTarget) || (raw && raw->raycastTarget);
             if (!button && !picture) continue;
-            out = {ButtonAbove(it->object), true, it->object};
+            out = {ButtonAbove(it->object), it->object};
             return true;
         }
         return false;
@@ -96,11 +96,11 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
         for (const UiElement& e : ui)
             if (e.cameraSpace && e.object->GetComponent<Canvas>())
                 ForEachObjectUnder(*e.object, test);
-    if (nearest) return {nearest, false, nearest};
+    if (nearest) return {nearest, nearest};
     if (hitUi(true, result)) return result;
     if (!camera) return {};
     ForEachWorldObject(engine, test);
-    return {nearest, false, nearest};
+    return {nearest, nearest};
 }
 
 void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
