@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -131,6 +132,29 @@ TEST(WindowSmoke, FramesNDrawsExactlyNFrames) {
         EXPECT_EQ(r.out.find("log: demo: lamp on") != std::string::npos, frames == 31) << r.out;
     }
     std::filesystem::remove_all(dir);
+}
+
+// With neither --frames nor a script, the window plays on until the player closes it.
+TEST(WindowSmoke, WithNoLimitTheWindowPlaysOn) {
+    std::string dir = MakeTempDir();
+    pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        if (!freopen("/dev/null", "wb", stdout) || !freopen("/dev/null", "wb", stderr)) _exit(127);
+        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", HEARTHSIDE_BINARY,
+               "--scene", HEARTHSIDE_DEMO_DIR "/Demo.json", "--data", dir.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // A window that stops by itself does so within its first frames; one that plays on is
+    // still there two seconds later (a start that failed would have ended, too).
+    usleep(2'000'000);
+    int status = 0;
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    kill(-pid, SIGTERM);
+    if (ended == 0) waitpid(pid, &status, 0);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(ended, 0) << "the window quit by itself";
 }
 
 }  // namespace
