@@ -101,6 +101,16 @@ TEST_F(ScreenShotKey, APictureKeepsItsModeAndAStaleTemporaryFileIsCleared) {
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+// Each key command is a press of its own: two in a row are two captures (each refused here,
+// where a folder stands at the name, with one error line each).
+TEST_F(ScreenShotKey, EachKeyCommandIsAPressOfItsOwn) {
+    std::filesystem::create_directory(Shot());
+    ScriptResult r = Run("key space\nkey space\nframe 2\nkey space\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.LinesStarting("error: screen capture to ScreenShot.png failed: ").size(), 3u)
+        << r.out;
+}
+
 // A binding names a file in the data folder, never a path out of it.
 TEST(ScreenShotPath, ABindingWithAPathIsALoadError) {
     const std::string dir = MakeTempDir();
