@@ -124,6 +124,10 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"argument of the wrong type",
          SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add", "arg": "x"}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].arg: expected an integer, got a string"},
+        {"argument naming no member",
+         SceneWith(
+             R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Paint", "arg": "Pink"}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].arg: \"Pink\" is not a member of Shade"},
         {"missing argument",
          SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add"}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].arg: Add needs an argument"},
