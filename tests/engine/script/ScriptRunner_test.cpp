@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/hosts/HostServices.h"
 #include "platform/ScriptLanguage.h"
@@ -170,6 +172,23 @@ TEST(ScriptRunner, AnAdCommandWithNoAdOnScreenWarnsOnTheErrorStream) {
               "warning: ad close: no advertisement on screen\n");
     EXPECT_EQ(r.out.find("advertisement"), std::string::npos) << r.out;
     EXPECT_EQ(r.LinesStarting("= "), std::vector<std::string>{"= scene Demo"});
+}
+
+// call on an object reaches the first of its components that has the operation, in file
+// order: here the Animation's Play (no argument), not the Animator's Play (a state's name).
+TEST(ScriptRunner, CallOnAnObjectTakesTheFirstComponentWithTheOperation) {
+    const std::string dir = MakeTempDir();
+    std::ofstream(dir + "/Both.json") << R"({
+      "clips": {"Lift": {"tracks": [{"property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 1, 0]]]}]}},
+      "objects": [{"name": "Chest", "components": [{"class": "Animation", "clip": "Lift"},
+        {"class": "Animator", "states": [{"name": "Up", "clip": "Lift"}]}]}]})";
+    ScriptResult r =
+        RunScript("scene " + dir + "/Both.json\ncall /Chest Play\nwait 0.5\nprint /Chest\n");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(
+        r.LinesStarting("= "),
+        std::vector<std::string>{"= /Chest active 1 collider - renderer - anim Lift 0.5 state -"});
 }
 
 TEST(CommandLine, HelpListsEveryOptionAndBadOptionsAreRefused) {

@@ -157,4 +157,21 @@ TEST(WindowSmoke, WithNoLimitTheWindowPlaysOn) {
     EXPECT_EQ(ended, 0) << "the window quit by itself";
 }
 
+// The screenshot key in a window writes the picture of the frame it was pressed in.
+TEST(WindowSmoke, TheScreenshotKeyWritesAPictureFromTheWindow) {
+    std::string dir = MakeTempDir();
+    std::ofstream(dir + "/Shot.json") << R"({"objects": [
+      {"name": "Camera", "components": [{"class": "Camera", "isMain": true},
+                                        {"class": "ScreenShotCapturer"}]}]})";
+    std::ofstream(dir + "/script") << "frame 2\nkey space\nframe 2\n";
+    WindowRun r = RunUnderXvfb(
+        {"--scene", dir + "/Shot.json", "--script", dir + "/script", "--data", dir}, dir);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    Bitmap shot;
+    std::string error;
+    EXPECT_TRUE(ReadPng(dir + "/ScreenShot.png", shot, error)) << error << r.out << r.err;
+    EXPECT_EQ(shot.width, 390);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
