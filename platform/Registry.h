@@ -101,6 +101,9 @@ struct OperationInfo {
     ArgKind arg = ArgKind::None;
     const EnumInfo* enumInfo = nullptr;
     std::function<void(void* target, const BindingArg& arg)> invoke;
+    // A rule for the fixed argument of a binding (and of a script's call): empty when it is
+    // fine, else what is wrong. The loader refuses a scene whose binding breaks it.
+    std::string (*checkArg)(const BindingArg& arg) = nullptr;
 };
 
 // What a class's own check found wrong with an instance whose fields were all read.
@@ -338,6 +341,13 @@ class ClassBuilder {
     template <class R, class A, class B>
     void Operation(const std::string& name, R (T::*method)(A, B), std::type_identity_t<B> second) {
         AddOperation<A>(name, method, second);
+    }
+
+    // A rule for the argument of an operation added before:
+    //   c.CheckArgument("CaptureScreenShot", FileNameInDataFolder);
+    void CheckArgument(const std::string& operation, std::string (*rule)(const BindingArg&)) {
+        for (OperationInfo& op : info_.operations)
+            if (op.name == operation) op.checkArg = rule;
     }
 
     // A check of the whole instance after loading (ClassInfo::check).

@@ -50,6 +50,9 @@ struct PrintView {
     std::string answer;  // the answer's form for the help, e.g. "= hint K, or = hint none"
     // The answer after "= "; nullopt when there is nothing to show ("= NAME none").
     std::function<std::optional<std::string>(ScriptContext&)> show;
+    // The answer is a count line and one line per item, separated by '\n', each answered as
+    // a line of its own (the view escapes what it quotes).
+    bool manyLines = false;
 };
 
 namespace ScriptLanguage {

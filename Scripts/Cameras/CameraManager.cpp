@@ -31,7 +31,7 @@ namespace {
 [[maybe_unused]] const bool scriptRegistered = ScriptLanguage::AddPrintView(
     {"camera",
      "= camera depth D view V: D close-ups open (0: the main camera), V the viewpoint of the "
-     "ring from 0",
+     "ring from 0; = camera none in a scene without a camera manager",
      [](ScriptContext&) -> std::optional<std::string> {
          const CameraManager* cameras = CameraManager::instance;
          if (!cameras) return std::nullopt;

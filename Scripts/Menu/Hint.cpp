@@ -30,7 +30,7 @@ std::optional<std::string> DescribeHint(ScriptContext&) {
     const Hint* tracker = Hint::instance;
     if (!tracker) return std::nullopt;
     for (std::size_t k = 0; k < tracker->hints.size(); ++k)
-        if (tracker->hints[k] && tracker->hints[k]->ActiveSelf())
+        if (tracker->hints[k] && tracker->hints[k]->ActiveInHierarchy())
             return "hint " + std::to_string(k);
     return std::nullopt;
 }

@@ -102,7 +102,11 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string* r
         reason = "not a JSON object";
         return std::nullopt;
     }
-    if (topLevelKeys != kMemberCount || doc.size() != kMemberCount) {
+    if (topLevelKeys != doc.size()) {
+        reason = "a member name appears more than once";
+        return std::nullopt;
+    }
+    if (topLevelKeys != kMemberCount) {
         reason = "object has " + std::to_string(topLevelKeys) + " members, expected " +
                  std::to_string(kMemberCount);
         return std::nullopt;

@@ -14,9 +14,7 @@ HouseAdNetwork* HouseNetwork() {
 void ConnectAdViewer(ScriptHost& host) {
     host.adViewer = [](const std::string& what) {
         HouseAdNetwork* network = HouseNetwork();
-        const bool acted = network && (what == "watch" ? network->Watch() : network->Close());
-        if (!acted)
-            Engine::Current().Log(LogLevel::Info, "ad " + what + ": no advertisement on screen");
+        return network && (what == "watch" ? network->Watch() : network->Close());
     };
     host.appEvent = [](const std::string& what) {
         if (HouseAdNetwork* network = HouseNetwork())

@@ -122,8 +122,6 @@ bool HouseAdNetwork::BeginShow(Showing showing, const HouseAd& ad, std::string& 
                           Picture{"Panel"});
     OverlayUi::PictureBox(root, "Badge", {{0.0f, 1.0f}, {16.0f, -20.0f}, {48.0f, 24.0f}},
                           Picture{"AdBadge"});
-    OverlayUi::Label(root, "Sponsored", {{0.0f, 1.0f}, {70.0f, -18.0f}, {40.0f, 28.0f}}, "Ad",
-                     16.0f, Paint("AmberLight"));
     OverlayUi::PictureBox(root, "Art", {{0.5f, 0.62f}, {0.0f, 0.0f}, {300.0f, 300.0f}}, ad.art);
     OverlayUi::Label(root, "Title", {{0.5f, 0.36f}, {0.0f, 0.0f}, {340.0f, 40.0f}}, ad.title, 28.0f,
                      Paint("Cream"));
@@ -190,8 +188,8 @@ void HouseAdNetwork::AddBanner(const void* owner, std::weak_ptr<void> alive, AdP
     OverlayUi::PictureBox(root, "Strip", {edge, {0.0f, 0.0f}, {8192.0f, kBannerHeight}},
                           Picture{"BannerStrip"}, true);
     std::string address = StoreAddress(ad);
-    GameObject& banner = OverlayUi::PictureBox(root, "Banner", {edge, {0.0f, 0.0f}, {320.0f, 50.0f}},
-                                               Picture{"Panel"}, true);
+    GameObject& banner = OverlayUi::PictureBox(
+        root, "Banner", {edge, {0.0f, 0.0f}, {320.0f, 50.0f}}, Picture{"Panel"}, true);
     OverlayUi::AddTap(banner, [address] { Application::OpenURL(address); });
     OverlayUi::PictureBox(banner, "Icon", {{0.0f, 0.5f}, {5.0f, 0.0f}, {40.0f, 40.0f}}, ad.icon);
     OverlayUi::Label(banner, "Title", {{0.0f, 1.0f}, {52.0f, -3.0f}, {200.0f, 22.0f}}, ad.title,

@@ -14,18 +14,21 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
 std::string CommandLine::Help() {
     return "usage: hearthside [OPTIONS]\n"
            "       hearthside --headless [--data DIR] [--seed N] [--ads MODE] [--script FILE] [--size WxH]\n"
-           "                         [--scene NAME] [--scenes DIR]\n"
+           "                         [--scene NAME] [--scenes DIR] [--review fail]\n"
            "       hearthside --check FILE...\n"
            "\n"
            "  (no mode)        open the game window\n"
            "  --headless       run with no window and no sound, reading script commands from\n"
            "                   --script FILE or standard input\n"
-           "  --check FILE...  check scene, template and data files; exit non-zero if any has an error\n"
+           "  --check FILE...  check scene, template and data files (16 MiB at most each); exit\n"
+           "                   non-zero if any has an error\n"
            "  --data DIR       folder of the preference store (default: $XDG_DATA_HOME/hearthside,\n"
            "                   else ~/.local/share/hearthside)\n"
            "  --seed N         seed of the random source (default 0)\n"
            "  --ads MODE       none (no advertisement loads), fill (each loads after 0.5 s),\n"
            "                   fail (each load fails); default none\n"
+           "  --review MODE    ok (the store's review request succeeds, the default) or fail (it\n"
+           "                   fails, and the game shows no rating dialog)\n"
            "  --script FILE    script to play (below): headless, FILE or else standard input;\n"
            "                   with a window, the window plays FILE and quits at its end\n"
            "  --size WxH       size of the window and of captures in dp (default 390x844)\n"
@@ -97,6 +100,12 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
             if (!value(out.ads)) return false;
             if (out.ads != "none" && out.ads != "fill" && out.ads != "fail") {
                 error = "--ads is none, fill or fail, got " + out.ads;
+                return false;
+            }
+        } else if (arg == "--review") {
+            if (!value(out.review)) return false;
+            if (out.review != "ok" && out.review != "fail") {
+                error = "--review is ok or fail, got " + out.review;
                 return false;
             }
         } else if (arg == "--size") {

@@ -12,6 +12,7 @@ struct CommandLine {
     std::string dataDir;  // empty: the user's data folder
     std::uint32_t seed = 0;
     std::string ads = "none";       // none | fill | fail
+    std::string review = "ok";      // ok | fail: whether the review request succeeds
     std::string script;             // empty: standard input
     int width = 390, height = 844;  // --size, in dp
     std::string assetsDir;

@@ -4,12 +4,13 @@
 #include <ostream>
 
 #include "engine/ads/HouseAdNetwork.h"
+#include "engine/script/OneLine.h"
 #include "engine/services/LoggedUrlOpener.h"
 #include "engine/services/SimulatedReviewService.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FilePreferenceStore.h"
-#include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PosixFileLayer.h"
+#include "engine/store/UnsavedPreferenceStore.h"
 #include "platform/ScriptLanguage.h"
 
 HostServices::HostServices(CommandLine options, LogSink log)
@@ -48,11 +49,14 @@ std::unique_ptr<Engine> HostServices::MakeEngine(AudioBackend* audio) {
     services.log = log_;
     services.seed = options_.seed;
     ads_ = std::make_unique<HouseAdNetwork>(HouseAdNetwork::ParseFill(options_.ads));
-    review_ = std::make_unique<SimulatedReviewService>();
+    review_ = std::make_unique<SimulatedReviewService>(options_.review == "fail");
     services.ads = ads_.get();
     services.review = review_.get();
     services.urls = urlOpener.get();
-    services.utcNow = utcClock;
+    // Read at each call, so that a test's clock and a script's advance both count.
+    services.utcNow = [this] {
+        return (utcClock ? utcClock() : std::chrono::system_clock::now()) + clockAdvance_;
+    };
     return std::make_unique<Engine>(services);
 }
 
@@ -64,13 +68,17 @@ std::unique_ptr<PreferenceStore> HostServices::OpenFileStore(const CommandLine& 
             "preferences: no data folder can be found or made (" +
                 (options.dataDir.empty() ? std::string("see --data") : options.dataDir) +
                 "); nothing will be saved");
-        return std::make_unique<MemoryPreferenceStore>();
+        return std::make_unique<UnsavedPreferenceStore>();
     }
     return std::make_unique<FilePreferenceStore>(folder, std::make_shared<PosixFileLayer>(), log);
 }
 
+void HostServices::AdvanceClock(std::chrono::system_clock::duration by) {
+    clockAdvance_ += by;
+}
+
 LogSink StreamLog(std::ostream& out) {
     return [&out](LogLevel level, std::string_view text) {
-        out << (level == LogLevel::Error ? "error: " : "log: ") << text << '\n';
+        out << (level == LogLevel::Error ? "error: " : "log: ") << OneLine(text) << '\n';
     };
 }

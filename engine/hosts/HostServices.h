@@ -1,8 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
-#include <chrono>
 #include <string>
 
 #include "engine/hosts/CommandLine.h"
@@ -48,6 +48,9 @@ class HostServices {
     StoreOpener openStore;
     // Calendar time for the engines made from here; tests move it by hours.
     std::function<std::chrono::system_clock::time_point()> utcClock;
+    // Moves the calendar time of this app and of the apps restarted from here (a script's
+    // clock advance): only forward.
+    void AdvanceClock(std::chrono::system_clock::duration by);
     // Where addresses go: into the log unless the host plugs in its own (the window's
     // xdg-open, the page's new tab) before MakeEngine. Tests may replace it too.
     std::unique_ptr<UrlOpener> urlOpener;
@@ -61,6 +64,7 @@ class HostServices {
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<HouseAdNetwork> ads_;
     std::unique_ptr<SimulatedReviewService> review_;
+    std::chrono::system_clock::duration clockAdvance_{};
 };
 
 // Log lines as every host prints them: "log: TEXT" or "error: TEXT", one a line.

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -5,6 +7,7 @@
 
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/GameFolders.h"
+#include "engine/hosts/SmallTargetsPerCamera.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
 #include "engine/render/Font.h"
@@ -44,6 +47,10 @@ int CheckFiles(const CommandLine& options) {
         const bool sound = check.Check(file, error) && texts.Check(file, missing, error);
         if (sound && missing.empty()) {
             std::cout << "ok " << file << '\n';
+            const glm::vec2 screen(static_cast<float>(options.width),
+                                   static_cast<float>(options.height));
+            for (const std::string& warning : SmallTargetsPerCamera(assets, file, screen))
+                std::cerr << "warning: " << file << ": " << warning << '\n';
             continue;
         }
         if (!sound) std::cerr << error << '\n';
@@ -92,14 +99,23 @@ int RunHeadless(const CommandLine& options) {
         };
     int status = 0;
     if (options.script.empty()) {
+        // Someone at a terminal may not know that the game now waits for them.
+        if (isatty(STDIN_FILENO))
+            std::cerr << "hearthside: reading script commands from standard input, one a line "
+                         "(hearthside --help lists them); end with Ctrl-D\n";
         status = runner.Run(std::cin);
+        // Standard input goes through stdio, which keeps a read error to itself.
+        if (status == 0 && std::ferror(stdin)) {
+            std::cerr << "script: cannot read standard input\n";
+            status = 2;
+        }
     } else {
         std::ifstream script(options.script);
         if (!script) {
             std::cerr << "cannot read script " << options.script << '\n';
             return 2;
         }
-        status = runner.Run(script);
+        status = runner.Run(script, options.script);
     }
     // The player's last changes never reached the disk: a run that otherwise went well fails.
     if (!host.SaveAtQuit() && status == 0) status = 3;

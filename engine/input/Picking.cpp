@@ -96,7 +96,7 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
                 (kind == SceneIndex::kRawImage &&
                  static_cast<RawImage*>(it->graphic)->raycastTarget);
             if (!button && !picture) continue;
-            out = {ButtonAbove(it->object), true, it->object};
+            out = {ButtonAbove(it->object), it->object};
             return true;
         }
         return false;
@@ -121,11 +121,11 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
     };
     // Scene objects under a camera-drawn canvas (the zoom view's item) stand in front of it.
     if (camera)
-        if (GameObject* nearest = nearestOf(Stand::OnCanvas)) return {nearest, false, nearest};
+        if (GameObject* nearest = nearestOf(Stand::OnCanvas)) return {nearest, nearest};
     if (hitUi(true, result)) return result;
     if (!camera) return {};
     GameObject* nearest = nearestOf(Stand::World);
-    return {nearest, false, nearest};
+    return {nearest, nearest};
 }
 
 void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {

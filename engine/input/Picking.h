@@ -14,7 +14,6 @@ class PointerFeed;
 // camera meets the nearest enabled box collider of an active object.
 struct PickResult {
     GameObject* object = nullptr;  // what takes the tap; null: nothing does
-    bool onUi = false;
     GameObject* landedOn = nullptr;  // the UI element or collider under the finger
 };
 

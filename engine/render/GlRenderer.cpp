@@ -43,6 +43,13 @@ const glm::vec4 kBackground{0.17f, 0.15f, 0.13f, 1.0f};
 constexpr float kPressedDropDp = 2.0f;
 constexpr float kPressedTone = 0.78f;
 
+// The largest rectangle of the picture's own proportions centred in r.
+glm::vec4 Fitted(glm::vec4 r, glm::vec2 pictureDp) {
+    const float scale = std::min(r.z / pictureDp.x, r.w / pictureDp.y);
+    const glm::vec2 size = pictureDp * scale;
+    return {r.x + (r.z - size.x) * 0.5f, r.y + (r.w - size.y) * 0.5f, size.x, size.y};
+}
+
 // A sliced picture shown at nearly its own size and shape (a slot) is one quad, not nine:
 // its corners then change by under a quarter, and a software rasteriser pays for every
 // triangle.
@@ -207,6 +214,7 @@ const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
     if (!Upload(bitmap.width, bitmap.height, bitmap.rgba, entry)) return nullptr;
     entry.sliceDp = PictureRasteriser::SliceOf(*drawing);
     entry.sizeDp = size;
+    entry.keepAspect = PictureRasteriser::KeepsAspect(*drawing);
     entry.slicePx = entry.sliceDp * scale;
     return &(pictures_[name] = entry);
 }
@@ -383,6 +391,8 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
             if (c.a <= 0.0f) return;
             if (pic && pic->sliceDp != glm::vec4(0.0f) && !NearlyOwnShape(e.rect, pic->sizeDp))
                 SlicedQuads(r, *pic, pxPerDp, c);
+            else if (pic && pic->keepAspect)
+                Quad(Fitted(r, pic->sizeDp), pic->uv, c);
             else
                 Quad(r, pic ? pic->uv : whiteUv_, c);
         };

@@ -65,6 +65,7 @@ class GlRenderer {
         float advancePx = 0.0f;
         glm::vec4 sliceDp{0.0f}, slicePx{0.0f};  // left, top, right, bottom insets
         glm::vec2 sizeDp{0.0f};                  // pictures: their own size
+        bool keepAspect = false;                 // pictures: fitted, never stretched
     };
     // A text's lines at one pixel size and width, with the width of each.
     struct Lines {

@@ -271,6 +271,11 @@ glm::vec4 PictureRasteriser::SliceOf(const ordered_json& drawing) {
     return out;
 }
 
+bool PictureRasteriser::KeepsAspect(const ordered_json& drawing) {
+    return drawing.is_object() && drawing.contains("keepAspect") &&
+           drawing["keepAspect"].is_boolean() && drawing["keepAspect"].get<bool>();
+}
+
 bool PictureRasteriser::Rasterise(const ordered_json& drawing, float scale, Bitmap& out,
                                   std::string& error) {
     std::size_t index = 0;
@@ -278,7 +283,7 @@ bool PictureRasteriser::Rasterise(const ordered_json& drawing, float scale, Bitm
         if (!drawing.is_object()) throw Fault("a drawing is an object");
         for (auto it = drawing.begin(); it != drawing.end(); ++it)
             if (it.key() != "size" && it.key() != "background" && it.key() != "shapes" &&
-                it.key() != "note" && it.key() != "slice")
+                it.key() != "note" && it.key() != "slice" && it.key() != "keepAspect")
                 throw Fault("a drawing has no setting \"" + it.key() + "\"");
         glm::vec2 size =
             drawing.contains("size") ? Point(drawing["size"], "size") : glm::vec2(64.0f);

@@ -81,6 +81,7 @@ void AnimationPlayers::StartTree(GameObject& root) {
 void AnimationPlayers::ApplyPose(const ClipRef& clip, float time) {
     const auto& tracks = clip.asset->tracks;
     for (std::size_t i = 0; i < tracks.size() && i < clip.targets.size(); ++i) {
+        if (!clip.targets[i]) continue;  // destroyed while the clip held it
         GameObject& target = *clip.targets[i];
         const glm::vec3 v = SampleTrack(tracks[i], time);
         switch (tracks[i].property) {

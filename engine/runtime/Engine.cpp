@@ -12,6 +12,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/LoggedUrlOpener.h"
 #include "engine/services/SimulatedReviewService.h"
+#include "platform/Animation.h"
+#include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Registry.h"
@@ -241,13 +243,14 @@ GameObject* Engine::Instantiate(const TemplateAsset& source) {
 
 void Engine::RunStarts() {
     // A Start may activate further objects; those later in the queue start in this same pass.
-    // The ones left waiting close up behind as the pass goes, so a scene of thousands of
-    // behaviours starts in one sweep. A Start may queue more (a clone's); they come at the end.
+    // The ones left waiting (inactive, or a disabled behaviour, which waits until it is first
+    // enabled) close up behind as the pass goes, so a scene of thousands of behaviours starts
+    // in one sweep. A Start may queue more (a clone's); they come at the end.
     std::size_t waiting = 0;
     for (std::size_t i = 0; i < startQueue_.size(); ++i) {
         Behaviour* b = startQueue_[i];
         if (b->owner->IsDestroyed()) continue;
-        if (b->owner->ActiveInHierarchy()) {
+        if (b->enabled && b->owner->ActiveInHierarchy()) {
             b->started = true;
             b->Start();
         } else {
@@ -294,6 +297,28 @@ void Engine::CommitPrefs() {
     Prefs().WaitForDisk();
 }
 
+namespace {
+// The clips of the objects above a tree that goes away forget the objects of that tree they
+// moved, so no clip writes to an object that is gone.
+void ForgetClipTargetsIn(GameObject& parent, const GameObject& gone) {
+    auto inGone = [&gone](const GameObject* o) {
+        for (; o; o = o->Parent())
+            if (o == &gone) return true;
+        return false;
+    };
+    auto forget = [&](ClipRef& clip) {
+        for (GameObject*& target : clip.targets)
+            if (target && inGone(target)) target = nullptr;
+    };
+    for (GameObject* o = &parent; o; o = o->Parent())
+        for (const auto& c : o->Components()) {
+            if (auto* animation = dynamic_cast<Animation*>(c.get())) forget(animation->clip);
+            if (auto* animator = dynamic_cast<Animator*>(c.get()))
+                for (AnimatorState& state : animator->states) forget(state.clip);
+        }
+}
+}  // namespace
+
 void Engine::RemoveDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
@@ -315,6 +340,7 @@ void Engine::RemoveDestroyed() {
             GameObject* child = o.Child(i);
             if (child->IsDestroyed()) {
                 ForgetObjectTree(*child);
+                ForgetClipTargetsIn(o, *child);
                 child->DetachFromParent();
             } else {
                 sweep(*child);

@@ -473,6 +473,6 @@ bool JsonDocument::Parse(std::string text, const std::string& file, std::string&
 
 bool JsonDocument::ParseFile(const std::string& path, std::string& error) {
     std::string text;
-    if (!ReadFileText(path, text, error)) return false;
+    if (!ReadFileText(path, text, error, kMaxFileBytes)) return false;
     return Parse(std::move(text), path, error);
 }

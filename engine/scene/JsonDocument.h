@@ -88,7 +88,9 @@ class JsonDocument {
 
     // False with "FILE:LINE:COL: syntax error: ..." on malformed input.
     bool Parse(std::string text, const std::string& file, std::string& error);
+    // A file over kMaxFileBytes is refused unread: a scene of that size would take gigabytes.
     bool ParseFile(const std::string& path, std::string& error);
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
     const JsonValue& Root() const { return *root_; }
     // Bytes of the blocks that hold the values (the text itself apart).
     std::size_t ReservedBytes() const;

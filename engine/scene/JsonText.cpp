@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/JsonDocument.h"
 #include "engine/store/FileText.h"
 
 bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::ordered_json& out,
@@ -35,6 +36,6 @@ bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::o
 
 bool ParseJsonFile(const std::string& path, nlohmann::ordered_json& out, std::string& error) {
     std::string text;
-    if (!ReadFileText(path, text, error)) return false;
+    if (!ReadFileText(path, text, error, JsonDocument::kMaxFileBytes)) return false;
     return ParseJsonText(text, path, out, error);
 }

@@ -181,6 +181,10 @@ class Builder {
                     Fail(path, std::string(key), "expected true or false, got " + Describe(v));
                 if (key == "active")
                     object->SetActive(v.AsBool());
+                else if (v.AsBool() && !parentPath.empty())
+                    Fail(path, "keepOnLoad",
+                         "only a root object is kept across scene loads; this one is under " +
+                             parentPath);
                 else
                     object->keepOnLoad = v.AsBool();
             } else if (key == "position") {
@@ -200,6 +204,7 @@ class Builder {
             if (!comps.IsArray())
                 Fail(path, "components", "expected an array, got " + Describe(comps));
             const Where list("components");
+            const char* graphic = nullptr;  // an object draws one Image, RawImage or Text
             for (std::size_t i = 0; i < comps.Size(); ++i) {
                 const Where field(list, i);
                 const auto& c = comps[i];
@@ -210,6 +215,13 @@ class Builder {
                 const ClassInfo* info = Registry::Find(className);
                 if (!info || !info->create)
                     Fail(path, field, "unknown class \"" + std::string(className) + "\"");
+                if (className == "Image" || className == "RawImage" || className == "Text") {
+                    if (graphic)
+                        Fail(path, field,
+                             std::string(className) + " on an object that has a " + graphic +
+                                 ": only one of them would be drawn; put it on a child");
+                    graphic = info->name.c_str();
+                }
                 Component* component = raw->AddComponent(info->create());
                 component->classInfo = info;
                 pending_.push_back({component, info, &c, path});
@@ -520,6 +532,9 @@ class Builder {
         binding.operation = op;
         binding.arg =
             ReadArg(*op, b.Contains("arg") ? &b["arg"] : nullptr, where, Where(field, "arg"));
+        if (op->checkArg)
+            if (std::string wrong = op->checkArg(binding.arg); !wrong.empty())
+                Fail(where, Where(field, "arg"), wrong);
         return binding;
     }
 

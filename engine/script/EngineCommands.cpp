@@ -1,5 +1,7 @@
 // The engine's own script commands and print views. The game adds its own beside them.
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -127,7 +129,11 @@ void Call(ScriptContext& c, const Args& a) {
         }
     }
     if (!op) throw ScriptError{"no operation " + a[1] + " on " + a[0]};
-    op->invoke(self, ConvertArgument(*op, a));
+    const BindingArg arg = ConvertArgument(*op, a);
+    if (op->checkArg)
+        if (std::string wrong = op->checkArg(arg); !wrong.empty())
+            throw ScriptError{op->name + ": " + wrong};
+    op->invoke(self, arg);
 }
 
 void Tap(ScriptContext& c, const Args& a) {
@@ -164,10 +170,11 @@ void Ad(ScriptContext& c, const Args& a) {
     if (a[0] != "watch" && a[0] != "close")
         throw ScriptError{"ad takes watch or close, got " + a[0]};
     ScriptHost& host = Runner(c).host();
+    // Said on the error stream: the log holds only what the game itself writes.
     if (!host.adViewer)
         c.Answer("not available yet");
-    else
-        host.adViewer(a[0]);
+    else if (!host.adViewer(a[0]))
+        Runner(c).Warn("ad " + a[0] + ": no advertisement on screen");
 }
 
 void App(ScriptContext& c, const Args& a) {
@@ -176,6 +183,17 @@ void App(ScriptContext& c, const Args& a) {
     ScriptRunner& runner = Runner(c);
     if (runner.host().appEvent) runner.host().appEvent(a[0]);
     if (a[0] == "background") runner.engine().CommitPrefs();
+}
+
+void Clock(ScriptContext& c, const Args& a) {
+    double hours = 0;
+    if (a[0] != "advance" || !ToDouble(a[1], hours) || hours < 0 || hours > 24.0 * 366 * 100)
+        throw ScriptError{"clock takes advance HOURS (a number of hours from 0), got " + a[0] +
+                          " " + a[1]};
+    ScriptHost& host = Runner(c).host();
+    if (!host.advanceClock) throw ScriptError{"this host's calendar clock is the system's"};
+    host.advanceClock(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double, std::ratio<3600>>(hours)));
 }
 
 void Capture(ScriptContext& c, const Args& a) {
@@ -187,7 +205,16 @@ void Capture(ScriptContext& c, const Args& a) {
 void Print(ScriptContext& c, const Args& a) {
     if (const PrintView* view = ScriptLanguage::FindPrintView(a[0])) {
         auto text = view->show(c);
-        c.Answer(text ? *text : a[0] + " none");
+        if (!text) {
+            c.Answer(a[0] + " none");
+        } else if (!view->manyLines) {
+            c.Answer(*text);
+        } else {
+            for (std::size_t start = 0, end = 0; start <= text->size(); start = end + 1) {
+                end = std::min(text->find('\n', start), text->size());
+                c.Answer(text->substr(start, end - start));
+            }
+        }
         return;
     }
     c.Answer(ObjectText(c.Select(a[0])));
@@ -230,10 +257,14 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
     AddCommand(Command("ad", "watch | close", 1, 1,
                        "the viewer of the full-screen advertisement on screen watches it to the "
                        "end (a rewarded one pays out) and closes it, or closes it now; with none "
-                       "on screen the log says so",
+                       "on screen, standard error says so (warning: ...)",
                        Ad));
     AddCommand(Command("app", "background | foreground", 1, 1,
                        "the app goes to the background (and commits) or comes back", App));
+    AddCommand(Command("clock", "advance HOURS", 2, 2,
+                       "move the calendar clock forward by HOURS (the app-open advertisement's "
+                       "four-hour age reads it); game time does not pass",
+                       Clock));
     AddCommand(Command("capture", "FILE", 1, 1,
                        "render the current view at --size and write a PNG (a regular .png "
                        "file); answers = captured FILE",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <string>
@@ -28,8 +29,12 @@ class ScriptHost {
     // The sound cues played since the last call, as "PATH:CUE".
     virtual std::vector<std::string> TakePlayedSounds() = 0;
 
-    // The viewer's answer to the advertisement on screen ("watch" or "close") and the app's
-    // lifecycle ("background", "foreground"); unset until the ad network is linked in.
-    std::function<void(const std::string&)> adViewer;
+    // The viewer's answer to the advertisement on screen ("watch" or "close"), false when none
+    // is on screen, and the app's lifecycle ("background", "foreground"); unset until the ad
+    // network is linked in.
+    std::function<bool(const std::string&)> adViewer;
     std::function<void(const std::string&)> appEvent;
+    // Moves the calendar clock forward (the app-open advertisement's age reads it); unset in a
+    // host whose clock is the system's alone.
+    std::function<void(std::chrono::system_clock::duration)> advanceClock;
 };

@@ -1,11 +1,14 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
 #include "engine/input/PointerFeed.h"
 #include "engine/input/TapAim.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/OneLine.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/script/Selector.h"
 
@@ -49,14 +52,56 @@ bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& w
     return true;
 }
 
-int ScriptRunner::Run(std::istream& script) {
+namespace {
+constexpr std::size_t kLongestLine = 64 * 1024;
+constexpr std::size_t kQuotedBytes = 200;
+
+enum class LineRead { Line, End, TooLong, Failed };
+
+// One line without its end, read no further than the limit: a script with no line ends (a
+// device, a binary file) stops there instead of filling memory.
+LineRead ReadLine(std::istream& script, std::string& line, std::string& why) {
+    line.clear();
+    std::streambuf* source = script.rdbuf();
+    try {
+        for (;;) {
+            const int c = source->sbumpc();
+            if (c == std::char_traits<char>::eof())
+                return line.empty() ? LineRead::End : LineRead::Line;
+            if (c == '\n') return LineRead::Line;
+            if (line.size() == kLongestLine) return LineRead::TooLong;
+            line += static_cast<char>(c);
+        }
+    } catch (const std::exception&) {
+        // The file stream says why in errno; another source may not.
+        why = errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "";
+        return LineRead::Failed;
+    }
+}
+}  // namespace
+
+int ScriptRunner::Run(std::istream& script, const std::string& name) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (;;) {
         ++number;
         std::vector<std::string> words;
         std::string error;
         try {
+            errno = 0;
+            switch (ReadLine(script, line, error)) {
+                case LineRead::End:
+                    engine().CommitPrefs();
+                    return 0;
+                case LineRead::Failed:
+                    throw ScriptError{"cannot read " + name + error};
+                case LineRead::TooLong:
+                    throw ScriptError{"a line longer than " + std::to_string(kLongestLine) +
+                                      " bytes is refused: \"" + line.substr(0, kQuotedBytes) +
+                                      "...\""};
+                case LineRead::Line:
+                    break;
+            }
             if (!Tokenize(line, words, error)) throw ScriptError{error};
             if (words.empty()) continue;
             if (opening) {
@@ -70,12 +115,10 @@ int ScriptRunner::Run(std::istream& script) {
             engine().Prefs().WaitForDisk();
         } catch (const ScriptError& e) {
             out_.flush();
-            err_ << "script:" << number << ": " << e.message << '\n';
+            err_ << "script:" << number << ": " << OneLine(e.message) << '\n';
             return 2;
         }
     }
-    engine().CommitPrefs();
-    return 0;
 }
 
 void ScriptRunner::Execute(const std::vector<std::string>& words) {
@@ -103,7 +146,12 @@ void ScriptRunner::CommandFrame() {
 }
 
 void ScriptRunner::Answer(const std::string& text) {
-    out_ << "= " << text << '\n';
+    out_ << "= " << OneLine(text) << '\n';
+}
+
+void ScriptRunner::Warn(const std::string& text) {
+    out_.flush();
+    err_ << "warning: " << OneLine(text) << '\n';
 }
 
 GameObject& ScriptRunner::Select(const std::string& selector) {

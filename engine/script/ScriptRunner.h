@@ -18,7 +18,8 @@ class ScriptRunner final : public ScriptContext {
     ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err)
         : host_(host), out_(out), err_(err) {}
 
-    int Run(std::istream& script);
+    // NAME is how errors call the script: its file, or "standard input".
+    int Run(std::istream& script, const std::string& name = "standard input");
 
     // Runs once, just before the script's first command, with that command's name: the
     // headless game starts on its first scene there unless the script opens with a scene of
@@ -30,6 +31,8 @@ class ScriptRunner final : public ScriptContext {
                          std::string& error);
 
     void Answer(const std::string& text) override;
+    // "warning: TEXT" on the error stream: a command that did nothing, and the run goes on.
+    void Warn(const std::string& text);
     GameObject& Select(const std::string& selector) override;
     void TapAsPlayer(GameObject& object) override;
 

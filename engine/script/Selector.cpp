@@ -36,7 +36,7 @@ bool ResolveSelector(const Engine& engine, const std::string& selector, Selector
         }
     } else if (auto open = selector.find('['); open != std::string::npos) {
         auto eq = selector.find('=', open);
-        if (eq == std::string::npos || !selector.ends_with("]")) {
+        if (eq == std::string::npos || eq == open + 1 || !selector.ends_with("]")) {
             error = "expected Class[field=value], got " + selector;
             return false;
         }

@@ -34,6 +34,10 @@ class FileLayer {
     // Replaces `to` atomically.
     virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
     virtual bool Remove(const std::string& path, std::string& error) = 0;
+    // The permission bits of the regular file at path, or -1 (a double without modes: -1).
+    virtual int ModeOf(const std::string& /*path*/) { return -1; }
+    // Sets the permission bits of an open file.
+    virtual bool SetMode(int /*file*/, int /*mode*/, std::string& /*error*/) { return true; }
     // Flushes the folder's entries (names created, renamed) to the disk.
     virtual bool SyncFolder(const std::string& folder, std::string& error) = 0;
 

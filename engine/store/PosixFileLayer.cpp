@@ -93,6 +93,18 @@ FileLayer::Kind PosixFileLayer::KindOf(const std::string& path) {
     return KindOfMode(st.st_mode);
 }
 
+int PosixFileLayer::ModeOf(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+bool PosixFileLayer::SetMode(int file, int mode, std::string& error) {
+    if (::fchmod(file, static_cast<mode_t>(mode)) == 0) return true;
+    error = std::string("cannot set the mode: ") + std::strerror(errno);
+    return false;
+}
+
 int PosixFileLayer::Create(const std::string& path, std::string& error) {
     // Refused before opening: opening a device can do things by itself.
     Kind kind = KindOf(path);

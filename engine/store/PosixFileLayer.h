@@ -15,5 +15,7 @@ class PosixFileLayer : public FileLayer {
     bool Close(int file, std::string& error) override;
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
     bool Remove(const std::string& path, std::string& error) override;
+    int ModeOf(const std::string& path) override;
+    bool SetMode(int file, int mode, std::string& error) override;
     bool SyncFolder(const std::string& folder, std::string& error) override;
 };

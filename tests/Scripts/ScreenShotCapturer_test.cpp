@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ScriptRun.h"
 #include "support/NonRegularFiles.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -83,6 +83,51 @@ TEST_F(ScreenShotKey, OnlyARegularPngFileIsWrittenAndAnythingElseIsLeftAsItIs) {
                                        "/shot.jpg does not end in .png; a capture is written as "
                                        "PNG only"});
     EXPECT_FALSE(std::filesystem::exists(data_ + "/shot.jpg"));
+}
+
+// The picture is the player's: it keeps the mode of the one it replaces (0644 when new), and
+// a temporary file a crash left behind is cleared by the next capture.
+TEST_F(ScreenShotKey, APictureKeepsItsModeAndAStaleTemporaryFileIsCleared) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(Run("key space\n").status, 0);
+    EXPECT_EQ(fs::status(Shot()).permissions() & fs::perms::all, fs::perms(0644));
+    fs::permissions(Shot(), fs::perms(0640), fs::perm_options::replace);
+    std::ofstream(Shot() + ".tmp") << "half a picture";
+    ScriptResult r = Run("call /UI/Mark SetActive 0\nkey space\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.LinesStarting("error: ").empty()) << r.out;
+    EXPECT_EQ(fs::status(Shot()).permissions() & fs::perms::all, fs::perms(0640));
+    for (const auto& entry : fs::directory_iterator(data_))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// Each key command is a press of its own: two in a row are two captures (each refused here,
+// where a folder stands at the name, with one error line each).
+TEST_F(ScreenShotKey, EachKeyCommandIsAPressOfItsOwn) {
+    std::filesystem::create_directory(Shot());
+    ScriptResult r = Run("key space\nkey space\nframe 2\nkey space\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.LinesStarting("error: screen capture to ScreenShot.png failed: ").size(), 3u)
+        << r.out;
+}
+
+// A binding names a file in the data folder, never a path out of it.
+TEST(ScreenShotPath, ABindingWithAPathIsALoadError) {
+    const std::string dir = MakeTempDir();
+    for (const char* name : {"../outside.png", "/tmp/outside.png", "shots/a.png", ".."}) {
+        SCOPED_TRACE(name);
+        std::ofstream(dir + "/Bad.json", std::ios::trunc)
+            << R"({"objects": [{"name": "Shot", "components": [{"class": "ScreenShotCapturer"},
+               {"class": "Clickable", "onClick": [{"target": "/Shot",
+                 "call": "ScreenShotCapturer.CaptureScreenShot", "arg": ")"
+            << name << R"("}]}]}]})";
+        ScriptResult r = RunBinary({"--check", dir + "/Bad.json"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(std::string("\"") + name + "\" is not a file name in the data folder"),
+                  std::string::npos)
+            << r.err;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/Clickable.h"
 #include "platform/GameObject.h"
 #include "support/FlowSession.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -74,6 +75,21 @@ TEST(StoreReview, InstanceWithNoManagerMakesOneThatAsksOnItsFirstActivation) {
     EXPECT_EQ(StoreReviewManager::Instance(), made);
     s.Play("frame\n");
     EXPECT_EQ(s.host().services().Review().RequestsMade(), 1);
+}
+
+// --review fail lets a script reach the failed request: no rating dialog ever shows.
+TEST(StoreReview, ReviewFailOnTheCommandLineMakesTheRequestFail) {
+    const std::string script = "scene Clear\nwait 1\nprint /RatingDialog/Panel/Question\n";
+    const ScriptOptions flow{.extraArgs = {"--scenes", TestsDir() + "/Scripts/Flow"}};
+    ScriptResult ok = RunScript(script, flow);
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    ScriptOptions failing = flow;
+    failing.extraArgs.insert(failing.extraArgs.end(), {"--review", "fail"});
+    ScriptResult failed = RunScript(script, failing);
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_EQ(failed.err, "script:3: no object at /RatingDialog/Panel/Question\n");
+    EXPECT_EQ(RunBinary({"--review", "later"}).err,
+              "hearthside: --review is ok or fail, got later\n");
 }
 
 }  // namespace

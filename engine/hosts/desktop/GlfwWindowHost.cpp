@@ -16,6 +16,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HostServices.h"
+#include "engine/hosts/SmallTargetNotice.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
@@ -98,11 +99,7 @@ class WindowGame final : public ScriptHost {
             if (glfwWindowShouldClose(window_)) throw ScriptError{"the window was closed"};
         }
         const glm::vec2 screenDp = ScreenDp();
-        if (engine_.ScenePath() != checkedScene_) {
-            checkedScene_ = engine_.ScenePath();
-            for (const auto& warning : SmallTapTargets(engine_, screenDp))
-                std::cerr << "warning: " << warning << '\n';
-        }
+        smallTargets_.Check(engine_, screenDp, std::cerr);
         RunFrameWithPointer(engine_, input_.feed, screenDp, dt);
         Draw();
         for (const auto& path : pendingCaptures) {
@@ -153,7 +150,7 @@ class WindowGame final : public ScriptHost {
     GlRenderer& renderer_;
     RecordingAudio& audio_;
     const LogSink& log_;
-    std::string checkedScene_;
+    SmallTargetNotice smallTargets_;
     bool scripted_ = false;
 };
 }  // namespace
@@ -211,6 +208,9 @@ int RunWindow(const CommandLine& options) {
         GlRenderer renderer(assets);
         WindowGame game(window, input, engine, renderer, audio, log);
         ConnectAdViewer(game);
+        game.advanceClock = [&services](std::chrono::system_clock::duration by) {
+            services.AdvanceClock(by);
+        };
 
         engine.SetScreenCapture([&](const std::string& filePath, std::string& captureError) {
             std::string path = CapturePath(filePath, options.dataDir);
@@ -235,7 +235,7 @@ int RunWindow(const CommandLine& options) {
         if (status == 0 && script.is_open()) {
             game.SetScripted();
             ScriptRunner runner(game, std::cout, std::cerr);
-            status = runner.Run(script);
+            status = runner.Run(script, options.script);
         }
         // A script's window quits at the script's end, or plays on to --frames frames.
         const bool keepPlaying = !script.is_open() || options.frames >= 0;

@@ -1,13 +1,15 @@
 #include "engine/hosts/headless/HeadlessHost.h"
 
-#include <ostream>
+#include <iostream>
 
 #include "engine/ads/AdViewerHooks.h"
 #include "engine/input/Picking.h"
 #include "engine/store/CapturePath.h"
 
 HeadlessHost::HeadlessHost(CommandLine options, std::ostream& out)
-    : services_(std::move(options), StreamLog(out)) {}
+    : services_(std::move(options), StreamLog(out)) {
+    advanceClock = [this](std::chrono::system_clock::duration by) { services_.AdvanceClock(by); };
+}
 
 HeadlessHost::~HeadlessHost() {
     if (engine_) engine_->CommitPrefs();
@@ -44,6 +46,7 @@ glm::vec2 HeadlessHost::ScreenDp() const {
 }
 
 void HeadlessHost::RunFrame(double dt) {
+    smallTargets_.Check(*engine_, ScreenDp(), std::cerr);
     RunFrameWithPointer(*engine_, pointer_, ScreenDp(), dt);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/hosts/HostServices.h"
+#include "engine/hosts/SmallTargetNotice.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ScriptHost.h"
@@ -52,4 +53,5 @@ class HeadlessHost : public ScriptHost {
     std::unique_ptr<SilentAudio> audio_;
     std::unique_ptr<Engine> engine_;
     PointerFeed pointer_;
+    SmallTargetNotice smallTargets_;
 };

@@ -71,6 +71,7 @@ bool WebGame::Start(std::string& error) {
     recording_ = std::make_unique<RecordingAudio>(*audio_);
     services_.urlOpener = std::make_unique<TabUrlOpener>();
     engine_ = services_.MakeEngine(recording_.get());
+    advanceClock = [this](std::chrono::system_clock::duration by) { services_.AdvanceClock(by); };
     renderer_ = std::make_unique<GlRenderer>(services_.Assets());
     if (!renderer_->Ready(error)) {
         error = "the renderer did not start: " + error;
@@ -107,6 +108,7 @@ void WebGame::RunFrame(double dt) {
     canvas_.FollowLayout();
     engine_->SetSafeArea(WebPage::SafeArea());
     back_->Frame();
+    smallTargets_.Check(*engine_, canvas_.SizeDp(), std::cerr);
     RunFrameWithPointer(*engine_, pointer_, canvas_.SizeDp(), dt);
     Draw();
     WriteCaptures();

@@ -7,6 +7,7 @@
 #include "engine/audio/FirstGestureAudio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/hosts/HostServices.h"
+#include "engine/hosts/SmallTargetNotice.h"
 #include "engine/hosts/web/WebBackGesture.h"
 #include "engine/hosts/web/WebCanvas.h"
 #include "engine/hosts/web/WebPointerInput.h"
@@ -52,6 +53,7 @@ class WebGame final : public ScriptHost {
     HostServices services_;
     WebCanvas canvas_{"#canvas"};
     PointerFeed pointer_;
+    SmallTargetNotice smallTargets_;
     std::unique_ptr<FirstGestureAudio> audio_;
     std::unique_ptr<RecordingAudio> recording_;
     std::unique_ptr<Engine> engine_;

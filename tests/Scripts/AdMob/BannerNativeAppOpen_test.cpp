@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "support/FlowSession.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -40,6 +41,19 @@ TEST(Banners, FilledBannersStandInStripsTheGameLayoutLeavesFree) {
         }
         // The game's buttons are still where a finger finds them.
         EXPECT_EQ(Answers(s.Play("tap /UI/LinkNightTrain\n")).size(), 0u);
+    }
+}
+
+// A tap on a house banner opens its title's store page, as a banner's tap would.
+TEST(Banners, ATapOnABannerOpensItsStorePage) {
+    FlowSession s("fill");
+    s.Play("scene Title\nwait 0.6\n");
+    for (const char* banner : {"/TopBanner/Banner", "/BottomBanner/Banner"}) {
+        SCOPED_TRACE(banner);
+        const std::string out = s.Play(std::string("tap ") + banner + "\n");
+        EXPECT_EQ(out.rfind("log: open https://play.google.com/store/apps/details?id=", 0), 0u)
+            << out;
+        EXPECT_EQ(CountLine(out, out.substr(0, out.find('\n'))), 1);
     }
 }
 
@@ -154,6 +168,29 @@ TEST(AppOpen, ASceneWithoutMainSceneHearsNoForegroundOnceItsMainSceneIsGone) {
         "scene Title\nscene Main\nwait 0.6\napp background\napp foreground\nprint ad\nframe\n");
     EXPECT_EQ(Answers(out).at(0), "= ad appopen");
     EXPECT_EQ(CountLine(out, "log: App open ad presented."), 1);
+}
+
+// A script reaches the four-hour rule itself: clock advance moves the calendar clock.
+TEST(AppOpen, AScriptsClockAdvanceAgesTheAdvertisement) {
+    const struct {
+        const char* hours;
+        const char* answer;
+    } cases[] = {
+        {"0", "= ad appopen"}, {"3.9", "= ad appopen"}, {"4", "= ad none"}, {"30", "= ad none"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hours);
+        ScriptResult r =
+            RunScript(std::string("scene Title\nwait 0.6\napp background\nclock advance ") +
+                          c.hours + "\napp foreground\nprint ad\n",
+                      {.extraArgs = {"--ads", "fill", "--scenes", TestsDir() + "/Scripts/Flow"}});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.LinesStarting("= "), std::vector<std::string>{c.answer});
+    }
+    for (const char* bad : {"clock advance -1", "clock advance soon", "clock back 1"}) {
+        ScriptResult r = RunScript(std::string(bad) + "\n");
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_EQ(r.err.rfind("script:1: clock takes advance HOURS", 0), 0u) << r.err;
+    }
 }
 
 }  // namespace

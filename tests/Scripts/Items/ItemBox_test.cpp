@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -340,6 +342,38 @@ TEST(ItemBoxRestore, PutsTheCombinedItemsBackInItsOwnOrder) {
     EXPECT_EQ(a[1],
               "= slots CutterKnife DriverBit GasCanBurner TalismanCircle TalismanSquare - selected "
               "none shown none");
+}
+
+// Ten slots is the most an item box uses, and it says so only of a box with more.
+TEST(ItemBoxSlots, OnlyABoxOfMoreThanTenSlotsIsAnError) {
+    const std::string fixture = ReadAll(ItemsFixturePath());
+    const std::string six = R"("slots": [
+                "/UI/ItemBox/Slot0",
+                "/UI/ItemBox/Slot1",
+                "/UI/ItemBox/Slot2",
+                "/UI/ItemBox/Slot3",
+                "/UI/ItemBox/Slot4",
+                "/UI/ItemBox/Slot5"
+              ])";
+    const std::size_t at = fixture.find(six);
+    ASSERT_NE(at, std::string::npos);
+    const std::string dir = MakeTempDir();
+    for (int count : {10, 11}) {
+        SCOPED_TRACE(count);
+        std::string slots = "\"slots\": [";
+        for (int i = 0; i < count; ++i)
+            slots +=
+                (i ? ", " : "") + std::string("\"/UI/ItemBox/Slot") + std::to_string(i % 6) + "\"";
+        std::string scene = fixture;
+        scene.replace(at, six.size(), slots + "]");
+        std::ofstream(dir + "/Items.json", std::ios::trunc) << scene;
+        ScriptResult r = RunScript("scene " + dir + "/Items.json\nprint scene\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.LinesStarting("error: ItemBox: only the first 10 slots can be used").size(),
+                  count > 10 ? 1u : 0u)
+            << r.out;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -32,6 +32,14 @@ TEST(HintShow, ANewGameShowsTheFirstMessageWithItsSceneText) {
               ActivePrefix(0, true) + "collider - renderer 1 text \"Hint 0 (HintClogBoxLodge)\"");
 }
 
+// What print hint answers is what the player sees: a message in a closed panel is none.
+TEST(HintShow, AMessageInAClosedPanelIsNoHintOnScreen) {
+    Answers a = PlayItems(
+        "call Hint Hintshow\ncall /UI/HintPanel SetActive 0\nprint hint\n"
+        "call /UI/HintPanel SetActive 1\nprint hint\n");
+    EXPECT_EQ(a, (Answers{"= hint none", "= hint 0"}));
+}
+
 TEST(HintShow, StopsAtTheFirstStepNotClearedAndLeavesLaterMessagesAlone) {
     std::string script = "call Hint Hintshow\n";  // message 0 shown first, to be hidden later
     script += "call " + Message(6) + " SetActive 1\n";

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/AudioSource.h"
 #include "support/FlowSession.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -117,6 +120,54 @@ TEST(SettingMusic, TheSwitchStopsAndRestartsTheMusicAndALoadStartsWithItOn) {
     EXPECT_NE(a.at(0).find("/MusicOn active 0 "), std::string::npos);  // the panel is hidden...
     EXPECT_TRUE(s.engine().FindObject("/UI/MenuLayer/SettingPanel/MusicOn")->ActiveSelf());
     EXPECT_FALSE(s.engine().FindObject("/UI/MenuLayer/SettingPanel/MusicOff")->ActiveSelf());
+}
+
+// The settings panel shows exactly one switch, the one that does the opposite of the state.
+TEST(SettingMusic, EachSwitchShowsOnlyTheOtherOne) {
+    FlowSession s("none", 1);
+    s.Play(
+        "scene Main\ntap /UI/HowTo/Close\ntap /UI/MenuLayer/MenuButton\n"
+        "tap /UI/MenuLayer/MenuBG/MenuPanel/Setting\n");
+    const std::string shown =
+        "print /UI/MenuLayer/SettingPanel/MusicOn\nprint /UI/MenuLayer/SettingPanel/MusicOff\n";
+    auto active = [&](const std::string& script) {
+        std::vector<std::string> a = Answers(s.Play(script + shown));
+        std::string flags;
+        for (const auto& line : a)
+            flags += line.find(" active 1 ") != std::string::npos ? '1' : '0';
+        return flags;
+    };
+    EXPECT_EQ(active(""), "10");
+    EXPECT_EQ(active("tap /UI/MenuLayer/SettingPanel/MusicOn\n"), "01");
+    EXPECT_EQ(active("tap /UI/MenuLayer/SettingPanel/MusicOff\n"), "10");
+    EXPECT_EQ(active("call SettingMusic OffMusic\ncall SettingMusic OffMusic\n"), "01");
+    EXPECT_EQ(active("call SettingMusic OnMusic\ncall SettingMusic OnMusic\n"), "10");
+}
+
+// Whatever the scene file shows, the settings open with the music on: its off switch shown
+// and the on switch hidden.
+TEST(SettingMusic, TheFirstActivationShowsTheOffSwitchWhateverTheFileSays) {
+    std::string scene = ReadAll(TestsDir() + "/Scripts/Flow/Main.json");
+    // The file as a careless edit leaves it: the on switch hidden, the off switch shown.
+    const std::size_t on = scene.find("\"name\": \"MusicOn\",");
+    ASSERT_NE(on, std::string::npos);
+    scene.insert(on, "\"active\": false, ");
+    const std::size_t off = scene.find("\"active\": false", scene.find("\"name\": \"MusicOff\","));
+    ASSERT_NE(off, std::string::npos);
+    scene.replace(off, 15, "\"active\": true");
+    const std::string dir = MakeTempDir();
+    std::ofstream(dir + "/Main.json") << scene;
+    ScriptResult r = RunScript(
+        "scene Main\ntap /UI/HowTo/Close\ntap /UI/MenuLayer/MenuButton\n"
+        "tap /UI/MenuLayer/MenuBG/MenuPanel/Setting\n"
+        "print /UI/MenuLayer/SettingPanel/MusicOn\nprint /UI/MenuLayer/SettingPanel/MusicOff\n",
+        {.extraArgs = {"--scenes", dir, "--scenes", TestsDir() + "/Scripts/Flow"}});
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> a = r.LinesStarting("= /UI/MenuLayer/SettingPanel/Music");
+    ASSERT_EQ(a.size(), 2u) << r.out;
+    EXPECT_NE(a[0].find("/MusicOn active 1 "), std::string::npos) << a[0];
+    EXPECT_NE(a[1].find("/MusicOff active 0 "), std::string::npos) << a[1];
 }
 
 TEST(TitleMenu, TheConfirmationStartsHiddenAndOpensAndClosesWithTheButtonSound) {

@@ -110,6 +110,26 @@ TEST(SaveDataText, ReaderRefusesAnythingTheWriterDoesNotWrite) {
     }
 }
 
+// The reason names the member out of place by its position, from 1, as a reader counts.
+TEST(SaveDataText, AMemberOutOfPlaceIsNamedByItsPosition) {
+    std::string reason;
+    EXPECT_FALSE(SaveData::FromJson(FreshText().replace(2, 11, "GetItemFlag"), &reason));
+    EXPECT_NE(reason.find("member 1 is \"GetItemFlag\", expected \"getItemFlag\""),
+              std::string::npos)
+        << reason;
+    const std::string third = "\"openflags\"";
+    std::string renamed = FreshText();
+    renamed.replace(renamed.find(third), third.size(), "\"openFlags\"");
+    EXPECT_FALSE(SaveData::FromJson(renamed, &reason));
+    EXPECT_NE(reason.find("member 3 is \"openFlags\", expected \"openflags\""), std::string::npos)
+        << reason;
+    // A name twice is said as such, not as a count that looks right.
+    std::string twice = FreshText();
+    twice.replace(twice.find(third), third.size(), "\"hintflags\"");
+    EXPECT_FALSE(SaveData::FromJson(twice, &reason));
+    EXPECT_EQ(reason, "a member name appears more than once");
+}
+
 TEST(SaveDataText, EveryTruncationOfARealRecordIsRefused) {
     const std::string good = SomeProgress().ToJson();
     for (std::size_t n = 0; n < good.size(); ++n)

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -125,6 +129,28 @@ TEST_F(Network, TheAppStateReachesSubscribersInTheNextStepAndNotAfterTheyLeave) 
     network.NotifyAppState(AppState::Foreground);
     Step();
     EXPECT_EQ(events.size(), 2u);
+}
+
+// A full-screen house advertisement carries one mark that says it is an advertisement.
+TEST_F(Network, AnAdvertisementOnScreenShowsOneAdMark) {
+    auto ad = network.CreateInterstitial("unit");
+    ad->LoadAd(AdRequest{});
+    Step(30);
+    ad->Show();
+    Step();
+    GameObject* overlay = f.engine().FindObject("/HouseAd");
+    ASSERT_NE(overlay, nullptr);
+    int marks = 0;
+    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+        if (const auto* text = o.GetComponent<Text>();
+            text && (text->text == "Ad" || text->text == "AD"))
+            ++marks;
+        if (const auto* image = o.GetComponent<Image>(); image && image->sprite.name == "AdBadge")
+            ++marks;
+        for (const auto& child : o.Children()) walk(*child);
+    };
+    walk(*overlay);
+    EXPECT_EQ(marks, 1);
 }
 
 }  // namespace

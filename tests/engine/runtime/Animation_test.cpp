@@ -184,4 +184,20 @@ TEST_F(AnimationPlay, ADestroyedPlayerLeavesThePlayingClips) {
     EXPECT_EQ(f.engine().Animations().Playing(), 1u);
 }
 
+// An object a clip moves can go while the clip plays: the clip forgets it and moves the rest.
+TEST_F(AnimationPlay, AClipForgetsATargetThatIsDestroyed) {
+    InAFrame([&] { Lid().Play(); });
+    Seconds(0.25);
+    f.Object("/Chest/Lid/Gem").Destroy();
+    Seconds(0.5);
+    EXPECT_EQ(f.engine().FindObject("/Chest/Lid/Gem"), nullptr);
+    EXPECT_EQ(Lid().clip.targets[2], nullptr);
+    EXPECT_NEAR(LidY(), 0.75f, 1e-4) << "the lid still opens";
+    InAFrame([&] { f.Object("/Chest/Lid").Destroy(); });
+    InAFrame([&] { Lid().Play(); });
+    Seconds(1.5);
+    EXPECT_EQ(Lid().clip.targets, (std::vector<GameObject*>{nullptr, nullptr, nullptr}));
+    EXPECT_FALSE(Lid().IsPlaying());
+}
+
 }  // namespace

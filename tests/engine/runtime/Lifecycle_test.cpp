@@ -16,12 +16,17 @@ class LifecycleProbe : public Behaviour {
     static void Describe(ClassBuilder<LifecycleProbe>& c) {
         c.Field("tag", &LifecycleProbe::tag);
         c.Field("wake", &LifecycleProbe::wake);
+        c.Field("offAtCreation", &LifecycleProbe::offAtCreation);
         c.Operation("WakeOther", &LifecycleProbe::WakeOther);
     }
     std::string tag;
     GameObject* wake = nullptr;  // activated by WakeOther
+    bool offAtCreation = false;  // disables itself in its creation step
 
-    void Awake() override { g_events.push_back("awake " + tag); }
+    void Awake() override {
+        g_events.push_back("awake " + tag);
+        if (offAtCreation) enabled = false;
+    }
     void Start() override { g_events.push_back("start " + tag); }
     void Update() override {
         if (g_events.empty() || g_events.back() != "update " + tag)
@@ -71,6 +76,20 @@ TEST(Lifecycle, AnObjectActivatedLaterStartsOnceBeforeItsFirstUpdate) {
     f.Object("/Sleeper").SetActive(true);
     f.Frames(1);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "start Sleeper"), 0);
+}
+
+// A behaviour disabled in the scene gets its first activation when it is first enabled, not
+// while it is off.
+TEST(Lifecycle, ADisabledBehaviourStartsWhenFirstEnabled) {
+    g_events.clear();
+    EngineFixture f;
+    f.Load(R"({"objects": [{"name": "Off", "components": [
+        {"class": "LifecycleProbe", "tag": "Off", "offAtCreation": true}]}]})");
+    f.Frames(2);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"awake Off"}));
+    f.Object("/Off").GetComponent<LifecycleProbe>()->enabled = true;
+    f.Frames(2);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"awake Off", "start Off", "update Off"}));
 }
 
 TEST(Lifecycle, ActivatingAParentStartsTheChildThatWasActiveUnderIt) {

@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/GameObject.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -37,6 +38,24 @@ TEST(TransformRotateAround, FollowsTheLeftHandedConvention) {
         EXPECT_TRUE(Near(o.transform().Position(), pivot + c.expected)) << c.name;
         // The object's own facing turns with it.
         EXPECT_TRUE(Near(o.transform().Forward(), c.forward)) << c.name;
+    }
+}
+
+// Taken out from under its parent, an object becomes a root of the running scene, where the
+// player saw it (or at its local values taken as world ones).
+TEST(TransformParent, NoParentMakesARootOfTheScene) {
+    for (bool keepWorld : {true, false}) {
+        SCOPED_TRACE(keepWorld ? "keeping the world placement" : "keeping the local values");
+        EngineFixture f;
+        f.Load(R"({"objects": [{"name": "Shelf", "position": [1, 2, 3],
+            "children": [{"name": "Cup", "position": [0, 1, 0]}]}]})");
+        GameObject& cup = f.Object("/Shelf/Cup");
+        cup.transform().SetParent(nullptr, keepWorld);
+        EXPECT_EQ(cup.Parent(), nullptr);
+        EXPECT_EQ(f.engine().FindObject("/Cup"), &cup);
+        EXPECT_EQ(f.engine().FindObject("/Shelf/Cup"), nullptr);
+        EXPECT_TRUE(
+            Near(cup.transform().Position(), keepWorld ? glm::vec3(1, 3, 3) : glm::vec3(0, 1, 0)));
     }
 }
 

@@ -97,6 +97,11 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
          "test.json: /A: components[0]: unknown class \"Nope\""},
         {"unknown field", SceneWith(R"("colour": 3)"),
          "test.json: /Probe: LoaderProbe.colour: unknown field of LoaderProbe"},
+        {"component without a class", R"({"objects": [{"name": "A", "components": [{}]}]})",
+         "test.json: /A: components[0]: expected an object with a \"class\" name"},
+        {"class that is not a name",
+         R"({"objects": [{"name": "A", "components": [{"class": 3}]}]})",
+         "test.json: /A: components[0]: expected an object with a \"class\" name"},
         {"unknown object field", R"({"objects": [{"name": "A", "visible": true}]})",
          "test.json: /A: visible: unknown field"},
         {"wrong type", SceneWith(R"("count": "three")"),
@@ -124,6 +129,10 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"argument of the wrong type",
          SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add", "arg": "x"}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].arg: expected an integer, got a string"},
+        {"argument naming no member",
+         SceneWith(
+             R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Paint", "arg": "Pink"}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].arg: \"Pink\" is not a member of Shade"},
         {"missing argument",
          SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add"}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].arg: Add needs an argument"},
@@ -253,6 +262,24 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"unknown clip",
          R"({"objects": [{"name": "Chest", "components": [{"class": "Animation", "clip": "Nope"}]}]})",
          "test.json: /Chest: Animation.clip: unknown clip \"Nope\""},
+        {"error after a comment of several lines",
+         "{\"objects\": [ /* one\n two */ {\"name\": \"A\" \"x\"}]}",
+         "test.json:2:22: syntax error"},
+        {"kept object that is not a root",
+         R"({"objects": [{"name": "A", "children": [{"name": "B", "keepOnLoad": true}]}]})",
+         "test.json: /A/B: keepOnLoad: only a root object is kept across scene loads; this one "
+         "is under /A"},
+        {"two graphics on one object",
+         R"({"objects": [{"name": "Sign", "components": [{"class": "RectTransform"},
+             {"class": "Image"}, {"class": "Text", "text": "Exit"}]}]})",
+         "test.json: /Sign: components[2]: Text on an object that has a Image: only one of them "
+         "would be drawn; put it on a child"},
+        {"cylinder of two segments",
+         R"({"objects": [{"name": "Log", "components": [{"class": "CylinderRenderer", "segments": 2}]}]})",
+         "test.json: /Log: CylinderRenderer.segments: must be from 3 to 64"},
+        {"cylinder of 65 segments",
+         R"({"objects": [{"name": "Log", "components": [{"class": "CylinderRenderer", "segments": 65}]}]})",
+         "test.json: /Log: CylinderRenderer.segments: must be from 3 to 64"},
         {"state machine starting in a state it does not have",
          R"({"clips": {"Shut": {"tracks": [{"property": "scale", "keys": [[0, [1, 1, 1]]]}]}},
              "objects": [{"name": "Plate", "components": [{"class": "Animator",
@@ -262,7 +289,8 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
     for (const auto& c : cases) {
         EngineFixture f;
         std::string error = f.LoadError(c.text);
-        if (std::string(c.name).starts_with("syntax")) {
+        if (std::string(c.name).starts_with("syntax") ||
+            std::string(c.name).starts_with("error after")) {
             EXPECT_TRUE(error.starts_with(c.message)) << c.name << ": " << error;
         } else {
             EXPECT_EQ(error, c.message) << c.name;
@@ -486,6 +514,48 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
     EXPECT_TRUE(r.err.starts_with(assets + "/templates/Lamp.json: /Lamp: colour: unknown field"))
         << r.err;
     std::filesystem::remove_all(assets);
+}
+
+// A template named from a data record is built in full when the record is checked: a broken
+// one fails the check, naming the template's own file.
+TEST(CheckCommand, ARecordNamingABrokenTemplateFailsOnTheTemplate) {
+    const std::string assets = MakeTempDir();
+    std::filesystem::create_directories(assets + "/templates");
+    std::filesystem::create_directories(assets + "/data");
+    std::ofstream(assets + "/templates/Broken.json")
+        << R"({"name": "Broken", "children": [{"name": "Bulb", "components": [{"class": "Nope"}]}]})";
+    const std::string record = assets + "/data/ItemDatabaseEntity.json";
+    std::ofstream(record) << R"({"items": [{"type": "Ball", "zoomPrefab": "Broken"}]})";
+    ScriptResult r = RunBinary({"--check", record, "--assets", assets});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, assets +
+                         "/templates/Broken.json: /Broken/Bulb: components[0]: unknown class "
+                         "\"Nope\"\n");
+    std::filesystem::remove_all(assets);
+}
+
+// A scene past the documented size is refused before it is read into memory, in one line.
+TEST(SceneFileSize, AFileOverSixteenMebibytesIsRefusedNamingIt) {
+    const std::string dir = MakeTempDir();
+    const std::string big = dir + "/Big.json";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << R"({"objects": []})";
+        out << std::string((16u << 20) - 15u, ' ');  // 16 MiB in all: still loads
+    }
+    ScriptResult fits = RunScript("scene " + big + "\nprint scene\n");
+    EXPECT_EQ(fits.status, 0) << fits.err;
+    std::ofstream(big, std::ios::binary | std::ios::app) << ' ';
+    const std::string refused = big +
+                                ": larger than 16 MiB (16777216 bytes), the most a scene, "
+                                "template or data file may hold\n";
+    ScriptResult scene = RunScript("scene " + big + "\nprint scene\n");
+    EXPECT_EQ(scene.status, 2);
+    EXPECT_EQ(scene.err, "script:1: " + refused);
+    ScriptResult check = RunBinary({"--check", big});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err, refused);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/hosts/HostServices.h"
 #include "platform/ScriptLanguage.h"
@@ -36,6 +39,10 @@ TEST(ScriptRunner, ErrorsExitWithStatusTwoAndNameTheLine) {
          "script:1: " HEARTHSIDE_ASSETS_DIR "/scenes/Nowhere.json: no such scene file"},
         {"unterminated quote", "call DemoPanel Press \"3\n", "script:1: unterminated quote"},
         {"unknown key", "key enter\n", "script:1: unknown key enter (only space)"},
+        {"selector with an open bracket", kDemo + "print Clickable[name\n",
+         "script:2: expected Class[field=value], got Clickable[name"},
+        {"selector with an empty field", kDemo + "print Clickable[=x]\n",
+         "script:2: expected Class[field=value], got Clickable[=x]"},
         {"wrong count of words", "print\n",
          "script:1: print takes one argument (print NAME | SELECTOR)"},
     };
@@ -106,11 +113,89 @@ TEST(ScriptRunner, PrintsSceneSaveAndSounds) {
                                         "= sounds /UI/Panel:click", "= sounds"}));
 }
 
+// A newcomer learns the names to tap from the game: every target a tap lands on, UI on top
+// first, and nothing a tap would miss.
+TEST(FindingYourWay, PrintTappableListsWhatATapReachesNearestFirst) {
+    ScriptResult r = RunScript(kDemo +
+                               "print tappable\n"
+                               "call /UI/Panel/Two SetActive 0\n"
+                               "call /Box SetActive 0\n"
+                               "print tappable\n"
+                               "print camera\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> a = r.LinesStarting("= ");
+    ASSERT_EQ(a.size(), 9u) << r.out;
+    EXPECT_EQ(a[0], "= tappable 4");
+    auto path = [](const std::string& line) { return line.substr(2, line.find(' ', 2) - 2); };
+    EXPECT_EQ(
+        (std::vector<std::string>{path(a[1]), path(a[2]), path(a[3]), path(a[4])}),
+        (std::vector<std::string>{"/UI/Panel/Show", "/UI/Panel/Two", "/UI/Panel/One", "/Box"}));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NE(a[i].find(" 96x56 ui"), std::string::npos) << a[i];  // the scene's size
+        EXPECT_EQ(a[i].substr(a[i].size() - 3), " ui");
+    }
+    EXPECT_EQ(a[4].substr(a[4].size() - 6), " world");
+    EXPECT_EQ(a[5], "= tappable 2");
+    EXPECT_EQ((std::vector<std::string>{path(a[6]), path(a[7])}),
+              (std::vector<std::string>{"/UI/Panel/Show", "/UI/Panel/One"}));
+    EXPECT_EQ(a[8], "= camera none");  // the demo has no camera manager
+}
+
+// A tap at the centre of a listed rectangle does what a tap on the object by name does.
+TEST(FindingYourWay, ATappableRectangleIsWhereATapLands) {
+    ScriptResult list = RunScript(kDemo + "print tappable\n");
+    ASSERT_EQ(list.status, 0) << list.err;
+    std::vector<std::string> a = list.LinesStarting("= ");
+    ASSERT_GE(a.size(), 2u);
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        SCOPED_TRACE(a[i]);
+        float x = 0, y = 0, w = 0, h = 0;
+        const std::size_t at = a[i].find(' ', 2) + 1;
+        ASSERT_EQ(std::sscanf(a[i].c_str() + at, "%f,%f %fx%f", &x, &y, &w, &h), 4);
+        char tap[64];
+        std::snprintf(tap, sizeof tap, "tap %.1f %.1f\n", x + w / 2, y + h / 2);
+        const std::string after = "wait 1\nprint sounds\nprint /UI/Panel/Total\nprint /Lamp\n";
+        ScriptResult byPoint = RunScript(kDemo + tap + after);
+        ScriptResult byName = RunScript(kDemo + "tap " + a[i].substr(2, at - 3) + "\n" + after);
+        EXPECT_EQ(byPoint.out, byName.out);
+        EXPECT_NE(byPoint.out, RunScript(kDemo + after).out) << "the tap did something";
+    }
+}
+
+// The log holds the game's own lines; the script's word that an ad command found no ad goes
+// to the error stream, and the run goes on.
+TEST(ScriptRunner, AnAdCommandWithNoAdOnScreenWarnsOnTheErrorStream) {
+    ScriptResult r = RunScript(kDemo + "ad watch\nad close\nprint scene\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "warning: ad watch: no advertisement on screen\n"
+              "warning: ad close: no advertisement on screen\n");
+    EXPECT_EQ(r.out.find("advertisement"), std::string::npos) << r.out;
+    EXPECT_EQ(r.LinesStarting("= "), std::vector<std::string>{"= scene Demo"});
+}
+
+// call on an object reaches the first of its components that has the operation, in file
+// order: here the Animation's Play (no argument), not the Animator's Play (a state's name).
+TEST(ScriptRunner, CallOnAnObjectTakesTheFirstComponentWithTheOperation) {
+    const std::string dir = MakeTempDir();
+    std::ofstream(dir + "/Both.json") << R"({
+      "clips": {"Lift": {"tracks": [{"property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 1, 0]]]}]}},
+      "objects": [{"name": "Chest", "components": [{"class": "Animation", "clip": "Lift"},
+        {"class": "Animator", "states": [{"name": "Up", "clip": "Lift"}]}]}]})";
+    ScriptResult r =
+        RunScript("scene " + dir + "/Both.json\ncall /Chest Play\nwait 0.5\nprint /Chest\n");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(
+        r.LinesStarting("= "),
+        std::vector<std::string>{"= /Chest active 1 collider - renderer - anim Lift 0.5 state -"});
+}
+
 TEST(CommandLine, HelpListsEveryOptionAndBadOptionsAreRefused) {
     ScriptResult help = RunBinary({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--headless", "--check", "--data", "--seed", "--ads", "--script",
-                               "--size", "--assets", "--scene", "--frames", "--help"})
+                               "--size", "--assets", "--scene", "--frames", "--review", "--help"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     EXPECT_EQ(RunBinary({"--ads", "sometimes"}).status, 2);
@@ -135,10 +220,11 @@ TEST(CommandLine, HelpTeachesEveryCommandAndPrintAnswerOfTheTable) {
     }
     for (const PrintView& v : ScriptLanguage::PrintViews())
         EXPECT_NE(flat.find(" print " + v.name + " " + v.answer), std::string::npos) << v.name;
-    for (const char* game : {"slot N", "print slots", "print save", "print hint"})
+    for (const char* game :
+         {"slot N", "print slots", "print save", "print hint", "print tappable", "print camera"})
         EXPECT_NE(help.out.find(std::string("\n  ") + game + " "), std::string::npos) << game;
     for (const char* form : {"Class#N", "Class[field=value]", "not in view", "covered by PATH",
-                             "anim NAME T", "state NAME"})
+                             "anim NAME T", "state NAME", "= camera none"})
         EXPECT_NE(flat.find(form), std::string::npos) << form;
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/store/PosixFileLayer.h"
+#include "support/NonRegularFiles.h"
 #include "support/PowerLossFileLayer.h"
 #include "support/ScriptRun.h"
-#include "support/NonRegularFiles.h"
 
 namespace {
 
@@ -32,12 +32,24 @@ TEST(FileReplacer, ReplacesTheFileWholeAndLeavesNothingElse) {
     }
 }
 
-TEST(FileReplacer, ALeftoverAtTheTemporaryNameIsLeftAloneAndAnotherNameIsUsed) {
-    PowerLossFileLayer disk({{kShot + ".tmp", "someone's file"}});
+// A file at the temporary name is what a crash in the middle of a write left: it goes. Anything
+// else there is not ours and stays; another name is used.
+TEST(FileReplacer, ALeftoverTemporaryFileIsRemovedAndAnythingElseThereIsLeftAlone) {
+    PowerLossFileLayer disk({{kShot + ".tmp", "half a picture"}});
     std::string error;
     ASSERT_TRUE(FileReplacer(disk).Replace(kShot, "picture", error)) << error;
-    EXPECT_EQ(disk.Files(), (std::map<std::string, std::string>{
-                                {kShot, "picture"}, {kShot + ".tmp", "someone's file"}}));
+    EXPECT_EQ(disk.Files(), (std::map<std::string, std::string>{{kShot, "picture"}}));
+
+    PosixFileLayer real;
+    const std::string dir = MakeTempDir();
+    const std::string shot = dir + "/shot.png";
+    ASSERT_TRUE(MakeNonRegularFile(NonRegularFile::Folder, shot + ".tmp"));
+    const std::string before = Fingerprint(shot + ".tmp");
+    ASSERT_TRUE(FileReplacer(real).Replace(shot, "picture", error)) << error;
+    EXPECT_EQ(Fingerprint(shot + ".tmp"), before);
+    EXPECT_EQ(Fingerprint(shot), "file holding \"picture\"");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+    std::filesystem::remove_all(dir);
 }
 
 // A full disk, a file-size limit, a failing flush or close: never a success, the old file stays,
@@ -78,7 +90,8 @@ TEST(FileReplacerOnDisk, OnlyARegularFileIsReplacedAndAnythingElseIsLeftAsItIs) 
     }
 }
 
-TEST(FileReplacerOnDisk, AnOwnerOnlyRegularFileReplacesTheOld) {
+// A replaced picture keeps the mode the player gave the old one.
+TEST(FileReplacerOnDisk, ARegularFileReplacesTheOldAndKeepsItsMode) {
     PosixFileLayer disk;
     const std::string dir = MakeTempDir();
     const std::string path = dir + "/shot.png";
@@ -89,7 +102,7 @@ TEST(FileReplacerOnDisk, AnOwnerOnlyRegularFileReplacesTheOld) {
     EXPECT_EQ(Fingerprint(path), "file holding \"new\"");
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     std::filesystem::remove_all(dir);
 }

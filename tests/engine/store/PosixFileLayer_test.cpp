@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/ScriptRun.h"
 #include "support/NonRegularFiles.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -54,6 +54,22 @@ TEST(PosixFileLayer, CreateEmptiesARegularFileAndCreateNewRefusesIt) {
     ASSERT_TRUE(disk.Remove(path, error)) << error;
     EXPECT_EQ(disk.KindOf(path), FileLayer::Kind::Missing);
     EXPECT_FALSE(disk.Remove(path, error));
+    std::filesystem::remove_all(dir);
+}
+
+// A folder flush that cannot be made is a failure the store can report, never a success.
+TEST(PosixFileLayer, AFolderFlushFailsForWhatIsNotAFolder) {
+    PosixFileLayer disk;
+    const std::string dir = MakeTempDir();
+    std::ofstream(dir + "/file") << "x";
+    std::string error;
+    EXPECT_TRUE(disk.SyncFolder(dir, error)) << error;
+    for (const std::string& bad : {dir + "/missing", dir + "/file"}) {
+        SCOPED_TRACE(bad);
+        error.clear();
+        EXPECT_FALSE(disk.SyncFolder(bad, error));
+        EXPECT_NE(error.find(bad), std::string::npos) << error;
+    }
     std::filesystem::remove_all(dir);
 }
 

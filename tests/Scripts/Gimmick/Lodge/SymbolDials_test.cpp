@@ -201,6 +201,20 @@ TEST(SymbolDialRules, TheLockOpensOnTheTapThatSetsTheLastWrongButtonRight) {
     EXPECT_EQ(r.LinesStarting("log: クリアしたよ").size(), 1u);
 }
 
+// Every button counts, the first among them: the others all right leave the lock shut until
+// the first is set right too.
+TEST(SymbolDialRules, TheFirstButtonCountsAsMuchAsTheOthers) {
+    const std::vector<int> allButTheFirst = {5, 1, 3, 5, 1, 2, 4, 3, 1, 5};
+    ScriptResult r =
+        Play(Taps("ChestBedRoomPanel", allButTheFirst) + "print /Dial/ChestBedRoomPanel\n" +
+             Taps("ChestBedRoomPanel", {0, 0}) + "print /Dial/ChestBedRoomPanel\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.LinesStarting("= "),
+              (Lines{"= /Dial/ChestBedRoomPanel active 1 collider 1 renderer 1",
+                     "= /Dial/ChestBedRoomPanel active 1 collider 0 renderer 1"}));
+    EXPECT_EQ(r.LinesStarting("log: クリアしたよ").size(), 1u);
+}
+
 TEST(SymbolDialRules, AButtonTurnedThroughAFullCycleAfterOpeningRunsTheSolveAgain) {
     // Not refused once open: four more taps leave the target and come back onto it.
     ScriptResult r = Play(Taps("ChestBedRoomPanel", {0, 0, 1, 1, 1, 2, 3, 3, 4, 5, 5, 5}) +

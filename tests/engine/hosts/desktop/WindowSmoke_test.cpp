@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -113,6 +114,63 @@ TEST(WindowSmoke, ClipsPlayOutInTheWindow) {
     EXPECT_NE(r.out.find("= /Props/Plate active 1 collider 1 renderer 1 state PlateOpenAnim\n"),
               std::string::npos)
         << r.out;
+    std::filesystem::remove_all(dir);
+}
+
+// --frames N draws N frames and quits: the show's call takes one frame of its own, and the lamp
+// comes on 0.5 s (30 frames of 1/60 s) after it, so in the 31st frame and not before.
+TEST(WindowSmoke, FramesNDrawsExactlyNFrames) {
+    std::string dir = MakeTempDir();
+    std::ofstream(dir + "/show") << "call DemoPanel StartShow\n";
+    for (int frames : {30, 31}) {
+        SCOPED_TRACE(frames);
+        WindowRun r =
+            RunUnderXvfb({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json", "--frames",
+                          std::to_string(frames), "--script", dir + "/show", "--data", dir},
+                         dir);
+        ASSERT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(r.out.find("log: demo: lamp on") != std::string::npos, frames == 31) << r.out;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// With neither --frames nor a script, the window plays on until the player closes it.
+TEST(WindowSmoke, WithNoLimitTheWindowPlaysOn) {
+    std::string dir = MakeTempDir();
+    pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        if (!freopen("/dev/null", "wb", stdout) || !freopen("/dev/null", "wb", stderr)) _exit(127);
+        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", HEARTHSIDE_BINARY,
+               "--scene", HEARTHSIDE_DEMO_DIR "/Demo.json", "--data", dir.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // A window that stops by itself does so within its first frames; one that plays on is
+    // still there two seconds later (a start that failed would have ended, too).
+    usleep(2'000'000);
+    int status = 0;
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    kill(-pid, SIGTERM);
+    if (ended == 0) waitpid(pid, &status, 0);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(ended, 0) << "the window quit by itself";
+}
+
+// The screenshot key in a window writes the picture of the frame it was pressed in.
+TEST(WindowSmoke, TheScreenshotKeyWritesAPictureFromTheWindow) {
+    std::string dir = MakeTempDir();
+    std::ofstream(dir + "/Shot.json") << R"({"objects": [
+      {"name": "Camera", "components": [{"class": "Camera", "isMain": true},
+                                        {"class": "ScreenShotCapturer"}]}]})";
+    std::ofstream(dir + "/script") << "frame 2\nkey space\nframe 2\n";
+    WindowRun r = RunUnderXvfb(
+        {"--scene", dir + "/Shot.json", "--script", dir + "/script", "--data", dir}, dir);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    Bitmap shot;
+    std::string error;
+    EXPECT_TRUE(ReadPng(dir + "/ScreenShot.png", shot, error)) << error << r.out << r.err;
+    EXPECT_EQ(shot.width, 390);
     std::filesystem::remove_all(dir);
 }
 
