@@ -7,6 +7,7 @@
 
 #include "engine/input/ColliderShapes.h"
 #include "engine/input/PointerFeed.h"
+#include "engine/input/TapAim.h"
 #include "engine/input/Taps.h"
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
@@ -140,7 +141,10 @@ void RunFrameWithPointer(Engine& engine, PointerFeed& pointer, glm::vec2 screenD
 
 std::vector<std::string> SmallTapTargets(const Engine& engine, glm::vec2 screenDp) {
     std::vector<std::string> out;
+    // Only what a finger can reach from here: a target behind a wall or under a panel is not
+    // the player's from this camera, however small it looks.
     auto warn = [&](const GameObject& o, glm::vec2 size) {
+        if (!AimTap(engine, o, screenDp).lands) return;
         char text[64];
         // Rounded down, so that a side just under the limit never reads as the limit itself.
         std::snprintf(text, sizeof text, " is %.0fx%.0f dp on screen", std::floor(size.x),

@@ -27,5 +27,5 @@ void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp);
 void RunFrameWithPointer(Engine& engine, PointerFeed& pointer, glm::vec2 screenDp, double dt);
 
 // Warnings for tap targets smaller than 48 dp on screen as the scene stands: UI buttons, and
-// world colliders as the view camera sees them.
+// world colliders as the view camera sees them, each one a tap from here lands on.
 std::vector<std::string> SmallTapTargets(const Engine& engine, glm::vec2 screenDp);

@@ -11,13 +11,17 @@
 namespace {
 
 // A speck far from the main camera, large in the close-up's view; a wide plank that is thin
-// in one direction only; a button too small in any view.
+// in one direction only; a button too small in any view; and a speck under that button, which
+// no finger reaches and so is no one's target.
 const char* const kScene = R"({"objects": [
   {"name": "Camera", "position": [0, 0, -6], "components": [{"class": "Camera", "isMain": true}]},
-  {"name": "CloseUp", "active": false, "position": [0, 0, -0.4],
+  {"name": "CloseUp", "active": false, "position": [0, -0.42, -0.4],
    "components": [{"class": "Camera", "depth": 1}]},
-  {"name": "Speck", "components": [{"class": "BoxCollider", "size": [0.08, 0.08, 0.08]},
+  {"name": "Speck", "position": [0, -0.5, 0],
+   "components": [{"class": "BoxCollider", "size": [0.08, 0.08, 0.08]},
     {"class": "Clickable", "onClick": [{"target": "/Speck", "call": "GameObject.SetActive", "arg": true}]}]},
+  {"name": "Covered", "components": [{"class": "BoxCollider", "size": [0.08, 0.08, 0.08]},
+    {"class": "Clickable", "onClick": [{"target": "/Covered", "call": "GameObject.SetActive", "arg": true}]}]},
   {"name": "Plank", "position": [0, -1.5, 0],
    "components": [{"class": "BoxCollider", "size": [3, 0.02, 0.02]},
     {"class": "Clickable", "onClick": [{"target": "/Plank", "call": "GameObject.SetActive", "arg": true}]}]},

@@ -206,11 +206,15 @@ TEST(Picking, TheRayFollowsTheCameraThroughThePointer) {
     EXPECT_EQ(PickAt(f.engine(), {20.0f, 20.0f}, kScreen).object, nullptr);
 }
 
+// Small targets a finger reaches are warned of; one hidden behind the sofa, or a button under
+// another, is no one's target from here and is not.
 TEST(Picking, WarnsOfTapTargetsUnder48Dp) {
     EngineFixture f;
-    f.Load(Scene(WorldBox("Pebble", 20, R"({"class": "BoxCollider", "size": [0.1, 0.1, 0.1]})") +
+    const std::string pebble = R"({"class": "BoxCollider", "size": [0.1, 0.1, 0.1]})";
+    f.Load(Scene(WorldBox("Pebble", 20, pebble, 3.0f) + "," + WorldBox("Hidden", 20, pebble) +
                  "," + WorldBox("Sofa", 4) + "," +
-                 Ui(UiButton("Small", R"("size": [30, 60])") + "," +
+                 Ui(UiButton("Small", R"("size": [30, 60], "offset": [-120, 0])") + "," +
+                    UiButton("Under", R"("size": [30, 30])") + "," +
                     UiButton("Big", R"("size": [48, 48])"))));
     std::vector<std::string> warnings = SmallTapTargets(f.engine(), kScreen);
     ASSERT_EQ(warnings.size(), 2u);
