@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <utility>
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -85,6 +86,20 @@ void AddSide(ShapeMesh& mesh, float from, float to, int steps, bool front, float
     }
 }
 
+// Every triangle wound the same way round its outward normal (clockwise seen from outside), so
+// the faces turned away from the camera can be dropped before they are rasterised.
+ShapeMesh WoundOutward(ShapeMesh mesh) {
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const ShapeVertex& a = mesh.vertices[mesh.indices[t]];
+        const ShapeVertex& b = mesh.vertices[mesh.indices[t + 1]];
+        const ShapeVertex& c = mesh.vertices[mesh.indices[t + 2]];
+        glm::vec3 outward = a.normal + b.normal + c.normal;
+        if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), outward) < 0)
+            std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
+    }
+    return mesh;
+}
+
 void AddCap(ShapeMesh& mesh, const FaceFrame& f, int segments) {
     std::vector<glm::vec3> ring;
     for (int i = 0; i < segments; ++i) {
@@ -99,7 +114,7 @@ ShapeMesh UnitBox() {
     ShapeMesh mesh;
     for (const FaceFrame* f : {&kFront, &kBack, &kRight, &kLeft, &kTop, &kBottom})
         AddFace(mesh, *f, BoxFace(*f));
-    return mesh;
+    return WoundOutward(std::move(mesh));
 }
 
 ShapeMesh UnitWedge() {
@@ -112,7 +127,7 @@ ShapeMesh UnitWedge() {
     AddFace(mesh, slope, {{-h, h, h}, {h, h, h}, {h, -h, -h}, {-h, -h, -h}});
     AddFace(mesh, kLeft, {{-h, -h, -h}, {-h, -h, h}, {-h, h, h}});
     AddFace(mesh, kRight, {{h, -h, -h}, {h, h, h}, {h, -h, h}});
-    return mesh;
+    return WoundOutward(std::move(mesh));
 }
 
 ShapeMesh UnitCylinder(int segments) {
@@ -125,5 +140,5 @@ ShapeMesh UnitCylinder(int segments) {
     AddSide(mesh, 0.5f * kPi, -0.5f * kPi, backSteps, false, 0.5f * kPi);
     AddCap(mesh, kTop, segments);
     AddCap(mesh, kBottom, segments);
-    return mesh;
+    return WoundOutward(std::move(mesh));
 }

@@ -25,7 +25,7 @@ struct ShapeVertex {
 
 struct ShapeMesh {
     std::vector<ShapeVertex> vertices;
-    std::vector<std::uint16_t> indices;  // triangles
+    std::vector<std::uint16_t> indices;  // triangles, clockwise seen from outside
 };
 
 ShapeMesh UnitBox();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 #include <iostream>
 
 #include "engine/input/UiLayout.h"
@@ -27,6 +28,10 @@ constexpr float kPressedBrightness = 0.72f;
 // A contact shade lies this far above the bottom of its object's box, clear of the floor's
 // depth values, so it neither flickers into the floor nor floats visibly above it.
 constexpr float kShadeLift = 0.004f;
+
+// The frame's nearest-first order is cut into this many slabs of depth, each with one call
+// per look it holds: finer costs more in calls than it saves in hidden pixels.
+constexpr int kSlabs = 4;
 
 int Variant(bool surfaced, bool pixelLight, bool pictured) {
     return (surfaced ? 1 : 0) | (pixelLight ? 2 : 0) | (pictured ? 4 : 0);
@@ -132,10 +137,12 @@ int WorldDrawer::MeshFor(const MeshRenderer& renderer) {
     return boxMesh_;
 }
 
-WorldDrawer::Group& WorldDrawer::GroupFor(int mesh, bool surfaced, bool pictured) {
+WorldDrawer::Group& WorldDrawer::GroupFor(int mesh, bool surfaced, bool pictured, bool mirrored) {
     for (Group& g : groups_)
-        if (g.mesh == mesh && g.surfaced == surfaced && g.pictured == pictured) return g;
-    groups_.push_back({mesh, surfaced, pictured, {}, {}});
+        if (g.mesh == mesh && g.surfaced == surfaced && g.pictured == pictured &&
+            g.mirrored == mirrored)
+            return g;
+    groups_.push_back({mesh, surfaced, pictured, mirrored, {}, -1});
     return groups_.back();
 }
 
@@ -169,79 +176,111 @@ void WorldDrawer::BeginFrame(bool complete) {
 
 void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool skipCameraCanvases,
                           double now) {
-    for (Group& g : groups_) g.instances.clear(), g.order.clear();
+    for (Group& g : groups_) g.instances.clear();
+    order_.clear();
     shades_.clear();
+    walking_.vp = &vp;
+    walking_.skipCameraCanvases = skipCameraCanvases;
+    walking_.now = now;
     // The six planes of the view, inside positive, each of unit normal (Gribb and Hartmann).
     glm::mat4 clip = glm::transpose(vp.projection * vp.view);
-    glm::vec4 planes[6] = {clip[3] + clip[0], clip[3] - clip[0], clip[3] + clip[1],
-                           clip[3] - clip[1], clip[3] + clip[2], clip[3] - clip[2]};
-    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
-    std::function<void(const GameObject&, const glm::mat4&, bool)> walk =
-        [&](const GameObject& o, const glm::mat4& parent, bool pressed) {
-            if (!o.ActiveSelf() || o.IsDestroyed()) return;
-            if (skipCameraCanvases && IsCameraCanvas(o)) return;
-            const Transform& t = o.transform();
-            glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), t.localPosition) *
-                              glm::mat4_cast(t.localRotation) *
-                              glm::scale(glm::mat4(1.0f), t.localScale);
-            if (auto* button = SceneIndex::Find<Clickable>(o, SceneIndex::kClickable))
-                pressed = pressed || button->ShowsPressed(now);
-            auto* mesh = SceneIndex::Find<MeshRenderer>(o, SceneIndex::kMeshRenderer);
-            if (mesh && mesh->enabled) {
-                glm::mat4 model = world * glm::scale(glm::mat4(1.0f), mesh->size);
-                // Shapes wholly outside the view never reach the GL: a room is mostly behind you.
-                glm::vec4 centre = model[3];
-                float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
-                                                glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
-                                                glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
-                bool outside = false;
-                for (const glm::vec4& plane : planes)
-                    if (glm::dot(plane, centre) < -radius) outside = true;
-                if (!outside) {
-                    const SurfaceLayers::Layer* layer =
-                        mesh->surface.IsSet() ? surfaces_.Find(mesh->surface.name) : nullptr;
-                    const glm::vec4* pic =
-                        mesh->picture.IsSet() ? pictures_(mesh->picture.name) : nullptr;
-                    Group& g = GroupFor(MeshFor(*mesh), layer != nullptr, pic != nullptr);
-                    const float* m = glm::value_ptr(model);
-                    // By the far side of the bounding sphere: the big shell of a room (floor,
-                    // walls) goes after the furniture standing in front of it.
-                    g.order.push_back({(vp.view * centre).z + radius,
-                                       static_cast<int>(g.instances.size() / kInstanceFloats)});
-                    g.instances.insert(g.instances.end(), m, m + 16);
-                    const glm::vec4& colour = layer ? mesh->surfaceTint : mesh->color;
-                    g.instances.insert(g.instances.end(), {colour.r, colour.g, colour.b,
-                                                           std::clamp(mesh->glow, 0.0f, 1.0f)});
-                    glm::vec4 uv = pic ? *pic : glm::vec4(0.0f);
-                    g.instances.insert(g.instances.end(), {uv.x, uv.y, uv.z, uv.w});
-                    float faces = pic ? (mesh->pictureOnAllFaces ? 2.0f : 1.0f) : 0.0f;
-                    glm::vec2 perMetre = layer ? layer->perMetre : glm::vec2(1.0f);
-                    g.instances.insert(g.instances.end(), {faces, layer ? layer->index : 0.0f,
-                                                           perMetre.x, perMetre.y});
-                    g.instances.insert(g.instances.end(),
-                                       {pressed ? kPressedBrightness : 1.0f, 0.0f, 0.0f, 0.0f});
-                    auto* shade = SceneIndex::Find<ContactShade>(o, SceneIndex::kContactShade);
-                    if (shade && shade->enabled && shade->strength > 0.0f) {
-                        glm::vec3 axisX(model[0]), axisZ(model[2]);
-                        float halfX = 0.5f * glm::length(axisX), halfZ = 0.5f * glm::length(axisZ);
-                        if (halfX > 0.0f && halfZ > 0.0f) {
-                            glm::vec3 bottom = glm::vec3(model * glm::vec4(0, -0.5f, 0, 1)) +
-                                               glm::vec3(0, kShadeLift, 0);
-                            bool round = dynamic_cast<const CylinderRenderer*>(mesh) != nullptr;
-                            float corner = round ? std::min(halfX, halfZ) : 0.02f;
-                            shades_.insert(shades_.end(),
-                                           {bottom.x, bottom.y, bottom.z, shade->spread,
-                                            axisX.x / (2 * halfX), axisX.y / (2 * halfX),
-                                            axisX.z / (2 * halfX), halfX, axisZ.x / (2 * halfZ),
-                                            axisZ.y / (2 * halfZ), axisZ.z / (2 * halfZ), halfZ,
-                                            std::clamp(shade->strength, 0.0f, 1.0f), corner, 0, 0});
-                        }
-                    }
+    glm::vec4* planes = walking_.planes;
+    planes[0] = clip[3] + clip[0], planes[1] = clip[3] - clip[0], planes[2] = clip[3] + clip[1];
+    planes[3] = clip[3] - clip[1], planes[4] = clip[3] + clip[2], planes[5] = clip[3] - clip[2];
+    for (int i = 0; i < 6; ++i) planes[i] /= glm::length(glm::vec3(planes[i]));
+    for (const auto& [root, base] : roots) Walk(*root, base, false);
+}
+
+void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool pressed) {
+    if (!o.ActiveSelf() || o.IsDestroyed()) return;
+    if (walking_.skipCameraCanvases && IsCameraCanvas(o)) return;
+    const Transform& t = o.transform();
+    glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), t.localPosition) *
+                      glm::mat4_cast(t.localRotation) * glm::scale(glm::mat4(1.0f), t.localScale);
+    if (auto* button = SceneIndex::Find<Clickable>(o, SceneIndex::kClickable))
+        pressed = pressed || button->ShowsPressed(walking_.now);
+    auto* mesh = SceneIndex::Find<MeshRenderer>(o, SceneIndex::kMeshRenderer);
+    if (mesh && mesh->enabled) {
+        glm::mat4 model = world * glm::scale(glm::mat4(1.0f), mesh->size);
+        // Shapes wholly outside the view never reach the GL: a room is mostly behind you.
+        glm::vec4 centre = model[3];
+        float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                        glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                        glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+        bool outside = false;
+        for (const glm::vec4& plane : walking_.planes)
+            if (glm::dot(plane, centre) < -radius) outside = true;
+        if (!outside) {
+            const SurfaceLayers::Layer* layer =
+                mesh->surface.IsSet() ? surfaces_.Find(mesh->surface.name) : nullptr;
+            const glm::vec4* pic = mesh->picture.IsSet() ? pictures_(mesh->picture.name) : nullptr;
+            const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+            Group& g = GroupFor(MeshFor(*mesh), layer != nullptr, pic != nullptr, mirrored);
+            const float* m = glm::value_ptr(model);
+            order_.push_back({(walking_.vp->view * centre).z + radius,
+                              static_cast<int>(&g - groups_.data()),
+                              static_cast<int>(g.instances.size() / kInstanceFloats)});
+            g.instances.insert(g.instances.end(), m, m + 16);
+            const glm::vec4& colour = layer ? mesh->surfaceTint : mesh->color;
+            g.instances.insert(g.instances.end(),
+                               {colour.r, colour.g, colour.b, std::clamp(mesh->glow, 0.0f, 1.0f)});
+            glm::vec4 uv = pic ? *pic : glm::vec4(0.0f);
+            g.instances.insert(g.instances.end(), {uv.x, uv.y, uv.z, uv.w});
+            float faces = pic ? (mesh->pictureOnAllFaces ? 2.0f : 1.0f) : 0.0f;
+            glm::vec2 perMetre = layer ? layer->perMetre : glm::vec2(1.0f);
+            g.instances.insert(g.instances.end(),
+                               {faces, layer ? layer->index : 0.0f, perMetre.x, perMetre.y});
+            g.instances.insert(g.instances.end(),
+                               {pressed ? kPressedBrightness : 1.0f, 0.0f, 0.0f, 0.0f});
+            auto* shade = SceneIndex::Find<ContactShade>(o, SceneIndex::kContactShade);
+            if (shade && shade->enabled && shade->strength > 0.0f) {
+                glm::vec3 axisX(model[0]), axisZ(model[2]);
+                float halfX = 0.5f * glm::length(axisX), halfZ = 0.5f * glm::length(axisZ);
+                if (halfX > 0.0f && halfZ > 0.0f) {
+                    glm::vec3 bottom =
+                        glm::vec3(model * glm::vec4(0, -0.5f, 0, 1)) + glm::vec3(0, kShadeLift, 0);
+                    bool round = dynamic_cast<const CylinderRenderer*>(mesh) != nullptr;
+                    float corner = round ? std::min(halfX, halfZ) : 0.02f;
+                    shades_.insert(
+                        shades_.end(),
+                        {bottom.x, bottom.y, bottom.z, shade->spread, axisX.x / (2 * halfX),
+                         axisX.y / (2 * halfX), axisX.z / (2 * halfX), halfX, axisZ.x / (2 * halfZ),
+                         axisZ.y / (2 * halfZ), axisZ.z / (2 * halfZ), halfZ,
+                         std::clamp(shade->strength, 0.0f, 1.0f), corner, 0, 0});
                 }
             }
-            for (const auto& child : o.Children()) walk(*child, world, pressed);
-        };
-    for (const auto& [root, base] : roots) walk(*root, base, false);
+        }
+    }
+    for (const auto& child : o.Children()) Walk(*child, world, pressed);
+}
+
+void WorldDrawer::Order() {
+    // Nearest first over the whole frame, so the depth test throws away hidden pixels before
+    // they are shaded (a software rasteriser pays for every pixel it shades). One call per
+    // shape and look would draw a far group's near shapes after a near group's far ones, so the
+    // order is cut into slabs of depth, each with one call per look it holds, nearest first.
+    std::sort(order_.begin(), order_.end());
+    upload_.clear();
+    calls_.clear();
+    for (Group& g : groups_) g.slab = -1;
+    const int count = static_cast<int>(order_.size());
+    const int slabs = std::min(kSlabs, count);
+    for (int slab = 0; slab < slabs; ++slab) {
+        const int begin = count * slab / slabs, end = count * (slab + 1) / slabs;
+        for (int i = begin; i < end; ++i) {
+            Group& g = groups_[static_cast<std::size_t>(order_[i].group)];
+            if (g.slab == slab) continue;
+            g.slab = slab;
+            Call call{order_[i].group, upload_.size() * sizeof(float), 0};
+            for (int j = i; j < end; ++j)
+                if (order_[j].group == call.group) {
+                    auto from = g.instances.begin() + order_[j].instance * kInstanceFloats;
+                    upload_.insert(upload_.end(), from, from + kInstanceFloats);
+                    ++call.count;
+                }
+            calls_.push_back(call);
+        }
+    }
 }
 
 void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const Roots& roots,
@@ -249,33 +288,16 @@ void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const 
     Collect(vp, roots, skipCameraCanvases, now);
     // Surfaces first seen in this frame are sketches; a capture waits for them in full.
     if (complete && surfaces_.Pending()) surfaces_.Refine(true);
-
-    // Nearest first within each call, so the depth test throws away hidden pixels before they
-    // are shaded: on a software rasteriser that is most of a room's cost.
-    upload_.clear();
-    std::vector<std::pair<const Group*, std::size_t>> calls;
-    std::vector<Group*> drawn;
-    for (Group& g : groups_)
-        if (!g.order.empty()) {
-            std::sort(g.order.begin(), g.order.end());
-            drawn.push_back(&g);
-        }
-    // The calls too go nearest first, by their nearest instance.
-    std::sort(drawn.begin(), drawn.end(),
-              [](const Group* a, const Group* b) { return a->order[0] < b->order[0]; });
-    for (Group* group : drawn) {
-        Group& g = *group;
-        calls.push_back({&g, upload_.size() * sizeof(float)});
-        for (const auto& [depth, i] : g.order)
-            upload_.insert(upload_.end(), g.instances.begin() + i * kInstanceFloats,
-                           g.instances.begin() + (i + 1) * kInstanceFloats);
-        stats.shapes += static_cast<int>(g.order.size());
-    }
-    if (!calls.empty()) {
+    Order();
+    stats.shapes += static_cast<int>(order_.size());
+    if (!calls_.empty()) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
+        // Every shape is closed and wound the same way round, so a face turned away from the
+        // camera always lies behind one turned to it: dropped before it is rasterised.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
         glBindVertexArray(shapeVao_);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(float)),
@@ -287,8 +309,9 @@ void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const 
         }
         const glm::mat4 viewProj = vp.projection * vp.view;
         const Program* current = nullptr;
-        for (const auto& [group, offset] : calls) {
-            const Program& p = ProgramFor(group->surfaced, light.IsPoint(), group->pictured);
+        for (const Call& call : calls_) {
+            const Group& group = groups_[static_cast<std::size_t>(call.group)];
+            const Program& p = ProgramFor(group.surfaced, light.IsPoint(), group.pictured);
             if (&p != current) {
                 current = &p;
                 glUseProgram(p.id);
@@ -300,14 +323,16 @@ void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const 
                 glUniform1i(p.atlas, 0);
                 glUniform1i(p.surfaces, 1);
             }
-            InstanceAttributes(6, 8, kInstanceFloats, offset);
-            const MeshRange& mesh = meshes_[static_cast<std::size_t>(group->mesh)];
+            glFrontFace(group.mirrored ? GL_CCW : GL_CW);
+            InstanceAttributes(6, 8, kInstanceFloats, call.byteOffset);
+            const MeshRange& mesh = meshes_[static_cast<std::size_t>(group.mesh)];
             glDrawElementsInstanced(
                 GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT,
-                reinterpret_cast<void*>(static_cast<std::size_t>(mesh.firstIndex) * 2),
-                static_cast<GLsizei>(group->order.size()));
+                reinterpret_cast<void*>(static_cast<std::size_t>(mesh.firstIndex) * 2), call.count);
             ++stats.drawCalls;
         }
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
         glBindVertexArray(0);
     }
     DrawShades(vp, stats);

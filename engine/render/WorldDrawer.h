@@ -19,10 +19,10 @@ class GameObject;
 class MeshRenderer;
 struct ViewProjection;
 
-// Draws the world's shapes (boxes, wedges and cylinders of every MeshRenderer) with one
-// instanced call per shape and look (plain or patterned, with or without a picture), nearest
-// first, then the soft contact shades under them in one more. Needs a current GL context for
-// its whole life.
+// Draws the world's shapes (boxes, wedges and cylinders of every MeshRenderer) nearest first,
+// with one instanced call per shape and look (plain or patterned, with or without a picture)
+// in each of a few slabs of depth, faces turned away from the camera culled; then the soft
+// contact shades under them in one more. Needs a current GL context for its whole life.
 class WorldDrawer {
   public:
     // The atlas rectangle (u0, v0, u1, v1) of a picture, or null while it is not there.
@@ -61,20 +61,34 @@ class WorldDrawer {
     struct MeshRange {
         int firstIndex = 0, indexCount = 0;
     };
-    // The instances of one shape and look, drawn in one call.
+    // The instances of one shape and look, drawn in one call per depth slab.
     struct Group {
         int mesh = 0;
         bool surfaced = false;
         bool pictured = false;
+        bool mirrored = false;  // a negative scale turns the triangles' winding round
         std::vector<float> instances;
-        std::vector<std::pair<float, int>> order;  // view depth, instance
+        int slab = -1;  // the last slab given a call
+    };
+    // A shape in the frame's nearest-first order.
+    struct Ordered {
+        float depth = 0.0f;
+        int group = 0, instance = 0;
+        bool operator<(const Ordered& other) const { return depth < other.depth; }
+    };
+    struct Call {
+        int group = 0;
+        std::size_t byteOffset = 0;
+        int count = 0;
     };
 
     int MeshFor(const MeshRenderer& renderer);
     int AddMesh(const ShapeMesh& mesh);
-    Group& GroupFor(int mesh, bool surfaced, bool pictured);
+    Group& GroupFor(int mesh, bool surfaced, bool pictured, bool mirrored);
     const Program& ProgramFor(bool surfaced, bool pixelLight, bool pictured);
     void Collect(const ViewProjection& vp, const Roots& roots, bool skipCameraCanvases, double now);
+    void Walk(const GameObject& o, const glm::mat4& parent, bool pressed);
+    void Order();
     void DrawShades(const ViewProjection& vp, Stats& stats);
 
     const AssetDatabase& assets_;
@@ -91,5 +105,14 @@ class WorldDrawer {
     std::map<int, int> cylinderMeshes_;  // by segments
     int boxMesh_ = 0, wedgeMesh_ = 0;
     std::vector<Group> groups_;
+    std::vector<Ordered> order_;
+    std::vector<Call> calls_;
     std::vector<float> upload_, shades_;
+    // What the walk of one Collect reads; kept here so the walk needs no closure.
+    struct Walking {
+        const ViewProjection* vp = nullptr;
+        glm::vec4 planes[6];
+        bool skipCameraCanvases = false;
+        double now = 0.0;
+    } walking_;
 };

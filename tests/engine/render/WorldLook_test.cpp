@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "engine/input/Picking.h"
@@ -125,6 +126,53 @@ TEST_F(WorldLook, AWedgeShowsItsSlopeAndTakesATapAimedAtIt) {
     TapAim aim = AimTap(fixture_->engine(), fixture_->Object("/Ramp"), glm::vec2(120, 200));
     EXPECT_TRUE(aim.lands) << aim.reason;
     EXPECT_TRUE(Reddish(At(aim.pointDp)));
+}
+
+TEST_F(WorldLook, EveryShapeHidesWhatIsInsideItFromEverySideWhetherMirroredOrNot) {
+    // A small blue box inside a red shape: from outside only the red faces turned to the camera
+    // may show. Were those dropped (a face wound the wrong way, a mirrored shape's winding not
+    // turned round) the faces beyond would be drawn instead, and the blue box in front of them.
+    const char* const shapes[] = {"MeshRenderer", "CylinderRenderer", "WedgeRenderer"};
+    struct Scale {
+        const char* text;
+        glm::vec3 factor;
+    };
+    // Mirrored or not: a turn half round x is no mirror, one axis or all three flipped is.
+    const Scale scales[] = {{"[1, 1, 1]", {1, 1, 1}},
+                            {"[-1, 1, 1]", {-1, 1, 1}},
+                            {"[1, -1, -1]", {1, -1, -1}},
+                            {"[-1, -1, -1]", {-1, -1, -1}}};
+    struct Side {
+        const char* name;
+        glm::vec3 forward;
+        const char* rotation;
+    };
+    const Side sides[] = {{"front", {0, 0, 1}, "[0, 0, 0]"},   {"right", {-1, 0, 0}, "[0, -90, 0]"},
+                          {"back", {0, 0, -1}, "[0, 180, 0]"}, {"left", {1, 0, 0}, "[0, 90, 0]"},
+                          {"above", {0, -1, 0}, "[90, 0, 0]"}, {"below", {0, 1, 0}, "[-90, 0, 0]"}};
+    // Inside every unit shape at twice the size, the wedge's slope included (y below z).
+    const glm::vec3 inside(0.0f, -0.5f, 0.5f);
+    for (const char* shape : shapes)
+        for (const Scale& scale : scales)
+            for (const Side& side : sides) {
+                SCOPED_TRACE(std::string(shape) + " scaled " + scale.text + " seen from " +
+                             side.name);
+                const glm::vec3 at = inside * scale.factor;
+                const glm::vec3 eye = at - 5.0f * side.forward;
+                char camera[160];
+                std::snprintf(camera, sizeof camera, R"("position": [%g, %g, %g], "rotation": %s)",
+                              eye.x, eye.y, eye.z, side.rotation);
+                char objects[600];
+                std::snprintf(objects, sizeof objects,
+                              R"({"name": "Shape", "scale": %s, "components": [{"class": "%s",
+                        "size": [2, 2, 2], "color": "#ff0000", "glow": 1}]},
+                       {"name": "Inside", "position": [%g, %g, %g], "components": [{"class":
+                        "MeshRenderer", "size": [0.2, 0.2, 0.2], "color": "#0000ff", "glow": 1}]})",
+                              scale.text, shape, at.x, at.y, at.z);
+                Load(Scene(camera, objects));
+                Render(120, 200);
+                EXPECT_TRUE(Reddish(At(Project(at))));
+            }
 }
 
 TEST_F(WorldLook, TheLightsDirectionDecidesWhichFaceIsBrighter) {
