@@ -44,17 +44,10 @@ void EnableEveryTapCollider(Engine& engine) {
         });
 }
 
-// "tap target PATH is WxH dp on screen (under 48 dp)" for each small target a tap lands on
-// from the current camera; one hidden behind a wall or off screen is not a player's.
+// The warnings of the current camera: SmallTapTargets names only what a tap from here lands on,
+// so a speck behind a wall is not counted.
 std::vector<std::string> SmallReachable(Engine& engine) {
-    std::vector<std::string> out;
-    for (const std::string& warning : SmallTapTargets(engine, kScreen)) {
-        const std::string prefix = "tap target ";
-        std::string path = warning.substr(prefix.size(), warning.find(" is ") - prefix.size());
-        GameObject* o = engine.FindObject(path);
-        if (o && AimTap(engine, *o, kScreen).lands) out.push_back(warning);
-    }
-    return out;
+    return SmallTapTargets(engine, kScreen);
 }
 
 TEST(LodgeReach, EveryTargetOfEveryViewpointCloseUpAndMenuIsLargeEnough) {

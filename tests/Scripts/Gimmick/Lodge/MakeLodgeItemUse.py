@@ -11,7 +11,6 @@ stand beside it and its prize above it; everything tapped is 48 dp or more on sc
 "Open" marker; the gate also swings its door open and the treasure chest lifts its lid, each
 with a clip of its own. Run it after a change: python3 MakeLodgeItemUse.py
 """
-import json
 import os
 import sys
 
@@ -19,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from MakeLodgePuzzles import (bind, camera_ui, comp, item_box, obj, pickup,  # noqa: E402
                               slot_object, ui_rect, write, zoom)
+from kit import clips_text  # noqa: E402  (on the path MakeLodgePuzzles sets)
 
 # Each place: panel class, the item it needs, whether it has a hint, whether it has a
 # ClearedAction, the prize (None, ("pickup", item) or ("reward", name)) and its other objects:
@@ -312,22 +312,11 @@ def scene():
     ]}
 
 
-def clips_text():
-    """The clips by name, one track a line."""
-    entries = []
-    for name, clip in CLIPS.items():
-        rest = json.dumps({k: v for k, v in clip.items() if k != "tracks"})[1:-1]
-        tracks = ",\n      ".join(json.dumps(t) for t in clip["tracks"])
-        entries.append(f'    {json.dumps(name)}: {{{rest + ", " if rest else ""}"tracks": [\n'
-                       f'      {tracks}]}}')
-    return '  "clips": {\n' + ",\n".join(entries) + "\n  },\n"
-
-
 if __name__ == "__main__":
     body = write(scene())
     text = ("// Written by MakeLodgeItemUse.py; change that and run it again.\n"
             "// The item-use places of the lodge, the two-item places and the scene props on four\n"
             "// walls of one room (one viewpoint each), with a shelf of the items they need.\n" +
-            "{\n" + clips_text() + body[2:] + "\n")
+            "{\n" + clips_text(CLIPS) + body[2:] + "\n")
     with open(os.path.join(HERE, "LodgeItemUse.json"), "w", encoding="utf-8") as f:
         f.write(text)

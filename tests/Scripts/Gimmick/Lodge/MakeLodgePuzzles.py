@@ -8,10 +8,13 @@ own, so they can be reached only from there). A solved panel's ClearedAction sho
 marker; its prize sits in front of it, below its middle. Buttons and wheels are listed in the
 order of the panel's arrays. Run it after a change: python3 MakeLodgePuzzles.py
 """
-import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The lodge's own scene writer lays the fixture out as it lays out the lodge.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "lodge"))
+from kit import write  # noqa: E402
 
 # Sequence panels: values in order, the prize (kind, name) and the extra object.
 #   kind "pickup": a PickupObj of that item, revealed by its collider (and renderer);
@@ -398,25 +401,6 @@ def scene():
         ui(),
         zoom(),
     ]}
-
-
-def write(o, indent=0):
-    """JSON with one object per line block, small arrays and components on one line."""
-    pad = "  " * indent
-    if isinstance(o, dict) and "class" in o:
-        return json.dumps(o, ensure_ascii=False)
-    if isinstance(o, dict):
-        if all(not isinstance(v, (dict, list)) or (isinstance(v, list) and all(
-                not isinstance(e, (dict, list)) for e in v)) for v in o.values()):
-            return json.dumps(o, ensure_ascii=False)
-        items = [f'{pad}  {json.dumps(k)}: {write(v, indent + 1)}' for k, v in o.items()]
-        return "{\n" + ",\n".join(items) + f"\n{pad}}}"
-    if isinstance(o, list):
-        if all(not isinstance(e, (dict, list)) for e in o):
-            return json.dumps(o, ensure_ascii=False)
-        items = [f"{pad}  {write(e, indent + 1)}" for e in o]
-        return "[\n" + ",\n".join(items) + f"\n{pad}]"
-    return json.dumps(o, ensure_ascii=False)
 
 
 if __name__ == "__main__":
