@@ -7,6 +7,7 @@
 
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/runtime/SceneHeap.h"
 #include "engine/runtime/SceneIndex.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
@@ -28,6 +29,7 @@ Engine::Engine(Services services)
       index_(std::make_unique<SceneIndex>()),
       previous_(g_current) {
     if (!services_.prefs) throw std::invalid_argument("Engine needs a preference store");
+    SceneHeap::KeepFreedScenesForTheNext();
     if (services_.audio) {
         audio_ = services_.audio;
     } else {
