@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneIndex.h"
 #include "engine/scene/AnimationClip.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/ClipReader.h"
@@ -75,6 +76,7 @@ class Builder {
         for (auto& pending : pending_)
             if (pending.info->kind == ClassInfo::Kind::Behaviour)
                 scene->behaviours.push_back(static_cast<Behaviour*>(pending.component));
+        scene->players = std::move(players_);
         return scene;
     }
 
@@ -226,6 +228,10 @@ class Builder {
                 }
                 Component* component = raw->AddComponent(info->create());
                 component->classInfo = info;
+                if (const auto kind = SceneIndex::KindIn(*component);
+                    kind == SceneIndex::kAnimator || kind == SceneIndex::kAnimation ||
+                    kind == SceneIndex::kAudioSource)
+                    players_.push_back(component);
                 pending_.push_back({component, info, &c});
             }
         }
@@ -627,6 +633,7 @@ class Builder {
     mutable bool unresolved_ = false;  // while reading early: a path named an object not built yet
     ObjectPathTable byPath_;
     std::vector<Pending> pending_;
+    std::vector<Component*> players_;
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ struct BuiltScene {
     std::string path;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Behaviour*> behaviours;  // file order
+    // What may start playing with the scene (animators, animations, sound sources), file order,
+    // so that starting a scene of thousands of objects need not walk them all again.
+    std::vector<Component*> players;
 };
 
 // Reads scene files:
