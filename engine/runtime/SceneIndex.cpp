@@ -85,6 +85,15 @@ void SceneIndex::Attach(GameObject& tree) {
     ++version_;
 }
 
+void SceneIndex::AttachBuilt(const std::vector<GameObject*>& objects) {
+    for (GameObject* object : objects) {
+        if (object->index_ && object->index_ != this) object->index_->Detach(*object);
+        object->index_ = this;
+        for (const auto& c : object->components_) Add(*c);
+    }
+    ++version_;
+}
+
 bool SceneIndex::Holds(const GameObject& object) const {
     return object.index_ == this;
 }

@@ -44,6 +44,10 @@ class SceneIndex {
 
     // An object tree joins or leaves the scene, with every component on it.
     void Attach(GameObject& tree);
+    // Freshly built trees join, given as all their objects, each before its children: the
+    // same as attaching each tree, read from a list instead of chased through a large
+    // scene's tree (whose objects are no longer in the caches once it is built).
+    void AttachBuilt(const std::vector<GameObject*>& objects);
     void Detach(GameObject& tree);
     // A component added to an object already in the scene.
     void Add(Component& component);

@@ -67,8 +67,10 @@ class Builder {
     std::unique_ptr<BuiltScene> Build(const std::vector<const JsonValue*>& objects) {
         auto scene = std::make_unique<BuiltScene>();
         for (std::size_t i = 0; i < objects.size(); ++i) {
+            const std::size_t firstWaiting = waiting_.size();
             scene->roots.push_back(
                 BuildObject(*objects[i], "", "objects[" + std::to_string(i) + "]"));
+            if (!templateMode_) ReadWaitingAgain(firstWaiting);
         }
         if (templateMode_ && scene->roots.size() == 1) templateRoot_ = scene->roots.front().get();
         for (auto& pending : pending_)
@@ -77,6 +79,7 @@ class Builder {
             if (pending.info->kind == ClassInfo::Kind::Behaviour)
                 scene->behaviours.push_back(static_cast<Behaviour*>(pending.component));
         scene->players = std::move(players_);
+        scene->objects = std::move(objects_);
         return scene;
     }
 
@@ -173,6 +176,7 @@ class Builder {
         std::string path = parentPath + "/" + object->name;
         if (!byPath_.Insert(path, object.get()))
             Fail(path, "name", "another object already has this path");
+        objects_.push_back(object.get());
 
         for (std::size_t m = 0; m < j.Size(); ++m) {
             const std::string_view key = j.KeyAt(m);
@@ -608,7 +612,24 @@ class Builder {
         for (std::size_t i = first; i < end; ++i) {
             unresolved_ = false;
             SetFields(pending_[i], path);
+            if (!pending_[i].set) waiting_.push_back(i);
         }
+        readingEarly_ = unresolved_ = false;
+    }
+
+    // Most of what a component names further on stands in the same top-level tree (a panel's
+    // door beside it in its room), so those still waiting are tried again once that tree is
+    // built, while it is still in the caches; the rest wait for the end.
+    void ReadWaitingAgain(std::size_t first) {
+        readingEarly_ = true;
+        std::size_t kept = first;
+        for (std::size_t w = first; w < waiting_.size(); ++w) {
+            Pending& p = pending_[waiting_[w]];
+            unresolved_ = false;
+            SetFields(p, p.component->owner->Path());
+            if (!p.set) waiting_[kept++] = waiting_[w];
+        }
+        waiting_.resize(kept);
         readingEarly_ = unresolved_ = false;
     }
 
@@ -634,6 +655,8 @@ class Builder {
     ObjectPathTable byPath_;
     std::vector<Pending> pending_;
     std::vector<Component*> players_;
+    std::vector<GameObject*> objects_;
+    std::vector<std::size_t> waiting_;  // pending_ read early while an object they name was not
 };
 
 }  // namespace

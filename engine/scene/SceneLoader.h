@@ -23,6 +23,9 @@ struct BuiltScene {
     // What may start playing with the scene (animators, animations, sound sources), file order,
     // so that starting a scene of thousands of objects need not walk them all again.
     std::vector<Component*> players;
+    // Every object, each before its children, in file order: the scene joins the engine's
+    // lists from this without walking its tree again.
+    std::vector<GameObject*> objects;
 };
 
 // Reads scene files:
