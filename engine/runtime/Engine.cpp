@@ -70,7 +70,7 @@ void Engine::StartScene(std::unique_ptr<BuiltScene> built) {
     sceneName_ = built->name;
     scenePath_ = built->path;
     for (auto& root : built->roots) roots_.push_back(std::move(root));
-    index_->AttachBuilt(built->objects);
+    index_->AttachBuilt(built->objects, built->listed);
     RebindOrphanedBindings();  // a kept object's binding into the old scene follows its path
     // The animators stand in their start states before any behaviour's first step.
     animations_.StartAll(built->players);

@@ -85,11 +85,16 @@ void SceneIndex::Attach(GameObject& tree) {
     ++version_;
 }
 
-void SceneIndex::AttachBuilt(const std::vector<GameObject*>& objects) {
-    for (GameObject* object : objects) {
-        if (object->index_ && object->index_ != this) object->index_->Detach(*object);
-        object->index_ = this;
-        for (const auto& c : object->components_) Add(*c);
+void SceneIndex::AttachBuilt(const std::vector<GameObject*>& objects,
+                             const std::vector<Component*> (&listed)[kListedKinds]) {
+    for (GameObject* object : objects) object->index_ = this;
+    for (int kind = 0; kind < kListedKinds; ++kind) {
+        auto& list = lists_[kind];
+        list.reserve(list.size() + listed[kind].size());
+        for (Component* c : listed[kind]) {
+            c->sceneSlot_ = static_cast<int>(list.size());
+            list.push_back(c);
+        }
     }
     ++version_;
 }

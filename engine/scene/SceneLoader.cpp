@@ -80,6 +80,7 @@ class Builder {
                 scene->behaviours.push_back(static_cast<Behaviour*>(pending.component));
         scene->players = std::move(players_);
         scene->objects = std::move(objects_);
+        for (int k = 0; k < SceneIndex::kListedKinds; ++k) scene->listed[k] = std::move(listed_[k]);
         return scene;
     }
 
@@ -232,8 +233,9 @@ class Builder {
                 }
                 Component* component = raw->AddComponent(info->create());
                 component->classInfo = info;
-                if (const auto kind = SceneIndex::KindIn(*component);
-                    kind == SceneIndex::kAnimator || kind == SceneIndex::kAnimation ||
+                const auto kind = SceneIndex::KindIn(*component);
+                if (kind < SceneIndex::kListedKinds) listed_[kind].push_back(component);
+                if (kind == SceneIndex::kAnimator || kind == SceneIndex::kAnimation ||
                     kind == SceneIndex::kAudioSource)
                     players_.push_back(component);
                 pending_.push_back({component, info, &c});
@@ -656,6 +658,7 @@ class Builder {
     std::vector<Pending> pending_;
     std::vector<Component*> players_;
     std::vector<GameObject*> objects_;
+    std::vector<Component*> listed_[SceneIndex::kListedKinds];
     std::vector<std::size_t> waiting_;  // pending_ read early while an object they name was not
 };
 
