@@ -488,6 +488,7 @@ class Builder {
             const Where field(prefix, key);
             if (!f) Fail(where, field, "unknown field of " + cls.name);
             SetField(*f, instance, v[m], where, field);
+            if (unresolved_) return;  // read early, and to be read again whole
         }
         for (const auto& f : cls.fields)
             if (f.required && !v.Contains(f.name))
