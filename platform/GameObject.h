@@ -40,6 +40,9 @@ class GameObject {
     void SetParent(GameObject* parent);
     std::unique_ptr<GameObject> DetachFromParent();
     GameObject* AddChild(std::unique_ptr<GameObject> child);
+    // Room made ahead for what a loader is about to add, so the lists are allocated once.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
+    void ReserveComponents(std::size_t count) { components_.reserve(count); }
 
     template <class T>
     T* GetComponent() const {

@@ -9,10 +9,6 @@
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 
-namespace {
-const std::vector<std::unique_ptr<Component>> kNoComponents;
-}  // namespace
-
 AnimationPlayers::~AnimationPlayers() {
     for (ClipPlayback* p : playing_) p->players = nullptr;
 }
@@ -64,18 +60,17 @@ void AnimationPlayers::Step(double dt) {
     });
 }
 
-void AnimationPlayers::StartTree(GameObject& root) {
-    const bool animated = SceneIndex::Has(root, SceneIndex::kAnimation) ||
-                          SceneIndex::Has(root, SceneIndex::kAnimator);
-    for (const auto& c : animated ? root.Components() : kNoComponents) {
-        if (auto* animator = dynamic_cast<Animator*>(c.get());
-            animator && !animator->startState.empty())
-            animator->Play(animator->startState);
-        if (auto* animation = dynamic_cast<Animation*>(c.get());
-            animation && animation->playAutomatically)
-            animation->Play();
+void AnimationPlayers::StartAll(const std::vector<Component*>& players) {
+    for (Component* c : players) {
+        const auto kind = SceneIndex::KindIn(*c);
+        if (kind == SceneIndex::kAnimator) {
+            auto* animator = static_cast<Animator*>(c);
+            if (!animator->startState.empty()) animator->Play(animator->startState);
+        } else if (kind == SceneIndex::kAnimation) {
+            auto* animation = static_cast<Animation*>(c);
+            if (animation->playAutomatically) animation->Play();
+        }
     }
-    for (const auto& child : root.Children()) StartTree(*child);
 }
 
 void AnimationPlayers::ApplyPose(const ClipRef& clip, float time) {

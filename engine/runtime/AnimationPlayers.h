@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class Component;
 class GameObject;
 struct ClipPlayback;
 struct ClipRef;
@@ -21,9 +22,9 @@ class AnimationPlayers {
     void Play(ClipPlayback& playback, const ClipRef& clip, GameObject& owner);
     // Advances every playing clip whose player's object is active by dt seconds.
     void Step(double dt);
-    // The players in a tree that start by themselves: each Animator's start state, each
-    // Animation that plays automatically.
-    void StartTree(GameObject& root);
+    // Of a scene's or a template's players (as its loader lists them), those that start by
+    // themselves: each Animator's start state, each Animation that plays automatically.
+    void StartAll(const std::vector<Component*>& players);
     // A player stopped (its pose stays) or going away with its object leaves the list.
     void Forget(ClipPlayback& playback);
     std::size_t Playing() const { return playing_.size(); }

@@ -7,6 +7,7 @@
 
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/runtime/SceneHeap.h"
 #include "engine/runtime/SceneIndex.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
@@ -28,6 +29,7 @@ Engine::Engine(Services services)
       index_(std::make_unique<SceneIndex>()),
       previous_(g_current) {
     if (!services_.prefs) throw std::invalid_argument("Engine needs a preference store");
+    SceneHeap::KeepFreedScenesForTheNext();
     if (services_.audio) {
         audio_ = services_.audio;
     } else {
@@ -67,24 +69,24 @@ void Engine::StartScene(std::unique_ptr<BuiltScene> built) {
     ClearScene(true);
     sceneName_ = built->name;
     scenePath_ = built->path;
-    std::vector<GameObject*> fresh;
-    for (auto& root : built->roots) fresh.push_back(&AddRoot(std::move(root)));
+    for (auto& root : built->roots) roots_.push_back(std::move(root));
+    index_->AttachBuilt(built->objects, built->listed);
     RebindOrphanedBindings();  // a kept object's binding into the old scene follows its path
     // The animators stand in their start states before any behaviour's first step.
-    for (GameObject* root : fresh) animations_.StartTree(*root);
+    animations_.StartAll(built->players);
     Awaken(built->behaviours);
     RunStarts();
-    for (GameObject* root : fresh) PlayOnStart(*root);
+    PlayOnStart(built->players);
 }
 
-void Engine::PlayOnStart(GameObject& object) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    if (SceneIndex::Has(object, SceneIndex::kAudioSource))
-        for (const auto& c : object.Components())
-            if (auto* source = dynamic_cast<AudioSource*>(c.get());
-                source && source->playOnStart && source->clip.IsSet())
-                audio_->Play(*source);
-    for (const auto& child : object.Children()) PlayOnStart(*child);
+void Engine::PlayOnStart(const std::vector<Component*>& players) {
+    // Only sources still in the scene, active all the way up, after every Start has run.
+    for (Component* c : players) {
+        if (SceneIndex::KindIn(*c) != SceneIndex::kAudioSource || !SceneIndex::Live(*c->owner))
+            continue;
+        auto* source = static_cast<AudioSource*>(c);
+        if (source->playOnStart && source->clip.IsSet()) audio_->Play(*source);
+    }
 }
 
 void Engine::ClearScene(bool keepSurvivors) {
@@ -234,7 +236,7 @@ GameObject* Engine::Instantiate(const TemplateAsset& source) {
         return nullptr;
     }
     GameObject& root = AddRoot(std::move(built->roots.front()));
-    animations_.StartTree(root);
+    animations_.StartAll(built->players);
     Awaken(built->behaviours);
     return &root;
 }

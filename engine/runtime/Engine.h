@@ -156,7 +156,7 @@ class Engine {
                                    const std::function<bool(const GameObject&)>& dying);
     void RebindOrphanedBindings();
     // Sources marked to play when their scene starts (the music), on active objects.
-    void PlayOnStart(GameObject& object);
+    void PlayOnStart(const std::vector<Component*>& players);
 
     Services services_;
     std::unique_ptr<AudioBackend> silentAudio_;

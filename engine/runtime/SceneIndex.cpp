@@ -85,6 +85,20 @@ void SceneIndex::Attach(GameObject& tree) {
     ++version_;
 }
 
+void SceneIndex::AttachBuilt(const std::vector<GameObject*>& objects,
+                             const std::vector<Component*> (&listed)[kListedKinds]) {
+    for (GameObject* object : objects) object->index_ = this;
+    for (int kind = 0; kind < kListedKinds; ++kind) {
+        auto& list = lists_[kind];
+        list.reserve(list.size() + listed[kind].size());
+        for (Component* c : listed[kind]) {
+            c->sceneSlot_ = static_cast<int>(list.size());
+            list.push_back(c);
+        }
+    }
+    ++version_;
+}
+
 bool SceneIndex::Holds(const GameObject& object) const {
     return object.index_ == this;
 }

@@ -44,6 +44,12 @@ class SceneIndex {
 
     // An object tree joins or leaves the scene, with every component on it.
     void Attach(GameObject& tree);
+    // Freshly built trees, in no scene yet, join: given as all their objects, each before its
+    // children, and their components of each listed kind in the same order. The same as
+    // attaching each tree, written from lists instead of read back from a large scene's
+    // objects, which are no longer in the processor's caches once it is built.
+    void AttachBuilt(const std::vector<GameObject*>& objects,
+                     const std::vector<Component*> (&listed)[kListedKinds]);
     void Detach(GameObject& tree);
     // A component added to an object already in the scene.
     void Add(Component& component);

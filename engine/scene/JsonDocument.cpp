@@ -14,7 +14,7 @@
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
     if (type_ != Type::Object) return nullptr;
-    for (std::size_t i = 0; i < count_; ++i)
+    for (std::size_t i = 0; i < length_; ++i)
         if (children_[i].Key() == key) return &children_[i];
     return nullptr;
 }
@@ -181,7 +181,7 @@ class JsonReader {
                 std::string_view s;
                 if (ReadString(s)) {
                     stack_[at].text_ = s.data();
-                    stack_[at].textLength_ = static_cast<std::uint32_t>(s.size());
+                    stack_[at].length_ = static_cast<std::uint32_t>(s.size());
                 }
                 return;
             }
@@ -445,7 +445,7 @@ class JsonReader {
                                 block);
         stack_.resize(first);
         stack_[self].children_ = block;
-        stack_[self].count_ = static_cast<std::uint32_t>(count);
+        stack_[self].length_ = static_cast<std::uint32_t>(count);
     }
 
     JsonDocument& doc_;

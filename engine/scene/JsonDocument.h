@@ -31,8 +31,10 @@ class JsonValue {
     double AsDouble() const {
         return type_ == Type::Int ? static_cast<double>(intValue_) : floatValue_;
     }
-    std::string_view AsStringView() const { return {text_, textLength_}; }
-    std::string AsString() const { return std::string(text_, textLength_); }
+    std::string_view AsStringView() const {
+        return IsString() ? std::string_view(text_, length_) : std::string_view();
+    }
+    std::string AsString() const { return std::string(AsStringView()); }
     float AsFloat() const { return static_cast<float>(AsDouble()); }
     // Integers outside 32 bits saturate; callers check IsInt first.
     int AsInt32() const {
@@ -42,7 +44,7 @@ class JsonValue {
     }
 
     // Arrays and objects: their elements (object members in file order, keys alongside).
-    std::size_t Size() const { return count_; }
+    std::size_t Size() const { return IsArray() || IsObject() ? length_ : 0; }
     const JsonValue& operator[](std::size_t i) const { return children_[i]; }
     std::string_view KeyAt(std::size_t i) const { return children_[i].Key(); }
     // Object member by key, or null when absent.
@@ -61,22 +63,23 @@ class JsonValue {
     friend class JsonReader;
     std::string_view Key() const { return {key_, keyLength_}; }
 
-    // Kept small: a large scene holds tens of thousands of these.
+    // Kept small: a large scene holds hundreds of thousands of these, and building the scene
+    // reads them all again after the whole file is read.
     Type type_ = Type::Null;
     std::uint16_t column_ = 0;
     std::uint32_t line_ = 0;
-    const char* text_ = nullptr;
-    std::uint32_t textLength_ = 0;
-    std::uint32_t keyLength_ = 0;
     const char* key_ = nullptr;  // the member name, when this value is an object member
+    std::uint32_t keyLength_ = 0;
+    std::uint32_t length_ = 0;  // a string's bytes, or an array's or object's elements
     union {
         bool boolValue_;
         std::int64_t intValue_ = 0;
         double floatValue_;
+        const char* text_;
         const JsonValue* children_;
     };
-    std::uint32_t count_ = 0;
 };
+static_assert(sizeof(JsonValue) <= 32);
 
 // Owns the source text and every value read from it.
 class JsonDocument {

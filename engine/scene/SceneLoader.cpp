@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneIndex.h"
 #include "engine/scene/AnimationClip.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/ClipReader.h"
 #include "engine/scene/JsonDocument.h"
+#include "engine/scene/ObjectPathTable.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/Utf8Check.h"
 #include "platform/Registry.h"
@@ -67,14 +67,20 @@ class Builder {
     std::unique_ptr<BuiltScene> Build(const std::vector<const JsonValue*>& objects) {
         auto scene = std::make_unique<BuiltScene>();
         for (std::size_t i = 0; i < objects.size(); ++i) {
+            const std::size_t firstWaiting = waiting_.size();
             scene->roots.push_back(
                 BuildObject(*objects[i], "", "objects[" + std::to_string(i) + "]"));
+            if (!templateMode_) ReadWaitingAgain(firstWaiting);
         }
         if (templateMode_ && scene->roots.size() == 1) templateRoot_ = scene->roots.front().get();
-        for (auto& pending : pending_) SetFields(pending);
+        for (auto& pending : pending_)
+            if (!pending.set) SetFields(pending, pending.component->owner->Path());
         for (auto& pending : pending_)
             if (pending.info->kind == ClassInfo::Kind::Behaviour)
                 scene->behaviours.push_back(static_cast<Behaviour*>(pending.component));
+        scene->players = std::move(players_);
+        scene->objects = std::move(objects_);
+        for (int k = 0; k < SceneIndex::kListedKinds; ++k) scene->listed[k] = std::move(listed_[k]);
         return scene;
     }
 
@@ -88,7 +94,7 @@ class Builder {
         Component* component;
         const ClassInfo* info;
         const JsonValue* json;
-        std::string path;
+        bool set = false;  // its fields are read
     };
 
     [[noreturn]] void Fail(const std::string& where, const Where& field,
@@ -169,8 +175,9 @@ class Builder {
         auto object = std::make_unique<GameObject>(
             std::string(TextOf(nameJson, parentPath, Where(Where(slot), "name"))));
         std::string path = parentPath + "/" + object->name;
-        if (!byPath_.try_emplace(path, object.get()).second)
+        if (!byPath_.Insert(path, object.get()))
             Fail(path, "name", "another object already has this path");
+        objects_.push_back(object.get());
 
         for (std::size_t m = 0; m < j.Size(); ++m) {
             const std::string_view key = j.KeyAt(m);
@@ -199,10 +206,12 @@ class Builder {
         }
 
         GameObject* raw = object.get();
+        const std::size_t firstPending = pending_.size();
         if (const JsonValue* components = j.Find("components")) {
             const JsonValue& comps = *components;
             if (!comps.IsArray())
                 Fail(path, "components", "expected an array, got " + Describe(comps));
+            raw->ReserveComponents(comps.Size());
             const Where list("components");
             const char* graphic = nullptr;  // an object draws one Image, RawImage or Text
             for (std::size_t i = 0; i < comps.Size(); ++i) {
@@ -224,17 +233,25 @@ class Builder {
                 }
                 Component* component = raw->AddComponent(info->create());
                 component->classInfo = info;
-                pending_.push_back({component, info, &c, path});
+                const auto kind = SceneIndex::KindIn(*component);
+                if (kind < SceneIndex::kListedKinds) listed_[kind].push_back(component);
+                if (kind == SceneIndex::kAnimator || kind == SceneIndex::kAnimation ||
+                    kind == SceneIndex::kAudioSource)
+                    players_.push_back(component);
+                pending_.push_back({component, info, &c});
             }
         }
+        const std::size_t ownPending = pending_.size();
         if (const JsonValue* childList = j.Find("children")) {
             const JsonValue& children = *childList;
             if (!children.IsArray())
                 Fail(path, "children", "expected an array, got " + Describe(children));
+            raw->ReserveChildren(children.Size());
             for (std::size_t i = 0; i < children.Size(); ++i)
                 raw->AddChild(
                     BuildObject(children[i], path, "children[" + std::to_string(i) + "]"));
         }
+        if (!templateMode_) SetFieldsNow(firstPending, ownPending, path);
         return object;
     }
 
@@ -245,13 +262,17 @@ class Builder {
         if (templateMode_ && (p == "." || p.starts_with("./"))) {
             if (!templateRoot_) Fail(where, field, "\".\" paths are only for templates");
             std::string full = templateRoot_->Path() + std::string(p.substr(1));
-            if (auto it = byPath_.find(full); it != byPath_.end()) return it->second;
+            if (GameObject* o = byPath_.Find(full)) return o;
             Fail(where, field, "no object at path \"" + std::string(p) + "\"");
         }
         if (!p.starts_with("/"))
             Fail(where, field, "object paths start with '/': \"" + std::string(p) + "\"");
         if (!templateMode_) {
-            if (auto it = byPath_.find(p); it != byPath_.end()) return it->second;
+            if (GameObject* o = byPath_.Find(p)) return o;
+            if (readingEarly_) {
+                unresolved_ = true;  // further on in the file, or nowhere: asked again at the end
+                return nullptr;
+            }
         } else if (live_) {
             if (GameObject* o = live_->FindObject(std::string(p))) return o;
         } else {
@@ -379,7 +400,7 @@ class Builder {
                 ReadRecord(*f.refClass, element, v, where, field);
                 break;
         }
-        if (f.check)
+        if (f.check && !unresolved_)
             if (std::string wrong = f.check(element); !wrong.empty()) Fail(where, field, wrong);
     }
 
@@ -395,12 +416,12 @@ class Builder {
         for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
             const std::string& below = clip->tracks[i].path;
             const std::string path = below.empty() ? where : where + "/" + below;
-            auto it = byPath_.find(path);
-            if (it == byPath_.end())
+            GameObject* target = byPath_.Find(path);
+            if (!target)
                 Fail(where, field,
                      "clip \"" + clip->name + "\" tracks[" + std::to_string(i) + "] moves \"" +
                          below + "\", but there is no object at \"" + path + "\"");
-            ref.targets.push_back(it->second);
+            ref.targets.push_back(target);
         }
         ref.asset = clip;
         ref.name = clip->name;
@@ -467,6 +488,7 @@ class Builder {
             const Where field(prefix, key);
             if (!f) Fail(where, field, "unknown field of " + cls.name);
             SetField(*f, instance, v[m], where, field);
+            if (unresolved_) return;  // read early, and to be read again whole
         }
         for (const auto& f : cls.fields)
             if (f.required && !v.Contains(f.name))
@@ -573,12 +595,45 @@ class Builder {
         return {};
     }
 
-    void SetFields(const Pending& p) {
-        ReadRecordFields(*p.info, p.component, *p.json, p.path, Where(p.info->name),
+    void SetFields(Pending& p, const std::string& path) {
+        ReadRecordFields(*p.info, p.component, *p.json, path, Where(p.info->name),
                          /*skipClassKey=*/true);
+        if (unresolved_) return;
         if (p.info->check)
             if (auto fault = p.info->check(p.component))
-                Fail(p.path, Where(Where(p.info->name), fault->field), fault->what);
+                Fail(path, Where(Where(p.info->name), fault->field), fault->what);
+        p.set = true;
+    }
+
+    // The fields of an object's components, read as soon as the object and everything below it
+    // are built, while their part of the file is still in the processor's caches (a large
+    // scene's file no longer is by its end). A component that names an object not built yet
+    // is read again, whole, once every object is there; reading a component twice gives the
+    // same result as once, since every field is written afresh.
+    void SetFieldsNow(std::size_t first, std::size_t end, const std::string& path) {
+        readingEarly_ = true;
+        for (std::size_t i = first; i < end; ++i) {
+            unresolved_ = false;
+            SetFields(pending_[i], path);
+            if (!pending_[i].set) waiting_.push_back(i);
+        }
+        readingEarly_ = unresolved_ = false;
+    }
+
+    // Most of what a component names further on stands in the same top-level tree (a panel's
+    // door beside it in its room), so those still waiting are tried again once that tree is
+    // built, while it is still in the caches; the rest wait for the end.
+    void ReadWaitingAgain(std::size_t first) {
+        readingEarly_ = true;
+        std::size_t kept = first;
+        for (std::size_t w = first; w < waiting_.size(); ++w) {
+            Pending& p = pending_[waiting_[w]];
+            unresolved_ = false;
+            SetFields(p, p.component->owner->Path());
+            if (!p.set) waiting_[kept++] = waiting_[w];
+        }
+        waiting_.resize(kept);
+        readingEarly_ = unresolved_ = false;
     }
 
     // A template is checked once, when a field first names it (also ends a template naming itself).
@@ -598,14 +653,14 @@ class Builder {
     Engine* live_;
     bool templateMode_;
     GameObject* templateRoot_ = nullptr;
-    struct PathHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, GameObject*, PathHash, std::equal_to<>> byPath_;
+    bool readingEarly_ = false;
+    mutable bool unresolved_ = false;  // while reading early: a path named an object not built yet
+    ObjectPathTable byPath_;
     std::vector<Pending> pending_;
+    std::vector<Component*> players_;
+    std::vector<GameObject*> objects_;
+    std::vector<Component*> listed_[SceneIndex::kListedKinds];
+    std::vector<std::size_t> waiting_;  // pending_ read early while an object they name was not
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/SceneIndex.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
@@ -20,6 +21,14 @@ struct BuiltScene {
     std::string path;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Behaviour*> behaviours;  // file order
+    // What may start playing with the scene (animators, animations, sound sources), file order,
+    // so that starting a scene of thousands of objects need not walk them all again.
+    std::vector<Component*> players;
+    // Every object, each before its children, and the components of each listed kind (the
+    // cameras, canvases, colliders, ...), in file order: the scene joins the engine's lists
+    // from these without going through its objects again.
+    std::vector<GameObject*> objects;
+    std::vector<Component*> listed[SceneIndex::kListedKinds];
 };
 
 // Reads scene files:

@@ -84,6 +84,66 @@ TEST(SceneLoader, ResolvesFieldsReferencesAndBindings) {
     EXPECT_FALSE(f.Object("/Sign").ActiveSelf());
 }
 
+// A behaviour whose reference must be set: the loader may read a component before the
+// object it names is built, and must neither refuse it for that nor keep the unset value.
+class PointerProbe : public Behaviour {
+  public:
+    static const char* ClassName() { return "PointerProbe"; }
+    static void Describe(ClassBuilder<PointerProbe>& c) {
+        c.Field("target", &PointerProbe::target).Check(NotNull);
+        c.Field("texts", &PointerProbe::texts);
+        c.Field("onDone", &PointerProbe::onDone);
+    }
+    static std::string NotNull(GameObject* const& o) { return o ? "" : "names no object"; }
+    GameObject* target = nullptr;
+    std::vector<Text*> texts;
+    EventList onDone;
+};
+REGISTER_CLASS(PointerProbe)
+
+TEST(SceneLoader, ReferencesResolveWhereverTheNamedObjectStandsInTheFile) {
+    // The probe sits at /Room/Probe; each case names an object somewhere else in the tree.
+    struct Case {
+        const char* where;
+        const char* path;
+    } cases[] = {
+        {"a root before", "/Before"},
+        {"a root after", "/After"},
+        {"its own child", "/Room/Probe/Inner"},
+        {"its parent", "/Room"},
+        {"itself", "/Room/Probe"},
+        {"a later sibling's child", "/Room/Later/Deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const std::string text = R"({"class": "Text", "text": "t"})";
+        const std::string probe = std::string(R"({"class": "PointerProbe", "target": ")") + c.path +
+                                  R"(", "texts": [")" + c.path + R"("], "onDone": [{"target": ")" +
+                                  c.path + R"(", "call": "GameObject.SetActive", "arg": false}]})";
+        EngineFixture f;
+        f.Load(R"({"objects": [
+  {"name": "Before", "components": [)" +
+               text + R"(]},
+  {"name": "Room", "components": [)" +
+               text + R"(], "children": [
+    {"name": "Probe", "components": [)" +
+               text + ", " + probe + R"(], "children": [
+      {"name": "Inner", "components": [)" +
+               text + R"(]}]},
+    {"name": "Later", "children": [{"name": "Deep", "components": [)" +
+               text + R"(]}]}]},
+  {"name": "After", "components": [)" +
+               text + R"(]}]})");
+        auto* p = f.Object("/Room/Probe").GetComponent<PointerProbe>();
+        GameObject& named = f.Object(c.path);
+        EXPECT_EQ(p->target, &named);
+        ASSERT_EQ(p->texts.size(), 1u);
+        EXPECT_EQ(p->texts[0], named.GetComponent<Text>());
+        p->onDone.Invoke();
+        EXPECT_FALSE(named.ActiveSelf());
+    }
+}
+
 TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
     struct Case {
         const char* name;
