@@ -10,6 +10,7 @@
 #include "engine/hosts/SmallTargetsPerCamera.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
+#include "engine/runtime/SceneHeap.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontCoverage.h"
 #include "engine/render/OffscreenCapture.h"
@@ -126,6 +127,7 @@ int RunHeadless(const CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SceneHeap::KeepFreedScenesForTheNext();  // before anything large is allocated
     CommandLine options;
     std::string error;
     if (!CommandLine::Parse(argc, argv, options, error)) {

@@ -13,9 +13,8 @@ bool g_kept = false;
 void SceneHeap::KeepFreedScenesForTheNext() {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     if (g_kept) return;
-    // Both settings stop glibc's own adjustment of the mapping size, so both are set.
     g_kept = mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptBytes)) == 1 &&
-             mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapBlockBytes)) == 1;
+             mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMappedBlockBytes)) == 1;
 #endif
 }
 

@@ -9,6 +9,7 @@
 #include <new>
 #include <type_traits>
 
+#include "engine/runtime/SceneHeap.h"
 #include "engine/scene/Utf8Check.h"
 #include "engine/store/FileText.h"
 
@@ -52,6 +53,8 @@ std::size_t JsonDocument::ReservedBytes() const {
 void JsonDocument::Reserve(std::size_t count) {
     static_assert(std::is_trivially_copyable_v<JsonValue> &&
                   std::is_trivially_destructible_v<JsonValue>);
+    static_assert(kChunkValues * sizeof(JsonValue) < SceneHeap::kMappedBlockBytes,
+                  "a chunk comes from the heap and is handed out again at the next load");
     chunks_.emplace_back(new std::byte[count * sizeof(JsonValue)]);
     chunkSize_ = count;
     chunkUsed_ = 0;

@@ -107,7 +107,7 @@ class JsonDocument {
     // block the size of a whole large scene would come fresh from the system each time, to
     // be paged in and cleared again. Values are written once, when read, into storage that
     // nothing clears first.
-    static constexpr std::size_t kChunkValues = 8192;
+    static constexpr std::size_t kChunkValues = 3072;  // 96 KB: below the heap's mapped size
     void Reserve(std::size_t count);
     JsonValue* Allocate(std::size_t count);
     std::vector<std::unique_ptr<std::byte[]>> chunks_;

@@ -47,7 +47,9 @@ TEST(SceneHeap, ASceneBuiltAgainAfterARestartReusesThePagesTheFirstFreed) {
     after.Load(lodge);
     again = PagesFaultedIn() - start;
 
-    // The first build takes its pages from the system; the second finds them in the heap.
+    // The first build takes its pages from the system; the second finds most of them in the
+    // heap. The file's text and the loader's longest lists are blocks large enough to be
+    // mapped of their own, which go back to the system when freed, so those come afresh.
     ASSERT_GT(first, 500) << "the scene is too small to tell";
-    EXPECT_LT(again, first / 4) << "first " << first << " pages, again " << again;
+    EXPECT_LT(again, first / 2) << "first " << first << " pages, again " << again;
 }
