@@ -13,24 +13,25 @@
 
 #include "engine/ads/AdViewerHooks.h"
 #include "engine/audio/DesktopAudio.h"
+#include "engine/audio/FirstSoundAudio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/SmallTargetNotice.h"
+#include "engine/hosts/desktop/GameWindow.h"
 #include "engine/hosts/desktop/WindowHost.h"
+#include "engine/hosts/desktop/WindowIcon.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
-#include "engine/hosts/desktop/GameWindow.h"
-#include "engine/hosts/desktop/WindowIcon.h"
 #include "engine/render/FramebufferRead.h"
 #include "engine/render/GlDriverPin.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetDatabase.h"
-#include "engine/services/SpawnUrlOpener.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/services/SpawnUrlOpener.h"
 #include "engine/store/CapturePath.h"
 
 namespace {
@@ -200,8 +201,8 @@ int RunWindow(const CommandLine& options) {
         const LogSink& log = services.Log();
         AssetDatabase& assets = services.Assets();
         SetWindowIcon(window, assets, log);
-        std::unique_ptr<AudioBackend> speakers = OpenDesktopAudio(assets, log);
-        RecordingAudio audio(*speakers);
+        FirstSoundAudio speakers([&assets, &log] { return OpenDesktopAudio(assets, log); });
+        RecordingAudio audio(speakers);
         services.urlOpener = std::make_unique<SpawnUrlOpener>(log);
         std::unique_ptr<Engine> running = services.MakeEngine(&audio);
         Engine& engine = *running;
