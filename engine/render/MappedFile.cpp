@@ -22,7 +22,6 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
     if (at == MAP_FAILED) return nullptr;
     file->data_ = static_cast<const unsigned char*>(at);
     file->size_ = static_cast<std::size_t>(info.st_size);
-    file->mapped_ = true;
 #else
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
@@ -40,6 +39,6 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
 
 MappedFile::~MappedFile() {
 #ifndef __EMSCRIPTEN__
-    if (mapped_) munmap(const_cast<unsigned char*>(data_), size_);
+    if (read_.empty()) munmap(const_cast<unsigned char*>(data_), size_);
 #endif
 }

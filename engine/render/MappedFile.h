@@ -25,6 +25,5 @@ class MappedFile {
 
     const unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
-    bool mapped_ = false;
-    std::vector<unsigned char> read_;
+    std::vector<unsigned char> read_;  // the bytes, where the file is read rather than mapped
 };
