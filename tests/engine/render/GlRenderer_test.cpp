@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/OffscreenCapture.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -287,6 +291,51 @@ TEST_F(Offscreen, ACaptureThatOverflowsTheAtlasStillShowsEverything) {
     std::string error;
     ASSERT_TRUE(capture_.Render(fixture_.engine(), assets_, kW, kH, frame_, error)) << error;
     EXPECT_TRUE(first == frame_.rgba) << "the first capture lacked pictures";
+}
+
+// Three pictures, each under half the atlas wide and a third of it tall as the atlas starts:
+// the third finds no room and makes the atlas taller, in the middle of a capture that has
+// already placed the first two by the atlas as it was.
+TEST(AtlasGrowth, PicturesPlacedBeforeTheAtlasGrewInTheSameFrameStillShowThemselves) {
+    const std::string dir = MakeTempDir();
+    std::ofstream(dir + "/pictures.json") << R"({"surfaces": {}, "pictures": {
+        "A": {"size": [250, 120], "background": "#ff0000", "shapes": []},
+        "B": {"size": [250, 120], "background": "#0000ff", "shapes": []},
+        "C": {"size": [250, 120], "background": "#00ff00", "shapes": []}}})";
+    AssetDatabase assets(dir);
+    std::string error;
+    ASSERT_TRUE(assets.Load(error)) << error;
+    EngineFixture fixture(0, nullptr, dir);
+    std::string images;
+    for (int i = 0; i < 3; ++i)
+        images += std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) +
+                  R"(", "components": [{"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1],
+                  "offset": [0, )" +
+                  std::to_string(-i * 60) + R"(], "size": [100, 48]},
+                  {"class": "Image", "sprite": ")" +
+                  std::string(1, static_cast<char>('A' + i)) + R"("}]})";
+    OffscreenCapture capture;
+    Bitmap frame;
+    fixture.Load(Scene(""));
+    ASSERT_TRUE(capture.Render(fixture.engine(), assets, 120, 200, frame, error)) << error;
+    const int heightBefore = capture.Renderer()->AtlasHeight();
+    fixture.Load(Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [)" +
+                       images + "]}"));
+    ASSERT_TRUE(capture.Render(fixture.engine(), assets, 120, 200, frame, error)) << error;
+    EXPECT_GT(capture.Renderer()->AtlasHeight(), heightBefore) << "the case grows no atlas";
+    // Near the bottom of each picture, where a place worked out by the shorter atlas would
+    // reach into the picture below it.
+    const struct {
+        int y;
+        Rgb colour;
+    } seen[] = {{42, {255, 0, 0}}, {102, {0, 0, 255}}, {162, {0, 255, 0}}};
+    for (const auto& [y, colour] : seen) {
+        const std::uint8_t* p = frame.At(50, y);
+        EXPECT_NEAR(p[0], colour.r, 30) << "at y " << y;
+        EXPECT_NEAR(p[1], colour.g, 30) << "at y " << y;
+        EXPECT_NEAR(p[2], colour.b, 30) << "at y " << y;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
