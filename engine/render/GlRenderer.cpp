@@ -32,10 +32,12 @@
 
 namespace {
 // The atlas starts small (a software GL keeps textures in the process's memory, and clears
-// them whole): as wide as it will be, a quarter as tall, and grows taller by an eighth of its
-// width at a time, keeping what it holds, as pictures fill it. Once square and full it starts
-// over at twice the size, up to the largest size every GLES 3 device supports.
+// them whole): as wide as it will be and 384 rows tall, which holds a screen's pictures and
+// letters; it grows taller by an eighth of its width at a time, keeping what it holds, as
+// pictures fill it. Once square and full it starts over at twice the size, up to the largest
+// size every GLES 3 device supports.
 constexpr int kFirstAtlasSize = 1024;
+constexpr int kFirstAtlasRows = 384;
 constexpr int kMaxAtlasSize = 4096;
 constexpr float kPictureScale = 2.0f;  // atlas pixels per dp of a picture
 constexpr int kMaxPicturePx = 512;
@@ -97,7 +99,7 @@ void main() {
 }  // namespace
 
 GlRenderer::GlRenderer(const AssetDatabase& assets)
-    : assets_(assets), font_(Font::Regular()), packer_(kFirstAtlasSize, kFirstAtlasSize * 3 / 8) {
+    : assets_(assets), font_(Font::Regular()), packer_(kFirstAtlasSize, kFirstAtlasRows) {
     uiProgram_ = LinkProgram(kUiVertex, kUiFragment, "", error_);
     uScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
     uUiAtlas_ = glGetUniformLocation(uiProgram_, "uAtlas");
@@ -136,7 +138,7 @@ void AtlasStorage(int width, int height) {
 
 void GlRenderer::CreateAtlas(int size) {
     atlasFull_ = false;
-    const int height = size == kFirstAtlasSize ? size * 3 / 8 : size;
+    const int height = size == kFirstAtlasSize ? kFirstAtlasRows : size;
     packer_ = SkylinePacker(size, height);
     pictures_.clear();
     glyphs_.clear();
