@@ -197,7 +197,10 @@ void GlRenderer::GrowAtlasTaller() {
     for (auto& [name, entry] : pictures_) rescale(entry);
     for (auto& [key, entry] : glyphs_) rescale(entry);
     whiteUv_.y *= shrink, whiteUv_.w *= shrink;
-    atlasGrew_ = true;
+    // So are the quads and shapes of this frame not yet drawn (those drawn already were drawn
+    // from the atlas before).
+    for (UiVertex& v : uiVertices_) v.v *= shrink;
+    world_->PictureRowsScaled(shrink);
 }
 
 bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, AtlasEntry& entry) {
@@ -283,16 +286,14 @@ const GlRenderer::AtlasEntry* GlRenderer::Glyph(char32_t codepoint, int pixelHei
 
 void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
     DrawFrame(engine, framebufferPx, screenDp);
-    // A frame in which the atlas grew taller placed its first quads by the atlas before, so it
-    // is drawn again. A frame that must be whole (a capture is drawn once) and ran out of atlas
-    // is drawn again on the grown one; a window's frame goes without until the next.
-    for (int again = 0; (atlasGrew_ || (complete_ && atlasFull_)) && again < 3; ++again)
+    // A frame that must be whole (a capture is drawn once) and ran out of atlas is drawn again
+    // on the grown one; a window's frame goes without until the next.
+    for (int again = 0; complete_ && atlasFull_ && again < 3; ++again)
         DrawFrame(engine, framebufferPx, screenDp);
 }
 
 void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
     stats_ = {};
-    atlasGrew_ = false;
     pictureMsThisFrame_ = 0.0;
     picturesDrawnThisFrame_ = 0;
     // Wrapped text is kept for the labels shown last frame; the rest is let go.

@@ -106,7 +106,6 @@ class GlRenderer {
     unsigned atlas_ = 0;
     SkylinePacker packer_;
     bool atlasFull_ = false;
-    bool atlasGrew_ = false;  // this frame
     glm::vec4 whiteUv_{0.0f};
     std::map<std::string, AtlasEntry> pictures_;
     std::set<std::string> failedPictures_;

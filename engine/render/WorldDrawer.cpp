@@ -24,6 +24,7 @@
 
 namespace {
 constexpr int kInstanceFloats = 32;
+constexpr int kInstancePictureV0 = 21, kInstancePictureV1 = 23;  // of the picture's rectangle
 constexpr int kShadeFloats = 16;
 constexpr float kPressedBrightness = 0.72f;
 // A contact shade lies this far above the bottom of its object's box, clear of the floor's
@@ -201,6 +202,14 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
     for (int i = 0; i < 6; ++i) planes[i] /= glm::length(glm::vec3(planes[i]));
     for (const auto& [root, base] : roots) Walk(*root, base, false);
     walking_.roots = nullptr;  // the caller's, gone after this frame
+}
+
+void WorldDrawer::PictureRowsScaled(float by) {
+    for (Group& g : groups_)
+        for (std::size_t i = 0; i < g.instances.size(); i += kInstanceFloats) {
+            g.instances[i + kInstancePictureV0] *= by;
+            g.instances[i + kInstancePictureV1] *= by;
+        }
 }
 
 std::set<std::string> WorldDrawer::SurfacesNamed() const {

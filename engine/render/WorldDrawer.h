@@ -52,6 +52,9 @@ class WorldDrawer {
     // framebuffer with the atlas bound to texture unit 0.
     void Draw(const ViewProjection& vp, const SceneLight& light, const Roots& roots,
               bool skipCameraCanvases, double now, bool complete, Stats& stats);
+    // The atlas grew taller while shapes were being gathered: the picture rectangles gathered
+    // so far, in the atlas's shares, are scaled up and down by this.
+    void PictureRowsScaled(float by);
 
   private:
     struct Program {
