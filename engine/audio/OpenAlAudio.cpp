@@ -1,11 +1,9 @@
 #include "engine/audio/OpenAlAudio.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <algorithm>
 #include <iostream>
 
+#include "engine/audio/OpenAlLibrary.h"
 #include "engine/audio/QuietSoundLibraries.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/scene/AssetDatabase.h"
@@ -14,51 +12,62 @@
 namespace {
 constexpr std::size_t kMaxOneShots = 24;
 
+// Loaded by Open before any voice exists.
+const OpenAlLibrary& Al() {
+    return *OpenAlLibrary::Get();
+}
+
 ALint State(unsigned voice) {
     ALint state = 0;
-    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    Al().alGetSourcei(voice, AL_SOURCE_STATE, &state);
     return state;
 }
 
 void Start(unsigned voice, unsigned buffer, bool loop, float volume) {
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcef(voice, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
-    alSourcePlay(voice);
+    Al().alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+    Al().alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    Al().alSourcef(voice, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+    Al().alSourcePlay(voice);
 }
 }  // namespace
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::Open(const AssetDatabase& assets, std::string& error,
                                                const char* deviceName) {
+    if (!OpenAlLibrary::Get()) {
+        error = "no OpenAL library (libopenal.so.1) on this system";
+        return nullptr;
+    }
     QuietSoundLibraries();
-    ALCdevice* device = alcOpenDevice(deviceName);
+    ALCdevice* device = Al().alcOpenDevice(deviceName);
     if (!device) {
         error = "no sound device opens";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
+    ALCcontext* context = Al().alcCreateContext(device, nullptr);
+    if (!context || !Al().alcMakeContextCurrent(context)) {
+        if (context) Al().alcDestroyContext(context);
+        Al().alcCloseDevice(device);
         error = "the sound device gives no context";
         return nullptr;
     }
     std::unique_ptr<OpenAlAudio> audio(new OpenAlAudio(assets));
     audio->device_ = device;
     audio->context_ = context;
-    const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
+    const ALCchar* name = Al().alcGetString(device, ALC_DEVICE_SPECIFIER);
     audio->deviceName_ = name ? name : "";
     return audio;
 }
 
 OpenAlAudio::~OpenAlAudio() {
-    for (auto& [owner, voice] : clipVoices_) alSourceStop(voice), alDeleteSources(1, &voice);
-    for (auto& shot : oneShots_) alSourceStop(shot.voice), alDeleteSources(1, &shot.voice);
-    for (unsigned voice : idle_) alDeleteSources(1, &voice);
-    for (auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
-    alcMakeContextCurrent(nullptr);
-    if (context_) alcDestroyContext(static_cast<ALCcontext*>(context_));
-    if (device_) alcCloseDevice(static_cast<ALCdevice*>(device_));
+    for (auto& [owner, voice] : clipVoices_)
+        Al().alSourceStop(voice), Al().alDeleteSources(1, &voice);
+    for (auto& shot : oneShots_)
+        Al().alSourceStop(shot.voice), Al().alDeleteSources(1, &shot.voice);
+    for (unsigned voice : idle_) Al().alDeleteSources(1, &voice);
+    for (auto& [name, buffer] : buffers_) Al().alDeleteBuffers(1, &buffer);
+    Al().alcMakeContextCurrent(nullptr);
+    if (context_) Al().alcDestroyContext(static_cast<ALCcontext*>(context_));
+    if (device_) Al().alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
 unsigned OpenAlAudio::Buffer(const std::string& cue) {
@@ -73,9 +82,10 @@ unsigned OpenAlAudio::Buffer(const std::string& cue) {
         return 0;
     }
     ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(),
-                 static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);
+    Al().alGenBuffers(1, &buffer);
+    Al().alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(),
+                      static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)),
+                      clip.sampleRate);
     return buffers_[cue] = buffer;
 }
 
@@ -89,12 +99,12 @@ unsigned OpenAlAudio::FreeVoice() {
     if (oneShots_.size() >= kMaxOneShots) {
         // Every voice is busy: the oldest cue gives way.
         unsigned v = oneShots_.front().voice;
-        alSourceStop(v);
+        Al().alSourceStop(v);
         oneShots_.erase(oneShots_.begin());
         return v;
     }
     ALuint v = 0;
-    alGenSources(1, &v);
+    Al().alGenSources(1, &v);
     return v;
 }
 
@@ -110,14 +120,14 @@ void OpenAlAudio::Play(AudioSource& source) {
     unsigned buffer = Buffer(source.clip.name);
     if (!buffer) return;
     auto [it, fresh] = clipVoices_.try_emplace(&source, 0u);
-    if (fresh) alGenSources(1, &it->second);
+    if (fresh) Al().alGenSources(1, &it->second);
     unsigned voice = it->second;
-    alSourceStop(voice);
+    Al().alSourceStop(voice);
     Start(voice, buffer, source.loop, source.volume);
 }
 
 void OpenAlAudio::Stop(AudioSource& source) {
-    if (auto it = clipVoices_.find(&source); it != clipVoices_.end()) alSourceStop(it->second);
+    if (auto it = clipVoices_.find(&source); it != clipVoices_.end()) Al().alSourceStop(it->second);
 }
 
 bool OpenAlAudio::IsPlaying(const AudioSource& source) const {
@@ -127,8 +137,8 @@ bool OpenAlAudio::IsPlaying(const AudioSource& source) const {
 
 void OpenAlAudio::Forget(const AudioSource& source) {
     if (auto it = clipVoices_.find(&source); it != clipVoices_.end()) {
-        alSourceStop(it->second);
-        alDeleteSources(1, &it->second);
+        Al().alSourceStop(it->second);
+        Al().alDeleteSources(1, &it->second);
         clipVoices_.erase(it);
     }
     // Cues already sounding ring out; they only lose their owner.
@@ -140,7 +150,7 @@ void OpenAlAudio::Update() {
     for (auto it = oneShots_.begin(); it != oneShots_.end();) {
         ALint state = State(it->voice);
         if (state == AL_STOPPED || state == AL_INITIAL) {
-            alSourcei(it->voice, AL_BUFFER, 0);
+            Al().alSourcei(it->voice, AL_BUFFER, 0);
             idle_.push_back(it->voice);
             it = oneShots_.erase(it);
         } else {

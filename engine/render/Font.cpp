@@ -2,8 +2,7 @@
 
 #include <stb/stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
+#include "engine/render/MappedFile.h"
 
 struct Font::Info {
     stbtt_fontinfo font;
@@ -26,20 +25,12 @@ const Font* Font::Bold() {
 }
 
 std::unique_ptr<Font> Font::Open(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
     std::unique_ptr<Font> font(new Font());
-    // Read at its size in one go: grown as it is read, a font's buffer ends up a third larger.
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return nullptr;
-    font->data_.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(font->data_.data()), size)) return nullptr;
+    font->data_ = MappedFile::Open(path);
+    if (!font->data_) return nullptr;
     font->info_ = std::make_unique<Info>();
-    const unsigned char* d = font->data_.data();
-    if (font->data_.empty() ||
-        !stbtt_InitFont(&font->info_->font, d, stbtt_GetFontOffsetForIndex(d, 0)))
-        return nullptr;
+    const unsigned char* d = font->data_->Data();
+    if (!stbtt_InitFont(&font->info_->font, d, stbtt_GetFontOffsetForIndex(d, 0))) return nullptr;
     return font;
 }
 

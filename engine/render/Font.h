@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class MappedFile;
+
 // One TrueType face (DejaVu from fonts-dejavu-core) read with stb_truetype.
 class Font {
   public:
@@ -39,7 +41,7 @@ class Font {
     Font() = default;
     float Scale(float pixelHeight) const;
 
-    std::vector<unsigned char> data_;
+    std::unique_ptr<MappedFile> data_;
     struct Info;
     std::unique_ptr<Info> info_;
 };

@@ -36,6 +36,8 @@ unsigned LinkProgram(const char* vertex, const char* fragment, const std::string
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
+    glDetachShader(p, v);
+    glDetachShader(p, f);
     glDeleteShader(v);
     glDeleteShader(f);
     KeepLogIfFailed(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, error);

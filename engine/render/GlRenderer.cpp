@@ -31,9 +31,13 @@
 #include "platform/Text.h"
 
 namespace {
-// The atlas starts small (a software GL keeps textures in the process's memory) and doubles
-// when it fills, up to the largest size every GLES 3 device supports.
+// The atlas starts small (a software GL keeps textures in the process's memory, and clears
+// them whole): as wide as it will be and 384 rows tall, which holds a screen's pictures and
+// letters; it grows taller by an eighth of its width at a time, keeping what it holds, as
+// pictures fill it. Once square and full it starts over at twice the size, up to the largest
+// size every GLES 3 device supports.
 constexpr int kFirstAtlasSize = 1024;
+constexpr int kFirstAtlasRows = 384;
 constexpr int kMaxAtlasSize = 4096;
 constexpr float kPictureScale = 2.0f;  // atlas pixels per dp of a picture
 constexpr int kMaxPicturePx = 512;
@@ -95,7 +99,7 @@ void main() {
 }  // namespace
 
 GlRenderer::GlRenderer(const AssetDatabase& assets)
-    : assets_(assets), font_(Font::Regular()), packer_(kFirstAtlasSize, kFirstAtlasSize) {
+    : assets_(assets), font_(Font::Regular()), packer_(kFirstAtlasSize, kFirstAtlasRows) {
     uiProgram_ = LinkProgram(kUiVertex, kUiFragment, "", error_);
     uScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
     uUiAtlas_ = glGetUniformLocation(uiProgram_, "uAtlas");
@@ -122,17 +126,24 @@ GlRenderer::GlRenderer(const AssetDatabase& assets)
     CreateAtlas(kFirstAtlasSize);
 }
 
-void GlRenderer::CreateAtlas(int size) {
-    atlasFull_ = false;
-    packer_ = ShelfPacker(size, size);
-    pictures_.clear();
-    glyphs_.clear();
-    glBindTexture(GL_TEXTURE_2D, atlas_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+namespace {
+void AtlasStorage(int width, int height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+}  // namespace
+
+void GlRenderer::CreateAtlas(int size) {
+    atlasFull_ = false;
+    const int height = size == kFirstAtlasSize ? kFirstAtlasRows : size;
+    packer_ = SkylinePacker(size, height);
+    pictures_.clear();
+    glyphs_.clear();
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    AtlasStorage(size, height);
     // A white patch for plain rectangles; sampled at its middle so filtering never bleeds.
     AtlasEntry white;
     Upload(4, 4, std::vector<std::uint8_t>(64, 255), white);
@@ -160,9 +171,46 @@ int GlRenderer::WorldPrograms() const {
     return world_->Programs();
 }
 
+void GlRenderer::GrowAtlasTaller() {
+    const int width = packer_.Width(), before = packer_.Height();
+    const int after = std::min(width, before + width / 8);
+    GLuint taller = 0;
+    glGenTextures(1, &taller);
+    glBindTexture(GL_TEXTURE_2D, taller);
+    AtlasStorage(width, after);
+    // What the atlas holds is copied across on the GPU, to the same places.
+    GLint readBefore = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBefore);
+    GLuint from = 0;
+    glGenFramebuffers(1, &from);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, atlas_, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, before);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBefore));
+    glDeleteFramebuffers(1, &from);
+    glDeleteTextures(1, &atlas_);
+    atlas_ = taller;
+    packer_.GrowTo(after);
+    // The same places are a smaller share of the taller atlas.
+    const float shrink = static_cast<float>(before) / static_cast<float>(after);
+    auto rescale = [shrink](AtlasEntry& e) { e.uv.y *= shrink, e.uv.w *= shrink; };
+    for (auto& [name, entry] : pictures_) rescale(entry);
+    for (auto& [key, entry] : glyphs_) rescale(entry);
+    whiteUv_.y *= shrink, whiteUv_.w *= shrink;
+    // So are the quads and shapes of this frame not yet drawn (those drawn already were drawn
+    // from the atlas before).
+    for (UiVertex& v : uiVertices_) v.v *= shrink;
+    world_->PictureRowsScaled(shrink);
+}
+
 bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, AtlasEntry& entry) {
     glm::ivec2 at;
-    if (!packer_.Place(w, h, at)) {
+    bool placed = packer_.Place(w, h, at);
+    while (!placed && packer_.Height() < packer_.Width() && std::max(w, h) < packer_.Width()) {
+        GrowAtlasTaller();
+        placed = packer_.Place(w, h, at);
+    }
+    if (!placed) {
         // Grown before the next frame; this one goes without. Something too big for any atlas
         // is left out rather than making every frame start the atlas over.
         if (w <= kMaxAtlasSize / 4 && h <= kMaxAtlasSize / 4) atlasFull_ = true;
@@ -171,7 +219,8 @@ bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, Atl
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    entry.uv = glm::vec4(at.x, at.y, at.x + w, at.y + h) / static_cast<float>(AtlasSize());
+    entry.uv = glm::vec4(at.x, at.y, at.x + w, at.y + h) /
+               glm::vec4(packer_.Width(), packer_.Height(), packer_.Width(), packer_.Height());
     entry.sizePx = {w, h};
     return true;
 }
@@ -355,13 +404,14 @@ void GlRenderer::SlicedQuads(glm::vec4 r, const AtlasEntry& pic, float pxPerDp, 
     float fit = std::min(
         {1.0f, r.z / std::max(edge.x + edge.z, 1e-3f), r.w / std::max(edge.y + edge.w, 1e-3f)});
     edge *= fit;
-    const float atlas = static_cast<float>(AtlasSize());
+    const float atlasW = static_cast<float>(packer_.Width()),
+                atlasH = static_cast<float>(packer_.Height());
     const float xs[] = {r.x, r.x + edge.x, r.x + r.z - edge.z, r.x + r.z};
     const float ys[] = {r.y, r.y + edge.y, r.y + r.w - edge.w, r.y + r.w};
-    const float us[] = {pic.uv.x, pic.uv.x + pic.slicePx.x / atlas,
-                        pic.uv.z - pic.slicePx.z / atlas, pic.uv.z};
-    const float vs[] = {pic.uv.y, pic.uv.y + pic.slicePx.y / atlas,
-                        pic.uv.w - pic.slicePx.w / atlas, pic.uv.w};
+    const float us[] = {pic.uv.x, pic.uv.x + pic.slicePx.x / atlasW,
+                        pic.uv.z - pic.slicePx.z / atlasW, pic.uv.z};
+    const float vs[] = {pic.uv.y, pic.uv.y + pic.slicePx.y / atlasH,
+                        pic.uv.w - pic.slicePx.w / atlasH, pic.uv.w};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             if (xs[col + 1] > xs[col] && ys[row + 1] > ys[row])

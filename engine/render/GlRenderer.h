@@ -14,7 +14,7 @@
 
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
-#include "engine/render/ShelfPacker.h"
+#include "engine/render/SkylinePacker.h"
 
 class AssetDatabase;
 class Camera;
@@ -53,6 +53,7 @@ class GlRenderer {
     // new ones: the pictures left over show a frame or two later, new surfaces as sketches.
     void SetCompleteFrames(bool complete) { complete_ = complete; }
     int AtlasSize() const { return packer_.Width(); }
+    int AtlasHeight() const { return packer_.Height(); }
     // Variants of the world program built so far.
     int WorldPrograms() const;
 
@@ -79,6 +80,7 @@ class GlRenderer {
     };
 
     void CreateAtlas(int size);
+    void GrowAtlasTaller();
     void DrawUi(std::vector<UiElement>::const_iterator begin,
                 std::vector<UiElement>::const_iterator end, glm::vec2 screenDp, float pxPerDp,
                 double now);
@@ -102,7 +104,7 @@ class GlRenderer {
     int uScreen_ = -1, uUiAtlas_ = -1;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned atlas_ = 0;
-    ShelfPacker packer_;
+    SkylinePacker packer_;
     bool atlasFull_ = false;
     glm::vec4 whiteUv_{0.0f};
     std::map<std::string, AtlasEntry> pictures_;

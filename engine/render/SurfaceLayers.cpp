@@ -1,9 +1,9 @@
 #include "engine/render/SurfaceLayers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iostream>
-#include <iterator>
 
 #include "engine/render/GlApi.h"
 #include "engine/render/SurfacePainter.h"
@@ -70,7 +70,8 @@ std::vector<unsigned char> Halve(const std::vector<unsigned char>& rgba, int px)
 }
 }  // namespace
 
-SurfaceLayers::SurfaceLayers(const AssetDatabase& assets) : assets_(assets) {}
+SurfaceLayers::SurfaceLayers(const AssetDatabase& assets, SceneSurfaces sceneSurfaces)
+    : assets_(assets), sceneSurfaces_(std::move(sceneSurfaces)) {}
 
 SurfaceLayers::~SurfaceLayers() {
     if (texture_) glDeleteTextures(1, &texture_);
@@ -97,23 +98,51 @@ const SurfaceLayers::Layer* SurfaceLayers::Find(const std::string& name) {
         failed_.insert(name);
         return nullptr;
     }
-    const std::set<std::string> names = assets_.SurfaceNames();
-    if (!texture_) {
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-        glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels(kLayerPx), GL_RGBA8, kLayerPx, kLayerPx,
-                       static_cast<GLsizei>(std::max<std::size_t>(1, names.size())));
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    }
+    if (static_cast<int>(layers_.size()) == capacity_) MakeRoomFor(name);
     Layer layer;
-    layer.index = static_cast<float>(std::distance(names.begin(), names.find(name)));
+    layer.index = static_cast<float>(layers_.size());
     layer.perMetre = 1.0f / SurfacePainter::TileOf(*assets_.SurfaceDescription(name));
     Upload(static_cast<int>(layer.index), Enlarge(sketch, kSketchPx, kLayerPx), kLayerPx);
     sketched_.push_back(name);
     return &(layers_[name] = layer);
+}
+
+void SurfaceLayers::MakeRoomFor(const std::string& name) {
+    std::set<std::string> wanted = sceneSurfaces_ ? sceneSurfaces_() : std::set<std::string>();
+    wanted.insert(name);
+    int count = static_cast<int>(layers_.size());
+    for (const std::string& n : wanted)
+        if (!layers_.count(n) && !failed_.count(n) && assets_.SurfaceDescription(n)) ++count;
+    count = std::max(count, static_cast<int>(layers_.size()) + 1);
+
+    GLuint bigger = 0;
+    glGenTextures(1, &bigger);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, bigger);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels(kLayerPx), GL_RGBA8, kLayerPx, kLayerPx, count);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (texture_) {
+        // The layers so far, every level, copied across on the GPU: painting them again
+        // would cost a frame far over its budget.
+        GLint readBefore = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBefore);
+        GLuint from = 0;
+        glGenFramebuffers(1, &from);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        for (int layer = 0; layer < capacity_; ++layer)
+            for (int level = 0, px = kLayerPx; px >= 1; ++level, px /= 2) {
+                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture_,
+                                          level, layer);
+                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, 0, 0, px, px);
+            }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBefore));
+        glDeleteFramebuffers(1, &from);
+        glDeleteTextures(1, &texture_);
+    }
+    texture_ = bigger;
+    capacity_ = count;
 }
 
 void SurfaceLayers::Refine(bool all, double budgetMs) {

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 #include <iostream>
+#include <set>
 
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
@@ -23,6 +24,7 @@
 
 namespace {
 constexpr int kInstanceFloats = 32;
+constexpr int kInstancePictureV0 = 21, kInstancePictureV1 = 23;  // of the picture's rectangle
 constexpr int kShadeFloats = 16;
 constexpr float kPressedBrightness = 0.72f;
 // A contact shade lies this far above the bottom of its object's box, clear of the floor's
@@ -35,6 +37,13 @@ constexpr int kSlabs = 4;
 
 int Variant(bool surfaced, bool pixelLight, bool pictured) {
     return (surfaced ? 1 : 0) | (pixelLight ? 2 : 0) | (pictured ? 4 : 0);
+}
+
+// Every surface the renderers under o name, shown or not.
+void SurfacesUnder(const GameObject& o, std::set<std::string>& names) {
+    if (auto* mesh = o.GetComponent<MeshRenderer>(); mesh && mesh->surface.IsSet())
+        names.insert(mesh->surface.name);
+    for (const auto& child : o.Children()) SurfacesUnder(*child, names);
 }
 
 void InstanceAttributes(GLuint first, int count, int floatsPerInstance, std::size_t byteOffset) {
@@ -51,7 +60,9 @@ void InstanceAttributes(GLuint first, int count, int floatsPerInstance, std::siz
 }  // namespace
 
 WorldDrawer::WorldDrawer(const AssetDatabase& assets, PictureLookup pictures)
-    : assets_(assets), pictures_(std::move(pictures)), surfaces_(assets) {
+    : assets_(assets),
+      pictures_(std::move(pictures)),
+      surfaces_(assets, [this] { return SurfacesNamed(); }) {
     glGenVertexArrays(1, &shapeVao_);
     glBindVertexArray(shapeVao_);
     glGenBuffers(1, &shapeVbo_);
@@ -180,6 +191,7 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
     order_.clear();
     shades_.clear();
     walking_.vp = &vp;
+    walking_.roots = &roots;
     walking_.skipCameraCanvases = skipCameraCanvases;
     walking_.now = now;
     // The six planes of the view, inside positive, each of unit normal (Gribb and Hartmann).
@@ -189,6 +201,22 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
     planes[3] = clip[3] - clip[1], planes[4] = clip[3] + clip[2], planes[5] = clip[3] - clip[2];
     for (int i = 0; i < 6; ++i) planes[i] /= glm::length(glm::vec3(planes[i]));
     for (const auto& [root, base] : roots) Walk(*root, base, false);
+    walking_.roots = nullptr;  // the caller's, gone after this frame
+}
+
+void WorldDrawer::PictureRowsScaled(float by) {
+    for (Group& g : groups_)
+        for (std::size_t i = 0; i < g.instances.size(); i += kInstanceFloats) {
+            g.instances[i + kInstancePictureV0] *= by;
+            g.instances[i + kInstancePictureV1] *= by;
+        }
+}
+
+std::set<std::string> WorldDrawer::SurfacesNamed() const {
+    std::set<std::string> names;
+    if (walking_.roots)
+        for (const auto& [root, base] : *walking_.roots) SurfacesUnder(*root, names);
+    return names;
 }
 
 void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool pressed) {

@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,9 @@ class WorldDrawer {
     // framebuffer with the atlas bound to texture unit 0.
     void Draw(const ViewProjection& vp, const SceneLight& light, const Roots& roots,
               bool skipCameraCanvases, double now, bool complete, Stats& stats);
+    // The atlas grew taller while shapes were being gathered: the picture rectangles gathered
+    // so far, in the atlas's shares, are scaled up and down by this.
+    void PictureRowsScaled(float by);
 
   private:
     struct Program {
@@ -88,6 +92,8 @@ class WorldDrawer {
     const Program& ProgramFor(bool surfaced, bool pixelLight, bool pictured);
     void Collect(const ViewProjection& vp, const Roots& roots, bool skipCameraCanvases, double now);
     void Walk(const GameObject& o, const glm::mat4& parent, bool pressed);
+    // The surfaces named anywhere in the trees being drawn, for the surface layers' room.
+    std::set<std::string> SurfacesNamed() const;
     void Order();
     void DrawShades(const ViewProjection& vp, Stats& stats);
 
@@ -111,6 +117,7 @@ class WorldDrawer {
     // What the walk of one Collect reads; kept here so the walk needs no closure.
     struct Walking {
         const ViewProjection* vp = nullptr;
+        const Roots* roots = nullptr;
         glm::vec4 planes[6];
         bool skipCameraCanvases = false;
         double now = 0.0;

@@ -10,15 +10,16 @@
 #include "engine/scene/ClipReader.h"
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/JsonText.h"
+#include "engine/scene/ManifestEntries.h"
 #include "engine/scene/TemplateAsset.h"
 
 using nlohmann::ordered_json;
 
 AssetDatabase::AssetDatabase(std::string directory)
     : directory_(std::move(directory)),
-      pictures_(std::make_shared<ordered_json>(ordered_json::object())),
-      sounds_(std::make_shared<ordered_json>(ordered_json::object())),
-      surfaces_(std::make_shared<ordered_json>(ordered_json::object())) {}
+      pictures_(std::make_shared<ManifestEntries>()),
+      sounds_(std::make_shared<ManifestEntries>()),
+      surfaces_(std::make_shared<ManifestEntries>()) {}
 
 AssetDatabase::~AssetDatabase() = default;
 
@@ -188,9 +189,9 @@ bool AssetDatabase::Load(std::string& error) {
         !LoadMorePictures(directory_ + "/pictures", paletteNames, *pictures, *surfaces, error) ||
         !LoadManifest(directory_ + "/sounds.json", "sounds", *sounds, error))
         return false;
-    pictures_ = std::move(pictures);
-    sounds_ = std::move(sounds);
-    surfaces_ = std::move(surfaces);
+    pictures_ = std::make_shared<ManifestEntries>(*pictures);
+    sounds_ = std::make_shared<ManifestEntries>(*sounds);
+    surfaces_ = std::make_shared<ManifestEntries>(*surfaces);
     return true;
 }
 
@@ -239,13 +240,13 @@ const JsonValue* AssetDatabase::FindData(const std::string& name, std::string& e
 }
 
 bool AssetDatabase::HasPicture(const std::string& name) const {
-    return pictures_->contains(name);
+    return pictures_->Contains(name);
 }
 bool AssetDatabase::HasSound(const std::string& name) const {
-    return sounds_->contains(name);
+    return sounds_->Contains(name);
 }
 bool AssetDatabase::HasSurface(const std::string& name) const {
-    return surfaces_->contains(name);
+    return surfaces_->Contains(name);
 }
 
 bool AssetDatabase::PaletteColour(const std::string& name, glm::vec4& out) const {
@@ -256,36 +257,27 @@ bool AssetDatabase::PaletteColour(const std::string& name, glm::vec4& out) const
 }
 
 const ordered_json* AssetDatabase::SurfaceDescription(const std::string& name) const {
-    auto it = surfaces_->find(name);
-    return it == surfaces_->end() ? nullptr : &*it;
+    return surfaces_->Find(name);
 }
 
 std::set<std::string> AssetDatabase::SurfaceNames() const {
-    std::set<std::string> out;
-    for (auto it = surfaces_->begin(); it != surfaces_->end(); ++it) out.insert(it.key());
-    return out;
+    return surfaces_->Names();
 }
 
 const ordered_json* AssetDatabase::PictureDescription(const std::string& name) const {
-    auto it = pictures_->find(name);
-    return it == pictures_->end() ? nullptr : &*it;
+    return pictures_->Find(name);
 }
 
 const ordered_json* AssetDatabase::SoundDescription(const std::string& name) const {
-    auto it = sounds_->find(name);
-    return it == sounds_->end() ? nullptr : &*it;
+    return sounds_->Find(name);
 }
 
 std::set<std::string> AssetDatabase::PictureNames() const {
-    std::set<std::string> out;
-    for (auto it = pictures_->begin(); it != pictures_->end(); ++it) out.insert(it.key());
-    return out;
+    return pictures_->Names();
 }
 
 std::set<std::string> AssetDatabase::SoundNames() const {
-    std::set<std::string> out;
-    for (auto it = sounds_->begin(); it != sounds_->end(); ++it) out.insert(it.key());
-    return out;
+    return sounds_->Names();
 }
 
 const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name, std::string& error) {

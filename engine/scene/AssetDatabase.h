@@ -10,6 +10,7 @@
 
 class JsonDocument;
 class JsonValue;
+class ManifestEntries;
 struct AnimationClip;
 struct TemplateAsset;
 
@@ -43,7 +44,9 @@ class AssetDatabase {
     void AddSceneFolder(std::string folder) { sceneFolders_.push_back(std::move(folder)); }
     // A folder of scenes found by bare name before assets/scenes/ (stand-ins for the game's
     // own, such as test fixtures).
-    void AddSceneFolderFirst(std::string folder) { firstSceneFolders_.push_back(std::move(folder)); }
+    void AddSceneFolderFirst(std::string folder) {
+        firstSceneFolders_.push_back(std::move(folder));
+    }
     std::string TemplatePath(const std::string& name) const;
     std::string DataPath(const std::string& name) const;
     // The record in data/NAME.json, read once and then kept. Null when there is no such file
@@ -86,9 +89,9 @@ class AssetDatabase {
     std::vector<std::string> sceneFolders_;
     std::vector<std::string> firstSceneFolders_;
     // Shared with the databases made by Fresh; never changed once read.
-    std::shared_ptr<const nlohmann::ordered_json> pictures_;
-    std::shared_ptr<const nlohmann::ordered_json> sounds_;
-    std::shared_ptr<const nlohmann::ordered_json> surfaces_;
+    std::shared_ptr<const ManifestEntries> pictures_;
+    std::shared_ptr<const ManifestEntries> sounds_;
+    std::shared_ptr<const ManifestEntries> surfaces_;
     std::map<std::string, glm::vec4> palette_;
     std::map<std::string, std::unique_ptr<TemplateAsset>> fileTemplates_;
     std::map<std::string, std::map<std::string, std::unique_ptr<TemplateAsset>>> sceneTemplates_;

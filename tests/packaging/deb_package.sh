@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # CPack's Debian package: it builds, holds the installed layout, and its dependencies are the
-# libraries the binary links, as dpkg-shlibdeps finds them.
+# libraries the binary links, as dpkg-shlibdeps finds them, and OpenAL, which it loads itself.
 #   deb_package.sh BUILD SOURCE
 set -euo pipefail
 . "$(dirname "$0")/InstalledLayout.sh"
@@ -15,7 +15,7 @@ for file in "${expected_files[@]}"; do
   grep -q " \./$file\$" <<< "$contents" || fail "the package lacks /$file"
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-# Libraries the binary really links, named by the packages that hold them.
+# Libraries the binary really links or loads, named by the packages that hold them.
 for library in libglfw libopenal libepoxy libc6 libstdc++; do
   grep -q "$library" <<< "$depends" || fail "Depends does not name $library: $depends"
 done

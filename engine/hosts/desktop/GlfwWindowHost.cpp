@@ -2,6 +2,7 @@
 // pointer and keys fed to the engine. RunWindow is the app's main loop on desktop.
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,24 +14,25 @@
 
 #include "engine/ads/AdViewerHooks.h"
 #include "engine/audio/DesktopAudio.h"
+#include "engine/audio/FirstSoundAudio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/SmallTargetNotice.h"
+#include "engine/hosts/desktop/GameWindow.h"
 #include "engine/hosts/desktop/WindowHost.h"
+#include "engine/hosts/desktop/WindowIcon.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
-#include "engine/hosts/desktop/GameWindow.h"
-#include "engine/hosts/desktop/WindowIcon.h"
 #include "engine/render/FramebufferRead.h"
 #include "engine/render/GlDriverPin.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetDatabase.h"
-#include "engine/services/SpawnUrlOpener.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/services/SpawnUrlOpener.h"
 #include "engine/store/CapturePath.h"
 
 namespace {
@@ -156,6 +158,12 @@ class WindowGame final : public ScriptHost {
 }  // namespace
 
 int RunWindow(const CommandLine& options) {
+#ifdef __GLIBC__
+    // Large buffers (a picture or pattern as it is drawn, the GL driver's textures) go back to
+    // the system when freed. Left to itself, glibc raises the size for that to the largest
+    // buffer freed so far, and every smaller one then stays in the heap, resident, for good.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::ifstream script;
     if (!options.script.empty()) {
         script.open(options.script);
@@ -200,8 +208,8 @@ int RunWindow(const CommandLine& options) {
         const LogSink& log = services.Log();
         AssetDatabase& assets = services.Assets();
         SetWindowIcon(window, assets, log);
-        std::unique_ptr<AudioBackend> speakers = OpenDesktopAudio(assets, log);
-        RecordingAudio audio(*speakers);
+        FirstSoundAudio speakers([&assets, &log] { return OpenDesktopAudio(assets, log); });
+        RecordingAudio audio(speakers);
         services.urlOpener = std::make_unique<SpawnUrlOpener>(log);
         std::unique_ptr<Engine> running = services.MakeEngine(&audio);
         Engine& engine = *running;

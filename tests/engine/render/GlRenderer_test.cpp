@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/input/ViewCamera.h"
 #include "engine/render/OffscreenCapture.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -287,6 +292,75 @@ TEST_F(Offscreen, ACaptureThatOverflowsTheAtlasStillShowsEverything) {
     std::string error;
     ASSERT_TRUE(capture_.Render(fixture_.engine(), assets_, kW, kH, frame_, error)) << error;
     EXPECT_TRUE(first == frame_.rgba) << "the first capture lacked pictures";
+}
+
+// Three pictures, each under half the atlas wide and a third of it tall as the atlas starts:
+// the third finds no room and makes the atlas taller, in the middle of a capture that has
+// already placed the first two by the atlas as it was, on the canvas or on shapes.
+TEST(AtlasGrowth, PicturesPlacedBeforeTheAtlasGrewInTheSameFrameStillShowThemselves) {
+    const std::string dir = MakeTempDir();
+    std::ofstream(dir + "/pictures.json") << R"({"surfaces": {}, "pictures": {
+        "A": {"size": [250, 120], "background": "#ff0000", "shapes": []},
+        "B": {"size": [250, 120], "background": "#0000ff", "shapes": []},
+        "C": {"size": [250, 120], "background": "#00ff00", "shapes": []}}})";
+    AssetDatabase assets(dir);
+    std::string error;
+    ASSERT_TRUE(assets.Load(error)) << error;
+    auto image = [](int i) {
+        return std::string(i ? "," : "") + R"({"name": "P)" + std::to_string(i) +
+               R"(", "components": [{"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1],
+               "offset": [0, )" +
+               std::to_string(-i * 60) + R"(], "size": [100, 48]},
+               {"class": "Image", "sprite": ")" +
+               std::string(1, static_cast<char>('A' + i)) + R"("}]})";
+    };
+    auto box = [](int i) {
+        return std::string(",") + R"({"name": "Box)" + std::to_string(i) +
+               R"(", "position": [0, )" + std::to_string(1 - i) +
+               R"(, 4], "components": [{"class": "MeshRenderer",
+               "size": [0.8, 0.8, 0.8], "picture": ")" +
+               std::string(1, static_cast<char>('A' + i)) +
+               R"(", "pictureOnAllFaces": true, "glow": 1}]})";
+    };
+    std::string canvas = R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [)";
+    std::string shapes;
+    for (int i = 0; i < 3; ++i) canvas += image(i), shapes += box(i);
+    canvas += "]}";
+    const Rgb colours[] = {{255, 0, 0}, {0, 0, 255}, {0, 255, 0}};
+    struct Case {
+        const char* on;
+        std::string objects;
+    };
+    for (const Case& c : {Case{"the canvas", canvas}, Case{"shapes", shapes.substr(1)}}) {
+        SCOPED_TRACE(c.on);
+        EngineFixture fixture(0, nullptr, dir);
+        OffscreenCapture capture;
+        Bitmap frame;
+        fixture.Load(Scene(""));
+        ASSERT_TRUE(capture.Render(fixture.engine(), assets, kW, kH, frame, error)) << error;
+        const int heightBefore = capture.Renderer()->AtlasHeight();
+        fixture.Load(Scene(c.objects));
+        ASSERT_TRUE(capture.Render(fixture.engine(), assets, kW, kH, frame, error)) << error;
+        EXPECT_GT(capture.Renderer()->AtlasHeight(), heightBefore) << "the case grows no atlas";
+        // Near the top and the bottom of each picture: a place worked out by the shorter atlas
+        // reaches past one end of it into what lies below it in the atlas.
+        const ViewProjection vp =
+            ViewProjection::Of(*FindViewCamera(fixture.engine()), glm::vec2(kW, kH));
+        for (int i = 0; i < 3; ++i)
+            for (float along : {-0.35f, 0.35f}) {
+                glm::vec2 at(50.0f, static_cast<float>(i * 60) + 24.0f + along * 48.0f);
+                if (c.objects == shapes.substr(1)) {
+                    ASSERT_TRUE(vp.Project({0.0f, 1.0f - i + along * 0.8f, 3.6f}, at));
+                }
+                const std::uint8_t* p = frame.At(static_cast<int>(at.x), static_cast<int>(at.y));
+                const std::string where =
+                    std::string(1, static_cast<char>('A' + i)) + " at " + std::to_string(along);
+                EXPECT_NEAR(p[0], colours[i].r, 30) << where;
+                EXPECT_NEAR(p[1], colours[i].g, 30) << where;
+                EXPECT_NEAR(p[2], colours[i].b, 30) << where;
+            }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

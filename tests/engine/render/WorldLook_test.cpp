@@ -277,6 +277,41 @@ TEST_F(WorldLook, AContactShadeDarkensTheFloorRightBesideAnObjectOnly) {
     EXPECT_NEAR(farWith, farWithout, 0.01);
 }
 
+TEST_F(WorldLook, ASurfaceALaterSceneFirstNamesIsDrawnAndTheEarlierOnesKeepTheirLook) {
+    // The surface layers are made for the surfaces a scene names; a later scene naming a new
+    // one makes room for it, keeping the layers already painted (they are not painted again).
+    UseSurfaces(R"({"Red": {"pattern": "tiles", "colors": ["#ff0000"], "line": "#ff0000"},
+                    "Blue": {"pattern": "tiles", "colors": ["#0000ff"], "line": "#0000ff"},
+                    "Green": {"pattern": "tiles", "colors": ["#00ff00"], "line": "#00ff00"}})");
+    auto wall = [](const char* name, float x, const char* surface) {
+        return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) +
+               R"(, 0, 3], "components": [{"class": "MeshRenderer", "size": [0.9, 2, 0.1],
+               "surface": ")" +
+               surface + R"(", "glow": 1}]})";
+    };
+    Load(Scene(kLookingAhead, wall("Left", -1, "Red")));
+    Render(120, 200);
+    const glm::vec2 left = Project({-1, 0, 2.95f}), middle = Project({0, 0, 2.95f}),
+                    right = Project({1, 0, 2.95f});
+    EXPECT_GT(At(left).r, 200);
+    Load(Scene(kLookingAhead, wall("Left", -1, "Red") + ", " + wall("Middle", 0, "Blue") + ", " +
+                                  wall("Right", 1, "Green")));
+    Render(120, 200);
+    struct Seen {
+        const char* what;
+        glm::vec2 at;
+        Rgb expected;
+    };
+    for (const Seen& s :
+         {Seen{"red, from the first scene", left, {255, 0, 0}},
+          Seen{"blue, new", middle, {0, 0, 255}}, Seen{"green, new", right, {0, 255, 0}}}) {
+        const Rgb c = At(s.at);
+        EXPECT_NEAR(c.r, s.expected.r, 40) << s.what;
+        EXPECT_NEAR(c.g, s.expected.g, 40) << s.what;
+        EXPECT_NEAR(c.b, s.expected.b, 40) << s.what;
+    }
+}
+
 TEST_F(WorldLook, ADistantPatternBlursToItsMeanInsteadOfShimmering) {
     // Black and white rows 5 cm tall, 60 m away: dozens to a pixel. Drawn from the pattern's
     // smaller levels, neighbouring pixels agree on a grey; sampled from the full-size pattern
