@@ -2,7 +2,6 @@
 // pointer and keys fed to the engine. RunWindow is the app's main loop on desktop.
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -158,12 +157,6 @@ class WindowGame final : public ScriptHost {
 }  // namespace
 
 int RunWindow(const CommandLine& options) {
-#ifdef __GLIBC__
-    // Large buffers (a picture or pattern as it is drawn, the GL driver's textures) go back to
-    // the system when freed. Left to itself, glibc raises the size for that to the largest
-    // buffer freed so far, and every smaller one then stays in the heap, resident, for good.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     std::ifstream script;
     if (!options.script.empty()) {
         script.open(options.script);
