@@ -73,11 +73,8 @@ class Builder {
             if (!templateMode_) ReadWaitingAgain(firstWaiting);
         }
         if (templateMode_ && scene->roots.size() == 1) templateRoot_ = scene->roots.front().get();
-        for (auto& pending : pending_)
-            if (!pending.set) SetFields(pending, pending.component->owner->Path());
-        for (auto& pending : pending_)
-            if (pending.info->kind == ClassInfo::Kind::Behaviour)
-                scene->behaviours.push_back(static_cast<Behaviour*>(pending.component));
+        for (auto& pending : waiting_) SetFields(pending, pending.component->owner->Path());
+        scene->behaviours = std::move(behaviours_);
         scene->players = std::move(players_);
         scene->objects = std::move(objects_);
         for (int k = 0; k < SceneIndex::kListedKinds; ++k) scene->listed[k] = std::move(listed_[k]);
@@ -206,7 +203,7 @@ class Builder {
         }
 
         GameObject* raw = object.get();
-        const std::size_t firstPending = pending_.size();
+        const std::size_t firstPending = building_.size();
         if (const JsonValue* components = j.Find("components")) {
             const JsonValue& comps = *components;
             if (!comps.IsArray())
@@ -238,10 +235,12 @@ class Builder {
                 if (kind == SceneIndex::kAnimator || kind == SceneIndex::kAnimation ||
                     kind == SceneIndex::kAudioSource)
                     players_.push_back(component);
-                pending_.push_back({component, info, &c});
+                if (info->kind == ClassInfo::Kind::Behaviour)
+                    behaviours_.push_back(static_cast<Behaviour*>(component));
+                // A template's fields are all read at the end, once "." paths have their root.
+                (templateMode_ ? waiting_ : building_).push_back({component, info, &c});
             }
         }
-        const std::size_t ownPending = pending_.size();
         if (const JsonValue* childList = j.Find("children")) {
             const JsonValue& children = *childList;
             if (!children.IsArray())
@@ -251,7 +250,7 @@ class Builder {
                 raw->AddChild(
                     BuildObject(children[i], path, "children[" + std::to_string(i) + "]"));
         }
-        if (!templateMode_) SetFieldsNow(firstPending, ownPending, path);
+        SetFieldsNow(firstPending, path);
         return object;
     }
 
@@ -610,13 +609,16 @@ class Builder {
     // scene's file no longer is by its end). A component that names an object not built yet
     // is read again, whole, once every object is there; reading a component twice gives the
     // same result as once, since every field is written afresh.
-    void SetFieldsNow(std::size_t first, std::size_t end, const std::string& path) {
+    // Those of the object's components from `first` on (its children's have been read and
+    // taken off by then).
+    void SetFieldsNow(std::size_t first, const std::string& path) {
         readingEarly_ = true;
-        for (std::size_t i = first; i < end; ++i) {
+        for (std::size_t i = first; i < building_.size(); ++i) {
             unresolved_ = false;
-            SetFields(pending_[i], path);
-            if (!pending_[i].set) waiting_.push_back(i);
+            SetFields(building_[i], path);
+            if (!building_[i].set) waiting_.push_back(building_[i]);
         }
+        building_.resize(first);
         readingEarly_ = unresolved_ = false;
     }
 
@@ -627,10 +629,10 @@ class Builder {
         readingEarly_ = true;
         std::size_t kept = first;
         for (std::size_t w = first; w < waiting_.size(); ++w) {
-            Pending& p = pending_[waiting_[w]];
+            Pending& p = waiting_[w];
             unresolved_ = false;
             SetFields(p, p.component->owner->Path());
-            if (!p.set) waiting_[kept++] = waiting_[w];
+            if (!p.set) waiting_[kept++] = p;
         }
         waiting_.resize(kept);
         readingEarly_ = unresolved_ = false;
@@ -656,11 +658,14 @@ class Builder {
     bool readingEarly_ = false;
     mutable bool unresolved_ = false;  // while reading early: a path named an object not built yet
     ObjectPathTable byPath_;
-    std::vector<Pending> pending_;
+    // The components of the objects being built, each object's above its parent's, until
+    // their fields are read.
+    std::vector<Pending> building_;
+    std::vector<Behaviour*> behaviours_;
     std::vector<Component*> players_;
     std::vector<GameObject*> objects_;
     std::vector<Component*> listed_[SceneIndex::kListedKinds];
-    std::vector<std::size_t> waiting_;  // pending_ read early while an object they name was not
+    std::vector<Pending> waiting_;  // read early while an object they name was not built yet
 };
 
 }  // namespace
