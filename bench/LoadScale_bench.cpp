@@ -11,72 +11,19 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/support/PanelRooms.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/MemoryPreferenceStore.h"
-#include "platform/Registry.h"
-#include "platform/Text.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class ScalePanel : public Behaviour {
-  public:
-    static const char* ClassName() { return "ScalePanel"; }
-    static void Describe(ClassBuilder<ScalePanel>& c) {
-        c.Field("value", &ScalePanel::value);
-        c.Field("door", &ScalePanel::door);
-        c.Field("labels", &ScalePanel::labels);
-        c.Field("pushButton", &ScalePanel::pushButton);
-        c.Field("ClearedAction", &ScalePanel::ClearedAction);
-        c.Operation("Press", &ScalePanel::Press);
-    }
-    int value = 0;
-    GameObject* door = nullptr;
-    std::vector<Text*> labels;
-    SoundCue pushButton;
-    EventList ClearedAction;
-    void Press(int v) { value += v; }
-};
-REGISTER_CLASS(ScalePanel)
-
-std::string MakeScene(int objects) {
-    std::ostringstream s;
-    s << "{\"objects\": [\n";
-    for (int room = 0; room * 20 < objects; ++room) {
-        std::string r = "/Room" + std::to_string(room);
-        s << (room ? ",\n" : "") << "{\"name\": \"Room" << room << "\", \"children\": [\n";
-        for (int i = 0; i < 19; ++i) {
-            s << (i ? ",\n" : "") << "{\"name\": \"Obj" << i << "\", \"position\": [" << i
-              << ", 0, " << room << "], \"rotation\": [0, " << i * 10 << ", 0], \"components\": [";
-            if (i < 5) {
-                s << "{\"class\": \"Text\", \"text\": \"" << i << "\"},"
-                  << "{\"class\": \"ScalePanel\", \"value\": " << i << ", \"door\": \"" << r
-                  << "/Obj" << (i + 5) << "\", \"labels\": [\"" << r << "/Obj0\", \"" << r << "/Obj"
-                  << i << "\"], \"pushButton\": \"click\", \"ClearedAction\": [{\"target\": \"" << r
-                  << "/Obj" << i
-                  << "\", \"call\": \"ScalePanel.Press\", \"arg\": 1}, {\"target\": \"" << r
-                  << "/Obj" << (i + 5)
-                  << "\", \"call\": \"GameObject.SetActive\", \"arg\": false}]}";
-            } else {
-                s << "{\"class\": \"MeshRenderer\", \"size\": [1, 0.5, 1], \"color\": \"#a08060\"},"
-                  << "{\"class\": \"BoxCollider\", \"enabled\": " << (i % 2 ? "true" : "false")
-                  << "}";
-            }
-            s << "]}";
-        }
-        s << "]}";
-    }
-    s << "\n]}\n";
-    return s.str();
-}
 
 // One load of the scene file into a fresh engine, timed as a whole and then again phase by
 // phase, and the engine's teardown.
@@ -164,7 +111,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> paths;
     for (int objects : sizes) {
         paths.push_back(folder + "/Scale" + std::to_string(objects) + ".json");
-        std::ofstream(paths.back()) << MakeScene(objects);
+        std::ofstream(paths.back()) << PanelRooms(objects);
     }
     for (bool cold : {false, true}) {
         // The sizes take turns, each as many loads a round as make up about the same time, so

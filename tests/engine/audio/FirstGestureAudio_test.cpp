@@ -6,34 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/SilentAudio.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
+#include "support/HeardSpeakers.h"
 
 namespace {
-
-// The speakers, saying what reached them.
-class Speakers : public SilentAudio {
-  public:
-    explicit Speakers(std::vector<std::string>& heard) : heard_(heard) {}
-    void PlayOneShot(AudioSource& source, const std::string& cue) override {
-        heard_.push_back("cue " + source.gameObject().name + " " + cue);
-    }
-    void Play(AudioSource& source) override {
-        heard_.push_back("play " + source.gameObject().name);
-        SilentAudio::Play(source);
-    }
-
-  private:
-    std::vector<std::string>& heard_;
-};
 
 struct Scene {
     std::vector<std::string> heard;
     int opened = 0;
     FirstGestureAudio audio{[this] {
         ++opened;
-        return std::make_unique<Speakers>(heard);
+        return std::make_unique<HeardSpeakers>(heard);
     }};
     GameObject musicObject{"Music"}, buttonObject{"Button"}, doorObject{"Door"};
     AudioSource* music = musicObject.AddComponent<AudioSource>();

@@ -471,6 +471,38 @@ def stage_backdrop(width=3.2, depth=3.2, tint=None):
     ]
 
 
+def keyed_drawer(here, live, size, panel, names, clue, item, item_at, item_size, tint=None):
+    """A sideboard's body and its drawer locked by three keys, whose caps show the clue's
+    pictures (ROOT + clue + name); the item lies inside. Both sideboards by the sofa and the
+    TV are built so."""
+    w, h, d = size
+    drawer_at = [0, h - 0.13, -d]
+    dr = f"{here}/Drawer"
+    lock = f"{dr}/Lock"
+    keys_cam = f"{dr}/KeysCloseUp"
+    plate = [p("Plate", [0, 0, -0.03], steel([0.34, 0.12, 0.012], tint="#c8a860"))]
+    prize = []
+    if live:
+        canvas, caps = key_row(dr, lock, panel, keys_cam, [0, 0, -0.05], names,
+                               [f"{ROOT}{clue}{n}" for n in names])
+        plate += [caps, canvas,
+                  obj("Lock", [0, 0, -0.03], [
+                      comp("BoxCollider", size=[0.42, 0.17, 0.05]),
+                      comp("AudioSource"),
+                      comp(panel, pushButton=CLICK, openBox=SUCCESS, item=f"{dr}/{item}",
+                           ClearedAction=opens(here)),
+                  ] + kit.zoom_target(lock, keys_cam)),
+                  closeup("KeysCloseUp", [0, 0.14, -0.95], [8, 0, 0], fov=40)]
+        prize = [kit.pickup(f"{dr}/{item}", item, item_at, size=item_size,
+                            pictureOnAllFaces=True, color="#efe4c8")]
+    else:
+        plate += [obj("Caps", [0, 0, -0.05], children=[
+            p(f"Cap{n}", [(i - 1) * 0.09, 0, 0], box([0.07, 0.07, 0.03], color="#efe4c8",
+                                                    picture=f"{ROOT}{clue}{n}"))
+            for i, n in enumerate(names)])]
+    return sideboard_body(w, h, d, tint) + [drawer(w, d, drawer_at, live, prize, plate)]
+
+
 # The sideboard by the sofa: a candle-keyed drawer (the knife) and the wooden box on top
 # (the spanner). The six candles on the shelf above tell the drawer's order.
 SB_W, SB_H, SB_D = 0.7, 0.8, 0.42
@@ -479,34 +511,8 @@ CANDLE = {"Short": 0.09, "Middle": 0.16, "Long": 0.24}
 
 def sofa_sideboard(here, live):
     w, h, d = SB_W, SB_H, SB_D
-    drawer_at = [0, h - 0.13, -d]
-    dr = f"{here}/Drawer"
-    lock = f"{dr}/Lock"
-    keys_cam = f"{dr}/KeysCloseUp"
-    plate = [p("Plate", [0, 0, -0.03], steel([0.34, 0.12, 0.012], tint="#c8a860"))]
-    prize = []
-    if live:
-        canvas, caps = key_row(dr, lock, "SideboardLodgePanel", keys_cam, [0, 0, -0.05],
-                               ["Short", "Middle", "Long"],
-                               [f"{ROOT}Candle{n}" for n in ["Short", "Middle", "Long"]])
-        plate += [caps, canvas,
-                  obj("Lock", [0, 0, -0.03], [
-                      comp("BoxCollider", size=[0.42, 0.17, 0.05]),
-                      comp("AudioSource"),
-                      comp("SideboardLodgePanel", pushButton=CLICK, openBox=SUCCESS,
-                           item=f"{dr}/Knife",
-                           ClearedAction=opens(here)),
-                  ] + kit.zoom_target(lock, keys_cam)),
-                  closeup("KeysCloseUp", [0, 0.14, -0.95], [8, 0, 0], fov=40)]
-        prize = [kit.pickup(f"{dr}/Knife", "Knife", [0.02, -0.03, 0.14],
-                            size=[0.26, 0.06, 0.14], pictureOnAllFaces=True,
-                            color="#efe4c8")]
-    else:
-        plate += [obj("Caps", [0, 0, -0.05], children=[
-            p(f"Cap{n}", [(i - 1) * 0.09, 0, 0], box([0.07, 0.07, 0.03], color="#efe4c8",
-                                                    picture=f"{ROOT}Candle{n}"))
-            for i, n in enumerate(["Short", "Middle", "Long"])])]
-    kids = sideboard_body(w, h, d) + [drawer(w, d, drawer_at, live, prize, plate)]
+    kids = keyed_drawer(here, live, (w, h, d), "SideboardLodgePanel", ["Short", "Middle", "Long"],
+                        "Candle", "Knife", [0.02, -0.03, 0.14], [0.26, 0.06, 0.14])
     kids += wood_box(f"{here}/WoodBox", [-0.14, h + 0.036, -0.2], live)
     kids += candle_shelf()
     kids += [
@@ -678,33 +684,9 @@ BOOK = {"Short": 0.12, "Middle": 0.18, "Long": 0.25}
 
 def tv_sideboard(here, live):
     w, h, d = TS_W, TS_H, TS_D
-    drawer_at = [0, h - 0.13, -d]
-    dr = f"{here}/Drawer"
-    lock = f"{dr}/Lock"
-    keys_cam = f"{dr}/KeysCloseUp"
-    names = ["Long", "Middle", "Short"]
-    plate = [p("Plate", [0, 0, -0.03], steel([0.34, 0.12, 0.012], tint="#c8a860"))]
-    prize = []
-    if live:
-        canvas, caps = key_row(dr, lock, "SideboardSofaPanel", keys_cam, [0, 0, -0.05], names,
-                               [f"{ROOT}Book{n}" for n in names])
-        plate += [caps, canvas,
-                  obj("Lock", [0, 0, -0.03], [
-                      comp("BoxCollider", size=[0.42, 0.17, 0.05]),
-                      comp("AudioSource"),
-                      comp("SideboardSofaPanel", pushButton=CLICK, openBox=SUCCESS,
-                           item=f"{dr}/TVRemoteLodge",
-                           ClearedAction=opens(here)),
-                  ] + kit.zoom_target(lock, keys_cam)),
-                  closeup("KeysCloseUp", [0, 0.14, -0.95], [8, 0, 0], fov=40)]
-        prize = [kit.pickup(f"{dr}/TVRemoteLodge", "TVRemoteLodge", [-0.02, -0.03, 0.14],
-                            size=[0.24, 0.06, 0.14], pictureOnAllFaces=True, color="#efe4c8")]
-    else:
-        plate += [obj("Caps", [0, 0, -0.05], children=[
-            p(f"Cap{n}", [(i - 1) * 0.09, 0, 0], box([0.07, 0.07, 0.03], color="#efe4c8",
-                                                    picture=f"{ROOT}Book{n}"))
-            for i, n in enumerate(names)])]
-    kids = sideboard_body(w, h, d, "#e8d0b8") + [drawer(w, d, drawer_at, live, prize, plate)]
+    kids = keyed_drawer(here, live, (w, h, d), "SideboardSofaPanel", ["Long", "Middle", "Short"],
+                        "Book", "TVRemoteLodge", [-0.02, -0.03, 0.14], [0.24, 0.06, 0.14],
+                        tint="#e8d0b8")
     kids += pc(f"{here}/PC", [0, h + 0.036, -0.2], live)
     kids += book_shelf()
     return kids
