@@ -73,7 +73,7 @@ class Builder {
             if (!templateMode_) ReadWaitingAgain(firstWaiting);
         }
         if (templateMode_ && scene->roots.size() == 1) templateRoot_ = scene->roots.front().get();
-        for (auto& pending : waiting_) SetFields(pending, pending.component->owner->Path());
+        for (const Pending& p : waiting_) SetFields(p, p.component->owner->Path());
         scene->behaviours = std::move(behaviours_);
         scene->players = std::move(players_);
         scene->objects = std::move(objects_);
@@ -91,7 +91,6 @@ class Builder {
         Component* component;
         const ClassInfo* info;
         const JsonValue* json;
-        bool set = false;  // its fields are read
     };
 
     [[noreturn]] void Fail(const std::string& where, const Where& field,
@@ -594,29 +593,28 @@ class Builder {
         return {};
     }
 
-    void SetFields(Pending& p, const std::string& path) {
+    // False when, read early, it named an object not built yet (and is to be read again).
+    bool SetFields(const Pending& p, const std::string& path) {
         ReadRecordFields(*p.info, p.component, *p.json, path, Where(p.info->name),
                          /*skipClassKey=*/true);
-        if (unresolved_) return;
+        if (unresolved_) return false;
         if (p.info->check)
             if (auto fault = p.info->check(p.component))
                 Fail(path, Where(Where(p.info->name), fault->field), fault->what);
-        p.set = true;
+        return true;
     }
 
-    // The fields of an object's components, read as soon as the object and everything below it
+    // The fields of the object's components (building_ from `first` on; its children's have
+    // been read and taken off by then), read as soon as the object and everything below it
     // are built, while their part of the file is still in the processor's caches (a large
     // scene's file no longer is by its end). A component that names an object not built yet
-    // is read again, whole, once every object is there; reading a component twice gives the
-    // same result as once, since every field is written afresh.
-    // Those of the object's components from `first` on (its children's have been read and
-    // taken off by then).
+    // is read again, whole, later; reading a component twice gives the same result as once,
+    // since every field is written afresh.
     void SetFieldsNow(std::size_t first, const std::string& path) {
         readingEarly_ = true;
         for (std::size_t i = first; i < building_.size(); ++i) {
             unresolved_ = false;
-            SetFields(building_[i], path);
-            if (!building_[i].set) waiting_.push_back(building_[i]);
+            if (!SetFields(building_[i], path)) waiting_.push_back(building_[i]);
         }
         building_.resize(first);
         readingEarly_ = unresolved_ = false;
@@ -629,10 +627,9 @@ class Builder {
         readingEarly_ = true;
         std::size_t kept = first;
         for (std::size_t w = first; w < waiting_.size(); ++w) {
-            Pending& p = waiting_[w];
+            const Pending& p = waiting_[w];
             unresolved_ = false;
-            SetFields(p, p.component->owner->Path());
-            if (!p.set) waiting_[kept++] = p;
+            if (!SetFields(p, p.component->owner->Path())) waiting_[kept++] = p;
         }
         waiting_.resize(kept);
         readingEarly_ = unresolved_ = false;
