@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class AssetDatabase;
 class JsonDocument;
+class JsonElementSink;
 class JsonValue;
 class Engine;
 struct ClassInfo;
@@ -64,5 +66,11 @@ class SceneLoader {
                      std::string& error);
 
   private:
+    // Reads the file or text into a document, handing the sink each object as it is read (or
+    // none, to read it whole).
+    using Parser = std::function<bool(JsonDocument&, JsonElementSink*, std::string& error)>;
+    std::unique_ptr<BuiltScene> LoadStreamed(const Parser& parse, const std::string& path,
+                                             std::string& error);
+
     AssetDatabase& assets_;
 };
