@@ -63,8 +63,8 @@ class JsonValue {
     friend class JsonReader;
     std::string_view Key() const { return {key_, keyLength_}; }
 
-    // Kept small: a large scene holds hundreds of thousands of these, and building the scene
-    // reads them all again after the whole file is read.
+    // Kept small: a large scene holds hundreds of thousands of these, each written by the
+    // reader and read again by the builder.
     Type type_ = Type::Null;
     std::uint16_t column_ = 0;
     std::uint32_t line_ = 0;

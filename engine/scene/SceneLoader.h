@@ -43,7 +43,8 @@ struct BuiltScene {
 // References are object paths ("/Lodge/Sofa") or asset names; bindings are
 //   {"target": "/UI/Panel", "call": "DemoPanel.Press", "arg": 1}.
 // Every reference and binding is resolved here. Any fault gives an error naming the file,
-// the object path and the field, and nothing is returned.
+// the object path and the field, and nothing is returned. Files and texts are built an object
+// of "objects" at a time, as the reader gets to the end of each.
 class SceneLoader {
   public:
     // The longest name or text a file may give, in bytes; a label far longer only costs time.
