@@ -26,7 +26,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // One load of the scene file into a fresh engine, timed as a whole and then again phase by
-// phase, and the engine's teardown.
+// phase, and the engine's teardown. The loader builds each object as the reader hands it over,
+// so reading and building are one phase; the reader alone is timed reading the file whole.
 struct Times {
     double load = 0, teardown = 0, parse = 0, build = 0, start = 0;
 };
@@ -64,17 +65,20 @@ Times LoadOnce(const std::string& path, AssetDatabase& assets, bool cold) {
     engine = std::make_unique<Engine>(services);
     if (cold) ClearCaches();
     const auto t0 = Clock::now();
+    auto built = SceneLoader(assets).LoadFile(path, error);
+    if (!built) throw std::runtime_error(error);
+    const auto t1 = Clock::now();
+    engine->StartScene(std::move(built));
+    const auto t2 = Clock::now();
+    engine.reset();
+    if (cold) ClearCaches();
+    const auto t3 = Clock::now();
     auto document = std::make_shared<JsonDocument>();
     if (!document->ParseFile(path, error)) throw std::runtime_error(error);
-    const auto t1 = Clock::now();
-    auto built = SceneLoader(assets).LoadDocument(document, path, error);
-    if (!built) throw std::runtime_error(error);
-    const auto t2 = Clock::now();
-    engine->StartScene(std::move(built));
-    const auto t3 = Clock::now();
-    t.parse = ms(t0, t1);
-    t.build = ms(t1, t2);
-    t.start = ms(t2, t3);
+    const auto t4 = Clock::now();
+    t.build = ms(t0, t1);
+    t.start = ms(t1, t2);
+    t.parse = ms(t3, t4);
     return t;
 }
 
@@ -136,17 +140,17 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             const Times m = Summary(samples[i], false), l = Summary(samples[i], true);
             std::printf(
-                "  %6d objects: load %7.2f (%7.2f): parse %.2f, build %.2f, start %.2f; "
-                "teardown %.2f\n",
-                sizes[i], m.load, l.load, m.parse, m.build, m.start, m.teardown);
+                "  %6d objects: load %7.2f (%7.2f): read and build %.2f, start %.2f; "
+                "teardown %.2f; the reader alone %.2f\n",
+                sizes[i], m.load, l.load, m.build, m.start, m.teardown, m.parse);
             if (i == 0) continue;
             const Times pm = Summary(samples[i - 1], false), pl = Summary(samples[i - 1], true);
             std::printf(
-                "    x%.0f objects: load x%.2f (least x%.2f), goal <= 4.4; parse x%.2f, build "
-                "x%.2f, start x%.2f, teardown x%.2f\n",
+                "    x%.0f objects: load x%.2f (least x%.2f), goal <= 4.4; read and build x%.2f, "
+                "start x%.2f, teardown x%.2f; the reader alone x%.2f\n",
                 static_cast<double>(sizes[i]) / sizes[i - 1], m.load / pm.load, l.load / pl.load,
-                m.parse / pm.parse, m.build / pm.build, m.start / pm.start,
-                m.teardown / pm.teardown);
+                m.build / pm.build, m.start / pm.start, m.teardown / pm.teardown,
+                m.parse / pm.parse);
         }
     }
     std::filesystem::remove_all(folder);

@@ -55,22 +55,36 @@ void JsonDocument::Reserve(std::size_t count) {
                   std::is_trivially_destructible_v<JsonValue>);
     static_assert(kChunkValues * sizeof(JsonValue) < SceneHeap::kMappedBlockBytes,
                   "a chunk comes from the heap and is handed out again at the next load");
-    chunks_.emplace_back(new std::byte[count * sizeof(JsonValue)]);
-    chunkSize_ = count;
+    const std::size_t at = chunks_.empty() ? 0 : current_ + 1;
+    chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(at),
+                   Chunk{std::unique_ptr<std::byte[]>(new std::byte[count * sizeof(JsonValue)]),
+                         count});
+    current_ = at;
     chunkUsed_ = 0;
     reservedValues_ += count;
 }
 
 JsonValue* JsonDocument::Allocate(std::size_t count) {
-    if (chunks_.empty() || chunkUsed_ + count > chunkSize_) {
-        // What the text's estimate leaves, a chunk at a time (a wrong estimate costs room only).
-        const std::size_t left =
-            expectedValues_ > reservedValues_ ? expectedValues_ - reservedValues_ : 64;
-        Reserve(std::max(count, std::min(left, kChunkValues)));
+    if (chunks_.empty() || chunkUsed_ + count > chunks_[current_].size) {
+        if (current_ + 1 < chunks_.size() && chunks_[current_ + 1].size >= count) {
+            ++current_;  // kept from an element done with
+            chunkUsed_ = 0;
+        } else {
+            // What the text's estimate leaves, a chunk at a time (a wrong estimate costs room).
+            const std::size_t left =
+                expectedValues_ > reservedValues_ ? expectedValues_ - reservedValues_ : 64;
+            Reserve(std::max(count, std::min(left, kChunkValues)));
+        }
     }
-    JsonValue* out = reinterpret_cast<JsonValue*>(chunks_.back().get()) + chunkUsed_;
+    JsonValue* out = reinterpret_cast<JsonValue*>(chunks_[current_].values.get()) + chunkUsed_;
     chunkUsed_ += count;
     return out;
+}
+
+void JsonDocument::Rewind(Mark mark) {
+    if (chunks_.empty()) return;
+    current_ = mark.chunk;
+    chunkUsed_ = mark.used;
 }
 
 namespace {
@@ -95,7 +109,9 @@ std::size_t MostValuesIn(std::string_view text) {
 // Reads one document; stops at the first fault.
 class JsonReader {
   public:
-    JsonReader(JsonDocument& doc, const std::string& file) : doc_(doc), file_(file) {
+    JsonReader(JsonDocument& doc, const std::string& file, std::string_view streamed,
+               JsonElementSink* sink)
+        : doc_(doc), file_(file), streamed_(streamed), sink_(sink) {
         p_ = doc.text_.data();
         end_ = p_ + doc.text_.size();
         // A byte-order mark, as some editors write at the start of a UTF-8 file.
@@ -393,6 +409,11 @@ class JsonReader {
         Begin(object ? JsonValue::Type::Object : JsonValue::Type::Array);
         ++p_;
         std::size_t first = stack_.size();
+        if (depth == 0 && object) topMembers_ = first;
+        // The value of the streamed member, when it is an array: its elements go to the sink.
+        const bool streaming = streamNext_ && !object;
+        streamNext_ = false;
+        std::size_t handed = 0;
         SkipSpace();
         const char close = object ? '}' : ']';
         if (!failed_ && p_ < end_ && *p_ == close) {
@@ -422,12 +443,20 @@ class JsonReader {
                 if (failed_) return;
             }
             std::size_t at = stack_.size();
+            const JsonDocument::Mark before = doc_.Used();
+            streamNext_ = sink_ && depth == 0 && object && key == streamed_;
             ReadValue(depth + 1);
+            streamNext_ = false;
             if (failed_) return;
-            // A nested container left its own children on the stack; they moved to a block, so
-            // the value itself is the last entry again.
-            stack_[at].key_ = key.data();
-            stack_[at].keyLength_ = static_cast<std::uint32_t>(key.size());
+            if (streaming && Hand(self, handed++, stack_[at])) {
+                stack_.resize(at);  // done with: its values' room is filled again
+                doc_.Rewind(before);
+            } else {
+                // A nested container left its own children on the stack; they moved to a
+                // block, so the value itself is the last entry again.
+                stack_[at].key_ = key.data();
+                stack_[at].keyLength_ = static_cast<std::uint32_t>(key.size());
+            }
             SkipSpace();
             if (failed_) return;
             if (p_ < end_ && *p_ == ',') {
@@ -451,8 +480,22 @@ class JsonReader {
         stack_[self].length_ = static_cast<std::uint32_t>(count);
     }
 
+    // The streamed array's element, with the top-level members before the array (which start
+    // at topMembers_ and end at the array's own entry, `array`).
+    bool Hand(std::size_t array, std::size_t index, const JsonValue& element) {
+        JsonValue earlier;
+        earlier.type_ = JsonValue::Type::Object;
+        earlier.children_ = stack_.data() + topMembers_;
+        earlier.length_ = static_cast<std::uint32_t>(array - topMembers_);
+        return sink_->Take(earlier, index, element);
+    }
+
     JsonDocument& doc_;
     const std::string& file_;
+    std::string_view streamed_;
+    JsonElementSink* sink_;
+    bool streamNext_ = false;  // the value about to be read is the streamed member's
+    std::size_t topMembers_ = 0;
     const char* p_;
     const char* end_;
     const char* lineStart_;
@@ -462,20 +505,22 @@ class JsonReader {
     std::vector<JsonValue> stack_;
 };
 
-bool JsonDocument::Parse(std::string text, const std::string& file, std::string& error) {
+bool JsonDocument::Parse(std::string text, const std::string& file, std::string& error,
+                         std::string_view streamed, JsonElementSink* sink) {
     text_ = std::move(text);
     chunks_.clear();
-    chunkUsed_ = chunkSize_ = reservedValues_ = 0;
+    current_ = chunkUsed_ = reservedValues_ = 0;
     decoded_.clear();
     root_ = nullptr;
     expectedValues_ = MostValuesIn(text_);
     Reserve(std::min(expectedValues_, kChunkValues));
-    JsonReader reader(*this, file);
+    JsonReader reader(*this, file, streamed, sink);
     return reader.Read(error);
 }
 
-bool JsonDocument::ParseFile(const std::string& path, std::string& error) {
+bool JsonDocument::ParseFile(const std::string& path, std::string& error,
+                             std::string_view streamed, JsonElementSink* sink) {
     std::string text;
     if (!ReadFileText(path, text, error, kMaxFileBytes)) return false;
-    return Parse(std::move(text), path, error);
+    return Parse(std::move(text), path, error, streamed, sink);
 }

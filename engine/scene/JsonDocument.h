@@ -63,8 +63,8 @@ class JsonValue {
     friend class JsonReader;
     std::string_view Key() const { return {key_, keyLength_}; }
 
-    // Kept small: a large scene holds hundreds of thousands of these, and building the scene
-    // reads them all again after the whole file is read.
+    // Kept small: a large scene holds hundreds of thousands of these, each written by the
+    // reader and read again by the builder.
     Type type_ = Type::Null;
     std::uint16_t column_ = 0;
     std::uint32_t line_ = 0;
@@ -81,6 +81,18 @@ class JsonValue {
 };
 static_assert(sizeof(JsonValue) <= 32);
 
+// Takes the elements of one array member of the document's top-level object as they are read,
+// so that a large scene builds each of its objects while that part of the file is still in the
+// processor's caches, and the room its values took is used again for the next.
+class JsonElementSink {
+  public:
+    virtual ~JsonElementSink() = default;
+    // `earlier` is an object of the top-level members read before the array. True when done
+    // with the element: it is left out of the document and its values are overwritten. False
+    // keeps it in the array as any other element.
+    virtual bool Take(const JsonValue& earlier, std::size_t index, const JsonValue& element) = 0;
+};
+
 // Owns the source text and every value read from it.
 class JsonDocument {
   public:
@@ -90,9 +102,13 @@ class JsonDocument {
     JsonDocument& operator=(const JsonDocument&) = delete;
 
     // False with "FILE:LINE:COL: syntax error: ..." on malformed input.
-    bool Parse(std::string text, const std::string& file, std::string& error);
+    // With a sink, the elements of the top-level member `streamed` (when it is an array) are
+    // handed to it as each is read.
+    bool Parse(std::string text, const std::string& file, std::string& error,
+               std::string_view streamed = {}, JsonElementSink* sink = nullptr);
     // A file over kMaxFileBytes is refused unread: a scene of that size would take gigabytes.
-    bool ParseFile(const std::string& path, std::string& error);
+    bool ParseFile(const std::string& path, std::string& error, std::string_view streamed = {},
+                   JsonElementSink* sink = nullptr);
     static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
     const JsonValue& Root() const { return *root_; }
     // Bytes of the blocks that hold the values (the text itself apart).
@@ -108,10 +124,22 @@ class JsonDocument {
     // be paged in and cleared again. Values are written once, when read, into storage that
     // nothing clears first.
     static constexpr std::size_t kChunkValues = 3072;  // 96 KB: below the heap's mapped size
+    struct Chunk {
+        std::unique_ptr<std::byte[]> values;
+        std::size_t size = 0;
+    };
+    // How far the chunks are used, to go back to once a streamed element is done with; the
+    // chunks after it are kept and filled again.
+    struct Mark {
+        std::size_t chunk = 0, used = 0;
+    };
     void Reserve(std::size_t count);
     JsonValue* Allocate(std::size_t count);
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
-    std::size_t chunkUsed_ = 0, chunkSize_ = 0, reservedValues_ = 0, expectedValues_ = 0;
+    Mark Used() const { return {current_, chunkUsed_}; }
+    void Rewind(Mark mark);
+    std::vector<Chunk> chunks_;
+    std::size_t current_ = 0;  // the chunk being filled
+    std::size_t chunkUsed_ = 0, reservedValues_ = 0, expectedValues_ = 0;
     std::forward_list<std::string> decoded_;  // strings that had escapes
     const JsonValue* root_ = nullptr;
 };

@@ -65,20 +65,28 @@ class Builder {
         : assets_(assets), file_(std::move(file)), live_(live), templateMode_(templateMode) {}
 
     std::unique_ptr<BuiltScene> Build(const std::vector<const JsonValue*>& objects) {
-        auto scene = std::make_unique<BuiltScene>();
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const std::size_t firstWaiting = waiting_.size();
-            scene->roots.push_back(
-                BuildObject(*objects[i], "", "objects[" + std::to_string(i) + "]"));
-            if (!templateMode_) ReadWaitingAgain(firstWaiting);
-        }
+        for (std::size_t i = 0; i < objects.size(); ++i) AddRoot(*objects[i], i);
+        return Finish();
+    }
+
+    // One object of the file's "objects" and everything below it. False while a component of
+    // it still waits for an object further on, which it reads from `j` at the end.
+    bool AddRoot(const JsonValue& j, std::size_t index) {
+        const std::size_t firstWaiting = waiting_.size();
+        scene_->roots.push_back(BuildObject(j, "", "objects[" + std::to_string(index) + "]"));
+        if (!templateMode_) ReadWaitingAgain(firstWaiting);
+        return waiting_.size() == firstWaiting;
+    }
+
+    std::unique_ptr<BuiltScene> Finish() {
+        auto& scene = scene_;
         if (templateMode_ && scene->roots.size() == 1) templateRoot_ = scene->roots.front().get();
         for (const Pending& p : waiting_) SetFields(p, p.component->owner->Path());
         scene->behaviours = std::move(behaviours_);
         scene->players = std::move(players_);
         scene->objects = std::move(objects_);
         for (int k = 0; k < SceneIndex::kListedKinds; ++k) scene->listed[k] = std::move(listed_[k]);
-        return scene;
+        return std::move(scene_);
     }
 
     // A data record on its own, as when a field names its file.
@@ -651,6 +659,7 @@ class Builder {
     std::string file_;
     Engine* live_;
     bool templateMode_;
+    std::unique_ptr<BuiltScene> scene_ = std::make_unique<BuiltScene>();
     GameObject* templateRoot_ = nullptr;
     bool readingEarly_ = false;
     mutable bool unresolved_ = false;  // while reading early: a path named an object not built yet
@@ -665,6 +674,116 @@ class Builder {
     std::vector<Pending> waiting_;  // read early while an object they name was not built yet
 };
 
+// The members a scene file's top level may have, and "objects" among them.
+void CheckTopLevel(const JsonValue& doc, const std::string& path) {
+    if (!doc.IsObject()) throw LoadError(path + ": /: expected an object with \"objects\"");
+    for (std::size_t m = 0; m < doc.Size(); ++m)
+        if (doc.KeyAt(m) != "objects" && doc.KeyAt(m) != "templates" && doc.KeyAt(m) != "clips")
+            throw LoadError(path + ": /: " + std::string(doc.KeyAt(m)) + ": unknown field");
+    if (!doc.Contains("objects") || !doc["objects"].IsArray())
+        throw LoadError(path + ": /: objects: missing required field (an array of objects)");
+}
+
+// The scene's own templates and clips, which its objects may name, from the top-level members.
+void ReadSceneAssets(AssetDatabase& assets, const JsonValue& top,
+                     const std::shared_ptr<const JsonDocument>& document, const std::string& path) {
+    assets.SetCurrentScene(path);
+    if (const JsonValue* templates = top.Find("templates")) {
+        if (!templates->IsObject())
+            throw LoadError(path + ": /: templates: expected an object of templates");
+        for (std::size_t m = 0; m < templates->Size(); ++m) {
+            auto t = std::make_unique<TemplateAsset>();
+            t->name = std::string(templates->KeyAt(m));
+            t->file = path + " (template " + t->name + ")";
+            t->document = document;
+            t->tree = &(*templates)[m];
+            assets.AddSceneTemplate(path, std::move(t));
+        }
+    }
+    assets.ClearSceneClips(path);
+    if (const JsonValue* clips = top.Find("clips")) {
+        if (!clips->IsObject())
+            throw LoadError(path + ": /: clips: expected an object of clips by name");
+        for (std::size_t m = 0; m < clips->Size(); ++m) {
+            auto clip = std::make_unique<AnimationClip>();
+            const std::string name(clips->KeyAt(m));
+            if (auto fault = ReadClip((*clips)[m], name, *clip))
+                throw LoadError(path + ": /: clips." + name +
+                                (fault->where.empty() ? "" : "." + fault->where) + ": " +
+                                fault->what);
+            assets.AddSceneClip(path, std::move(clip));
+        }
+    }
+}
+
+std::unique_ptr<BuiltScene> Named(std::unique_ptr<BuiltScene> scene, const std::string& path) {
+    scene->path = path;
+    scene->name = std::filesystem::path(path).stem().string();
+    return scene;
+}
+
+// Builds the scene's objects as the reader hands them over, each while its part of the file is
+// still in the processor's caches, so that the room its values took serves the next (a large
+// scene read whole and built after no longer fits the caches). Templates and clips, which the
+// objects name, come before "objects" in the game's files; a file giving them after is read
+// again whole. A fault is kept until the file is read: a fault of the text itself, or of its
+// top level, comes first, as when the file is read whole before building.
+class StreamedScene : public JsonElementSink {
+  public:
+    StreamedScene(AssetDatabase& assets, std::string path,
+                  std::shared_ptr<const JsonDocument> document)
+        : assets_(assets), path_(std::move(path)), document_(std::move(document)) {}
+
+    bool Take(const JsonValue& earlier, std::size_t index, const JsonValue& element) override {
+        started_ = true;
+        if (!fault_.empty()) return true;  // nothing more is built, and nothing kept
+        try {
+            if (!builder_) {
+                ReadSceneAssets(assets_, earlier, document_, path_);
+                builder_ = std::make_unique<Builder>(assets_, path_, nullptr, false);
+            }
+            return builder_->AddRoot(element, index);
+        } catch (const LoadError& e) {
+            fault_ = e.what();
+            builder_.reset();
+            return true;
+        }
+    }
+
+    bool Started() const { return started_; }
+
+    // Templates or clips after the objects, which were built before those were known.
+    static bool AssetsFollowObjects(const JsonValue& doc) {
+        bool objects = false;
+        for (std::size_t m = 0; m < doc.Size(); ++m) {
+            if (doc.KeyAt(m) == "objects") objects = true;
+            else if (objects && (doc.KeyAt(m) == "templates" || doc.KeyAt(m) == "clips"))
+                return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<BuiltScene> Finish(const JsonValue& doc, std::string& error) {
+        try {
+            CheckTopLevel(doc, path_);
+            if (fault_.empty()) return Named(builder_->Finish(), path_);
+        } catch (const LoadError& e) {
+            error = e.what();
+            return nullptr;
+        }
+        error = fault_;
+        return nullptr;
+    }
+
+  private:
+    AssetDatabase& assets_;
+    std::string path_;
+    std::shared_ptr<const JsonDocument> document_;
+    std::unique_ptr<Builder> builder_;
+    bool started_ = false;
+    std::string fault_;
+};
+
 }  // namespace
 
 std::unique_ptr<BuiltScene> SceneLoader::LoadFile(const std::string& path, std::string& error) {
@@ -673,67 +792,48 @@ std::unique_ptr<BuiltScene> SceneLoader::LoadFile(const std::string& path, std::
         error = path + ": no such scene file";
         return nullptr;
     }
-    auto doc = std::make_shared<JsonDocument>();
-    if (!doc->ParseFile(path, error)) return nullptr;
-    return LoadDocument(std::move(doc), path, error);
+    return LoadStreamed(
+        [&](JsonDocument& doc, JsonElementSink* sink, std::string& e) {
+            return doc.ParseFile(path, e, "objects", sink);
+        },
+        path, error);
 }
 
 std::unique_ptr<BuiltScene> SceneLoader::LoadText(const std::string& text, const std::string& path,
                                                   std::string& error) {
-    auto doc = std::make_shared<JsonDocument>();
-    if (!doc->Parse(text, path, error)) return nullptr;
-    return LoadDocument(std::move(doc), path, error);
+    return LoadStreamed(
+        [&](JsonDocument& doc, JsonElementSink* sink, std::string& e) {
+            return doc.Parse(text, path, e, "objects", sink);
+        },
+        path, error);
+}
+
+std::unique_ptr<BuiltScene> SceneLoader::LoadStreamed(const Parser& parse, const std::string& path,
+                                                      std::string& error) {
+    auto document = std::make_shared<JsonDocument>();
+    StreamedScene stream(assets_, path, document);
+    if (!parse(*document, &stream, error)) return nullptr;
+    if (!stream.Started()) return LoadDocument(std::move(document), path, error);
+    if (StreamedScene::AssetsFollowObjects(document->Root())) {
+        document = std::make_shared<JsonDocument>();
+        if (!parse(*document, nullptr, error)) return nullptr;
+        return LoadDocument(std::move(document), path, error);
+    }
+    return stream.Finish(document->Root(), error);
 }
 
 std::unique_ptr<BuiltScene> SceneLoader::LoadDocument(std::shared_ptr<const JsonDocument> document,
                                                       const std::string& path, std::string& error) {
     const JsonValue& doc = document->Root();
     try {
-        if (!doc.IsObject()) throw LoadError(path + ": /: expected an object with \"objects\"");
-        for (std::size_t m = 0; m < doc.Size(); ++m)
-            if (doc.KeyAt(m) != "objects" && doc.KeyAt(m) != "templates" && doc.KeyAt(m) != "clips")
-                throw LoadError(path + ": /: " + std::string(doc.KeyAt(m)) + ": unknown field");
-        if (!doc.Contains("objects") || !doc["objects"].IsArray())
-            throw LoadError(path + ": /: objects: missing required field (an array of objects)");
-
-        assets_.SetCurrentScene(path);
-        if (doc.Contains("templates")) {
-            const auto& templates = doc["templates"];
-            if (!templates.IsObject())
-                throw LoadError(path + ": /: templates: expected an object of templates");
-            for (std::size_t m = 0; m < templates.Size(); ++m) {
-                auto t = std::make_unique<TemplateAsset>();
-                t->name = std::string(templates.KeyAt(m));
-                t->file = path + " (template " + t->name + ")";
-                t->document = document;
-                t->tree = &templates[m];
-                assets_.AddSceneTemplate(path, std::move(t));
-            }
-        }
-        assets_.ClearSceneClips(path);
-        if (doc.Contains("clips")) {
-            const auto& clips = doc["clips"];
-            if (!clips.IsObject())
-                throw LoadError(path + ": /: clips: expected an object of clips by name");
-            for (std::size_t m = 0; m < clips.Size(); ++m) {
-                auto clip = std::make_unique<AnimationClip>();
-                const std::string name(clips.KeyAt(m));
-                if (auto fault = ReadClip(clips[m], name, *clip))
-                    throw LoadError(path + ": /: clips." + name +
-                                    (fault->where.empty() ? "" : "." + fault->where) + ": " +
-                                    fault->what);
-                assets_.AddSceneClip(path, std::move(clip));
-            }
-        }
+        CheckTopLevel(doc, path);
+        ReadSceneAssets(assets_, doc, document, path);
         const JsonValue& objects = doc["objects"];
         std::vector<const JsonValue*> roots;
         roots.reserve(objects.Size());
         for (std::size_t i = 0; i < objects.Size(); ++i) roots.push_back(&objects[i]);
         Builder builder(assets_, path, nullptr, false);
-        auto scene = builder.Build(roots);
-        scene->path = path;
-        scene->name = std::filesystem::path(path).stem().string();
-        return scene;
+        return Named(builder.Build(roots), path);
     } catch (const LoadError& e) {
         error = e.what();
         return nullptr;

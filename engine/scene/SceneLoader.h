@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class AssetDatabase;
 class JsonDocument;
+class JsonElementSink;
 class JsonValue;
 class Engine;
 struct ClassInfo;
@@ -41,7 +43,8 @@ struct BuiltScene {
 // References are object paths ("/Lodge/Sofa") or asset names; bindings are
 //   {"target": "/UI/Panel", "call": "DemoPanel.Press", "arg": 1}.
 // Every reference and binding is resolved here. Any fault gives an error naming the file,
-// the object path and the field, and nothing is returned.
+// the object path and the field, and nothing is returned. Files and texts are built an object
+// of "objects" at a time, as the reader gets to the end of each.
 class SceneLoader {
   public:
     // The longest name or text a file may give, in bytes; a label far longer only costs time.
@@ -64,5 +67,11 @@ class SceneLoader {
                      std::string& error);
 
   private:
+    // Reads the file or text into a document, handing the sink each object as it is read (or
+    // none, to read it whole).
+    using Parser = std::function<bool(JsonDocument&, JsonElementSink*, std::string& error)>;
+    std::unique_ptr<BuiltScene> LoadStreamed(const Parser& parse, const std::string& path,
+                                             std::string& error);
+
     AssetDatabase& assets_;
 };

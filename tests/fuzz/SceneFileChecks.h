@@ -72,6 +72,19 @@ inline std::string CheckSceneFileInput(const std::uint8_t* data, std::size_t siz
         auto built = loader.LoadText(text, "fuzz.json", error);
         if (std::string fault = scene_fuzz::CheckOutcome(built, error, "fuzz.json"); !fault.empty())
             return "as a scene: " + fault;
+        // A scene is built an object at a time as it is read; read whole first, it must come
+        // out the same, or be refused with the same message.
+        const std::unique_ptr<AssetDatabase> apart = folder->Fresh();
+        auto whole = std::make_shared<JsonDocument>();
+        std::string wholeError;
+        std::unique_ptr<BuiltScene> builtWhole;
+        if (whole->Parse(text, "fuzz.json", wholeError))
+            builtWhole = SceneLoader(*apart).LoadDocument(whole, "fuzz.json", wholeError);
+        if (!built != !builtWhole || wholeError != error)
+            return "as a scene read whole: \"" + wholeError + "\" where built as read: \"" +
+                   error + "\"";
+        if (built && built->objects.size() != builtWhole->objects.size())
+            return "as a scene read whole: another number of objects";
     }
     auto document = std::make_shared<JsonDocument>();
     error.clear();

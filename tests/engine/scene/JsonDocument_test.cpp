@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,127 @@ TEST(JsonDocument, StorageIsSizedToTheText) {
               << " bytes reserved for their values\n";
     ASSERT_GT(files, 0u);
     EXPECT_LE(reserved, 8 * textBytes);
+}
+
+// "NAME:N" of {"name": NAME, "parts": [_, {"n": N}, ...]}, as far as the element has them.
+std::string Label(const JsonValue& element) {
+    static const JsonValue none;
+    const JsonValue& parts = element["parts"];
+    const JsonValue& n = parts.Size() > 1 ? parts[1]["n"] : none;
+    return element["name"].AsString() + ":" + std::to_string(n.AsInt());
+}
+
+// Hands each element over as it is read, keeping those `keep` says.
+class RecordingSink : public JsonElementSink {
+  public:
+    explicit RecordingSink(std::function<bool(std::size_t)> keep) : keep_(std::move(keep)) {}
+    bool Take(const JsonValue& earlier, std::size_t index, const JsonValue& element) override {
+        std::string keys;
+        for (std::size_t m = 0; m < earlier.Size(); ++m) keys += std::string(earlier.KeyAt(m)) + " ";
+        earlierKeys.push_back(keys);
+        indices.push_back(index);
+        names.push_back(Label(element));  // read whole, while the reader is still at it
+        return !keep_(index);
+    }
+    std::vector<std::string> earlierKeys, names;
+    std::vector<std::size_t> indices;
+
+  private:
+    std::function<bool(std::size_t)> keep_;
+};
+
+// Objects of a dozen values, but for one in the middle with a list longer than a block of
+// values holds.
+std::string ManyObjects(int count) {
+    std::string s = R"({"templates": {"T": {"name": "T"}}, "clips": {}, "objects": [)";
+    for (int i = 0; i < count; ++i) {
+        std::string last = "[1, 2, 3";
+        if (i == count / 2)
+            for (int k = 0; k < 5000; ++k) last += ", 9";
+        s += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) +
+             R"(", "parts": [{"n": 0}, {"n": )" + std::to_string(i) + "}, " + last + "]]}";
+    }
+    return s + R"(], "after": [7]})";
+}
+
+// The elements of the top-level "objects" reach the sink one by one, each whole, with the
+// members before it; those it is done with leave the document and their room is used again,
+// and those it keeps stay whole, whatever is read after them.
+TEST(JsonDocument, AStreamedArraysElementsAreHandedOverAsReadAndOnlyThoseKeptStay) {
+    const int count = 6000;
+    std::string error;
+    JsonDocument whole;
+    ASSERT_TRUE(whole.Parse(ManyObjects(count), "t.json", error)) << error;
+
+    const struct {
+        const char* name;
+        std::function<bool(std::size_t)> keep;
+    } cases[] = {
+        {"none kept", [](std::size_t) { return false; }},
+        {"every third kept", [](std::size_t i) { return i % 3 == 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonDocument doc;
+        RecordingSink sink(c.keep);
+        ASSERT_TRUE(doc.Parse(ManyObjects(count), "t.json", error, "objects", &sink)) << error;
+        ASSERT_EQ(sink.names.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; i += 499) {
+            EXPECT_EQ(sink.indices[i], static_cast<std::size_t>(i));
+            EXPECT_EQ(sink.names[i], "O" + std::to_string(i) + ":" + std::to_string(i));
+            EXPECT_EQ(sink.earlierKeys[i], "templates clips ");
+        }
+        const JsonValue& r = doc.Root();
+        EXPECT_EQ(r["templates"]["T"]["name"].AsString(), "T");
+        EXPECT_EQ(r["after"][0].AsInt(), 7);
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i < r["objects"].Size(); ++i) {
+            const JsonValue& o = r["objects"][i];
+            kept.push_back(Label(o) + ":" + std::to_string(o["parts"][2][2].AsInt()));
+        }
+        std::vector<std::string> expected;
+        for (int i = 0; i < count; ++i)
+            if (c.keep(i))
+                expected.push_back("O" + std::to_string(i) + ":" + std::to_string(i) + ":3");
+        EXPECT_EQ(kept, expected);
+    }
+    JsonDocument streamed;
+    RecordingSink takesAll([](std::size_t) { return false; });
+    ASSERT_TRUE(streamed.Parse(ManyObjects(count), "t.json", error, "objects", &takesAll));
+    std::cout << "values of " << count << " objects: " << whole.ReservedBytes()
+              << " bytes read whole, " << streamed.ReservedBytes() << " handed over\n";
+    EXPECT_LT(streamed.ReservedBytes() * 4, whole.ReservedBytes());
+}
+
+// Only an array that is a member of the top level is handed over; the same name deeper down,
+// or on a value that is no array, is read as any other. A fault after elements were handed
+// over still fails the document.
+TEST(JsonDocument, OnlyTheTopLevelArrayIsStreamedAndALaterFaultStillFails) {
+    const struct {
+        const char* text;
+        std::size_t handed;
+    } cases[] = {
+        {R"({"a": {"objects": [{"name": "x", "parts": [0, {"n": 1}]}]}})", 0},
+        {R"({"objects": {"name": "x", "parts": [0, {"n": 1}]}})", 0},
+        {R"({"objects": "x", "b": [{"name": "x", "parts": [0, {"n": 1}]}]})", 0},
+        {R"([{"objects": [{"name": "x", "parts": [0, {"n": 1}]}]}])", 0},
+        {R"({"objects": [{"name": "x", "parts": [0, {"n": 1}]}, {"name": "y", "parts": [0, {"n": 2}]}]})", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        JsonDocument doc;
+        RecordingSink sink([](std::size_t) { return false; });
+        std::string error;
+        ASSERT_TRUE(doc.Parse(c.text, "t.json", error, "objects", &sink)) << error;
+        EXPECT_EQ(sink.names.size(), c.handed);
+    }
+    JsonDocument doc;
+    RecordingSink sink([](std::size_t) { return false; });
+    std::string error;
+    EXPECT_FALSE(doc.Parse("{\"objects\": [{\"name\": \"x\", \"parts\": [0, {\"n\": 1}]},\n 3 4]}",
+                           "t.json", error, "objects", &sink));
+    EXPECT_EQ(sink.names.size(), 2u);  // the object and the 3
+    EXPECT_EQ(error, "t.json:2:4: syntax error: expected ',' or ']'");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/Clickable.h"
 #include "platform/CylinderRenderer.h"
+#include "platform/Animation.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Registry.h"
@@ -53,6 +54,15 @@ class LoaderProbe : public Behaviour {
     void Reset() { count = 0; }
 };
 REGISTER_CLASS(LoaderProbe)
+
+// Names a template, as the item catalogue names its zoom objects.
+class LampMaker : public Behaviour {
+  public:
+    static const char* ClassName() { return "LampMaker"; }
+    static void Describe(ClassBuilder<LampMaker>& c) { c.Field("lamp", &LampMaker::lamp); }
+    Template lamp;
+};
+REGISTER_CLASS(LampMaker)
 
 // One scene, with PROBE replaced by the probe's fields.
 std::string SceneWith(const std::string& probeFields, const std::string& extraObjects = "") {
@@ -154,6 +164,17 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"syntax error with line and column", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}",
          "test.json:2:16: syntax error"},
         {"unknown class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
+         "test.json: /A: components[0]: unknown class \"Nope\""},
+        // The objects are built as they are read; a fault of the text or of the top level
+        // after them is still the one reported.
+        {"syntax error after an object that cannot be built",
+         R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}], "x": })",
+         "test.json:1:70: syntax error: unexpected character '}'"},
+        {"unknown top-level member after an object that cannot be built",
+         R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}], "x": 1})",
+         "test.json: /: x: unknown field"},
+        {"unknown class after a clip it does not use",
+         R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}], "clips": {}})",
          "test.json: /A: components[0]: unknown class \"Nope\""},
         {"unknown field", SceneWith(R"("colour": 3)"),
          "test.json: /Probe: LoaderProbe.colour: unknown field of LoaderProbe"},
@@ -435,6 +456,38 @@ TEST(SceneLoader, TemplatesBuildFreshCopiesWhoseReferencesPointIntoTheCopy) {
     EXPECT_FALSE(a->ActiveSelf());
     EXPECT_TRUE(b->ActiveSelf()) << "the copy's binding targets the copy";
     EXPECT_NE(b->FindChild("Bulb"), nullptr);
+}
+
+// The objects are built as the file is read; clips and templates given after them serve them
+// as well as those given before.
+TEST(SceneLoader, ClipsAndTemplatesServeTheObjectsWhereverTheFileGivesThem) {
+    const std::string clips =
+        R"("clips": {"Shut": {"tracks": [{"path": "Lid", "property": "scale",
+                                          "keys": [[0, [1, 1, 1]]]}]}})";
+    const std::string templates = R"("templates": {"Lamp": {"name": "Lamp"}})";
+    const std::string objects = R"("objects": [
+        {"name": "Before"},
+        {"name": "Box", "components": [{"class": "Animation", "clip": "Shut"},
+                                       {"class": "LampMaker", "lamp": "Lamp"}],
+         "children": [{"name": "Lid"}]}])";
+    const std::vector<std::string> orders[] = {
+        {clips, templates, objects},
+        {objects, clips, templates},
+        {templates, objects, clips},
+        {clips, objects, templates},
+    };
+    for (const auto& order : orders) {
+        const std::string text = "{" + order[0] + ", " + order[1] + ", " + order[2] + "}";
+        SCOPED_TRACE(text.substr(0, 12));
+        EngineFixture f;
+        f.Load(text);
+        const auto* animation = f.Object("/Box").GetComponent<Animation>();
+        EXPECT_EQ(animation->clip.name, "Shut");
+        ASSERT_EQ(animation->clip.targets.size(), 1u);
+        EXPECT_EQ(animation->clip.targets[0], &f.Object("/Box/Lid"));
+        EXPECT_EQ(f.Object("/Box").GetComponent<LampMaker>()->lamp.name, "Lamp");
+        EXPECT_NE(f.engine().FindObject("/Before"), nullptr);
+    }
 }
 
 // --check runs the same checks; every broken file makes it exit non-zero.
