@@ -36,6 +36,10 @@ GameObject* ObjectPathTable::Find(std::string_view path) const {
     return slots_[SlotFor(path, HashOf(path))].object;
 }
 
+void ObjectPathTable::Prefetch(std::string_view path) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[HashOf(path) & (slots_.size() - 1)], 1);
+}
+
 void ObjectPathTable::Grow() {
     std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
     old.swap(slots_);

@@ -19,6 +19,10 @@ class ObjectPathTable {
     bool Insert(std::string_view path, GameObject* object);
     // The object at that path, or null.
     GameObject* Find(std::string_view path) const;
+    // Asks the processor for the slot where the path is to go, ahead of its Insert: in a large
+    // scene the table no longer stays in the caches, and the slot is fetched while other work
+    // goes on instead of holding up the insert.
+    void Prefetch(std::string_view path) const;
     std::size_t Size() const { return count_; }
 
   private:

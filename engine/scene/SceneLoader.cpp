@@ -253,12 +253,22 @@ class Builder {
             if (!children.IsArray())
                 Fail(path, "children", "expected an array, got " + Describe(children));
             raw->ReserveChildren(children.Size());
-            for (std::size_t i = 0; i < children.Size(); ++i)
+            for (std::size_t i = 0; i < children.Size(); ++i) {
+                if (i + 1 < children.Size()) PrefetchPathOf(children[i + 1], path);
                 raw->AddChild(
                     BuildObject(children[i], path, "children[" + std::to_string(i) + "]"));
+            }
         }
         SetFieldsNow(firstPending, path);
         return object;
+    }
+
+    // The next sibling's place in the table is fetched while this one is built.
+    void PrefetchPathOf(const JsonValue& next, const std::string& parentPath) {
+        const JsonValue* name = next.Find("name");
+        if (!name || !name->IsString()) return;
+        nextPath_.assign(parentPath).append("/").append(name->AsStringView());
+        byPath_.Prefetch(nextPath_);
     }
 
     GameObject* ResolveObject(const JsonValue& v, const std::string& where,
@@ -664,6 +674,7 @@ class Builder {
     bool readingEarly_ = false;
     mutable bool unresolved_ = false;  // while reading early: a path named an object not built yet
     ObjectPathTable byPath_;
+    std::string nextPath_;
     // The components of the objects being built, each object's above its parent's, until
     // their fields are read.
     std::vector<Pending> building_;
