@@ -82,7 +82,6 @@ JsonValue* JsonDocument::Allocate(std::size_t count) {
 }
 
 void JsonDocument::Rewind(Mark mark) {
-    if (chunks_.empty()) return;
     current_ = mark.chunk;
     chunkUsed_ = mark.used;
 }

@@ -79,13 +79,13 @@ class Builder {
     }
 
     std::unique_ptr<BuiltScene> Finish() {
-        auto& scene = scene_;
-        if (templateMode_ && scene->roots.size() == 1) templateRoot_ = scene->roots.front().get();
+        if (templateMode_ && scene_->roots.size() == 1) templateRoot_ = scene_->roots.front().get();
         for (const Pending& p : waiting_) SetFields(p, p.component->owner->Path());
-        scene->behaviours = std::move(behaviours_);
-        scene->players = std::move(players_);
-        scene->objects = std::move(objects_);
-        for (int k = 0; k < SceneIndex::kListedKinds; ++k) scene->listed[k] = std::move(listed_[k]);
+        scene_->behaviours = std::move(behaviours_);
+        scene_->players = std::move(players_);
+        scene_->objects = std::move(objects_);
+        for (int k = 0; k < SceneIndex::kListedKinds; ++k)
+            scene_->listed[k] = std::move(listed_[k]);
         return std::move(scene_);
     }
 
@@ -746,7 +746,6 @@ class StreamedScene : public JsonElementSink {
         : assets_(assets), path_(std::move(path)), document_(std::move(document)) {}
 
     bool Take(const JsonValue& earlier, std::size_t index, const JsonValue& element) override {
-        started_ = true;
         if (!fault_.empty()) return true;  // nothing more is built, and nothing kept
         try {
             if (!builder_) {
@@ -761,7 +760,8 @@ class StreamedScene : public JsonElementSink {
         }
     }
 
-    bool Started() const { return started_; }
+    // An object was handed over: it was built, or building stopped at a fault.
+    bool Started() const { return builder_ || !fault_.empty(); }
 
     // Templates or clips after the objects, which were built before those were known.
     static bool AssetsFollowObjects(const JsonValue& doc) {
@@ -791,7 +791,6 @@ class StreamedScene : public JsonElementSink {
     std::string path_;
     std::shared_ptr<const JsonDocument> document_;
     std::unique_ptr<Builder> builder_;
-    bool started_ = false;
     std::string fault_;
 };
 
