@@ -3,10 +3,12 @@
 #include <string_view>
 
 #include "engine/render/Font.h"
+#include "engine/render/LineBreakRules.h"
 
 namespace {
 
-// Fills lines one word at a time. The current line's width is carried along rather than
+// Fills lines one piece at a time: a word, or the part of a Japanese word between two places
+// it may break. The current line's width is carried along rather than
 // measured again, so each letter is measured a bounded number of times and a label costs time
 // in step with its length. Widths are summed in Font::MeasureLine's order (advance, kerning,
 // advance, ...), so they equal what it would answer for the same line.
@@ -14,20 +16,27 @@ class LineFiller {
   public:
     LineFiller(const Font& font, float px, float width) : font_(font), px_(px), width_(width) {}
 
-    void AddWord(std::u32string_view word) {
-        if (word.empty()) return;
+    // A piece after a space is joined by one space; one that continues a word, by nothing.
+    void AddPiece(std::u32string_view piece, bool afterSpace) {
+        if (piece.empty()) return;
         if (line_.empty()) {
-            line_ = word;
-            lineWidth_ = Measure(word);
+            line_ = piece;
+            lineWidth_ = Measure(piece);
         } else {
-            float joined = Extend(Extend(lineWidth_, line_.back(), U' '), U' ', word);
+            float joined = lineWidth_;
+            char32_t last = line_.back();
+            if (afterSpace) {
+                joined = Extend(joined, last, U' ');
+                last = U' ';
+            }
+            joined = Extend(joined, last, piece);
             if (joined > width_) {
                 lines_.push_back(std::move(line_));
-                line_ = word;
-                lineWidth_ = Measure(word);
+                line_ = piece;
+                lineWidth_ = Measure(piece);
             } else {
-                line_ += U' ';
-                line_ += word;
+                if (afterSpace) line_ += U' ';
+                line_ += piece;
                 lineWidth_ = joined;
             }
         }
@@ -46,7 +55,7 @@ class LineFiller {
     }
 
   private:
-    // Only a word alone on its line can be wider than the line: it is cut into pieces that
+    // Only a piece alone on its line can be wider than the line: it is cut into pieces that
     // each take as many letters as fit (at least one), the last piece staying as the line.
     void BreakOverlongLine() {
         if (line_.size() <= 1 || lineWidth_ <= width_) return;
@@ -92,6 +101,17 @@ class LineFiller {
     float lineWidth_ = 0.0f;
 };
 
+// Feeds one word (no spaces) to the filler, cut where a Japanese line may break.
+void AddWord(LineFiller& filler, std::u32string_view word) {
+    std::size_t pieceStart = 0;
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (!LineBreakRules::MayBreakBetween(word[i - 1], word[i])) continue;
+        filler.AddPiece(word.substr(pieceStart, i - pieceStart), pieceStart == 0);
+        pieceStart = i;
+    }
+    filler.AddPiece(word.substr(pieceStart), pieceStart == 0);
+}
+
 }  // namespace
 
 std::vector<std::u32string> WrapLines(const Font& font, const std::u32string& text, float px,
@@ -102,7 +122,7 @@ std::vector<std::u32string> WrapLines(const Font& font, const std::u32string& te
     for (std::size_t i = 0; i <= all.size(); ++i) {
         const bool end = i == all.size();
         if (!end && all[i] != U' ' && all[i] != U'\n') continue;
-        filler.AddWord(all.substr(wordStart, i - wordStart));
+        AddWord(filler, all.substr(wordStart, i - wordStart));
         if (!end && all[i] == U'\n') filler.EndLine();
         wordStart = i + 1;
     }
