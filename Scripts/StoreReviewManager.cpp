@@ -30,13 +30,7 @@ StoreReviewManager::~StoreReviewManager() {
 }
 
 void StoreReviewManager::Awake() {
-    for (Behaviour* b : SceneManager::AllBehaviours()) {
-        auto* other = dynamic_cast<StoreReviewManager*>(b);
-        if (other && other != this && !other->gameObject().IsDestroyed()) {
-            gameObject().Destroy();
-            return;
-        }
-    }
+    // Every load of a scene that holds one adds one more, which stays too and asks again.
     SceneManager::KeepOnLoad(gameObject());
 }
 

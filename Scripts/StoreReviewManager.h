@@ -8,7 +8,7 @@ class ClassBuilder;
 
 // Asks the store to let the player rate the game without leaving it: once when first
 // activated and again on each RequestReview. It survives scene changes; a second one, made when
-// its scene is loaded again, removes itself so that requests do not pile up.
+// its scene is loaded again, survives as well and asks again when it first activates.
 class StoreReviewManager : public Behaviour {
   public:
     static const char* ClassName() { return "StoreReviewManager"; }

@@ -47,23 +47,27 @@ TEST(StoreReview, AFailedRequestShowsNothingAndLogsNothing) {
     EXPECT_EQ(out, "");
 }
 
-TEST(StoreReview, ASecondManagerFromAReloadedSceneRemovesItself) {
+// Each load of a scene that holds a manager adds one that stays, and each asks on arrival.
+TEST(StoreReview, ASecondVisitAddsAManagerThatAsksAgainOnArrival) {
     FlowSession s;
     s.Play("scene Clear\nwait 0.3\ntap /RatingDialog/Panel/NotNow\n");
+    ASSERT_EQ(s.host().services().Review().RequestsMade(), 1);
     s.Play("tap /UI/ToTitle\nwait 1.05\nscene Clear\nframe\n");
-    EXPECT_EQ(Managers(s.engine()), 1);
-    EXPECT_EQ(s.host().services().Review().RequestsMade(), 1);
-    // The reloaded scene's button was bound to the copy that removed itself; it now reaches
-    // the one that stayed at that path, never the freed copy.
-    StoreReviewManager* stayed = nullptr;
-    for (Behaviour* b : s.engine().Behaviours())
-        if (auto* m = dynamic_cast<StoreReviewManager*>(b)) stayed = m;
+    EXPECT_EQ(Managers(s.engine()), 2);
+    EXPECT_EQ(s.host().services().Review().RequestsMade(), 2);
+    s.Play("wait 0.3\n");
+    EXPECT_TRUE(s.host().services().Review().DialogOnScreen());
+    std::string out = s.Play("tap /RatingDialog/Panel/Star5\nframe\n");
+    EXPECT_TRUE(HasLine(out, "log: review: 5 stars")) << out;
+    // The reloaded scene's button is bound to its own manager, a living one.
     const auto& rate = s.engine().FindObject("/UI/Rate")->GetComponent<Clickable>()->onClick;
     ASSERT_EQ(rate.bindings.size(), 1u);
-    EXPECT_EQ(rate.bindings[0].target, stayed);
-    // A button still asks again, on the one that stays.
+    StoreReviewManager* newest = nullptr;
+    for (Behaviour* b : s.engine().Behaviours())
+        if (auto* m = dynamic_cast<StoreReviewManager*>(b)) newest = m;
+    EXPECT_EQ(rate.bindings[0].target, newest);
     s.Play("tap /UI/Rate\n");
-    EXPECT_EQ(s.host().services().Review().RequestsMade(), 2);
+    EXPECT_EQ(s.host().services().Review().RequestsMade(), 3);
 }
 
 TEST(StoreReview, InstanceWithNoManagerMakesOneThatAsksOnItsFirstActivation) {
