@@ -1,6 +1,7 @@
 #include "engine/hosts/HostServices.h"
 
 #include <csignal>
+#include <iostream>
 #include <ostream>
 
 #include "engine/ads/HouseAdNetwork.h"
@@ -70,7 +71,9 @@ std::unique_ptr<PreferenceStore> HostServices::OpenFileStore(const CommandLine& 
                 "); nothing will be saved");
         return std::make_unique<UnsavedPreferenceStore>();
     }
-    return std::make_unique<FilePreferenceStore>(folder, std::make_shared<PosixFileLayer>(), log);
+    return std::make_unique<FilePreferenceStore>(
+        folder, std::make_shared<PosixFileLayer>(), log,
+        [](std::string_view text) { std::cerr << "notice: " << text << '\n'; });
 }
 
 void HostServices::AdvanceClock(std::chrono::system_clock::duration by) {

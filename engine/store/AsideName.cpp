@@ -17,6 +17,9 @@ std::string AsideName(const std::string& name, const std::string& kind,
                       const std::function<bool(const std::string&)>& taken) {
     const std::string base = name + "." + kind + "-" + UtcStamp();
     std::string target = base;
-    for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; taken(target); ++n) {
+        if (n > kAsideNameTries) return "";
+        target = base + "-" + std::to_string(n);
+    }
     return target;
 }

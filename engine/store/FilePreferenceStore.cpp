@@ -5,8 +5,11 @@
 #include "engine/store/AsideName.h"
 
 FilePreferenceStore::FilePreferenceStore(std::string folder, std::shared_ptr<FileLayer> files,
-                                         LogSink log)
-    : folder_(std::move(folder)), files_(std::move(files)), log_(std::move(log)) {
+                                         LogSink log, NoticeSink notice)
+    : folder_(std::move(folder)),
+      files_(std::move(files)),
+      log_(std::move(log)),
+      notice_(std::move(notice)) {
     path_ = folder_ + "/" + kFileName;
     tempPath_ = path_ + ".tmp";
     Open();
@@ -30,6 +33,10 @@ std::string FilePreferenceStore::MoveAside(const std::string& path, const std::s
                                            std::string& error) {
     const std::string target =
         AsideName(path, kind, [this](const std::string& name) { return files_->Exists(name); });
+    if (target.empty()) {
+        error = kNoFreeAsideName;
+        return "";
+    }
     if (!files_->Rename(path, target, error)) return "";
     // Best effort: the rename is already done, and a lost rename only brings the file back.
     std::string ignored;
@@ -40,12 +47,14 @@ std::string FilePreferenceStore::MoveAside(const std::string& path, const std::s
 void FilePreferenceStore::Open() {
     std::string error;
     // A temporary file left by an interrupted commit was never the saved state: the commit it
-    // belonged to never finished, and the store file holds the last one that did.
+    // belonged to never finished, and the store file holds the last one that did. Removed, it
+    // is nothing wrong: only a notice, never an error line.
     if (files_->Exists(tempPath_)) {
-        Log(files_->Remove(tempPath_, error)
-                ? "preferences: an interrupted save left " + tempPath_ + "; removed it"
-                : "preferences: an interrupted save left " + tempPath_ +
-                      " and it cannot be removed (" + error + ")");
+        if (!files_->Remove(tempPath_, error))
+            Log("preferences: an interrupted save left " + tempPath_ +
+                " and it cannot be removed (" + error + ")");
+        else if (notice_)
+            notice_("preferences: an interrupted save left " + tempPath_ + "; removed it");
     }
 
     std::string text, reason;

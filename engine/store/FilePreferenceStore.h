@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -10,8 +11,8 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/store/FileLayer.h"
 #include "engine/runtime/LogSink.h"
+#include "engine/store/FileLayer.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStoreFormat.h"
 
@@ -29,8 +30,12 @@ class FilePreferenceStore : public MemoryPreferenceStore {
     static constexpr const char* kFileName = "preferences.store";
     static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
+    // Said to whoever runs the game, outside the debug log: what the store put right by itself.
+    using NoticeSink = std::function<void(std::string_view)>;
+
     // Reads the store file now (moving a bad one aside) and starts the writer.
-    FilePreferenceStore(std::string folder, std::shared_ptr<FileLayer> files, LogSink log);
+    FilePreferenceStore(std::string folder, std::shared_ptr<FileLayer> files, LogSink log,
+                        NoticeSink notice = {});
     // Finishes the writes already committed.
     ~FilePreferenceStore() override;
     FilePreferenceStore(const FilePreferenceStore&) = delete;
@@ -68,6 +73,7 @@ class FilePreferenceStore : public MemoryPreferenceStore {
     std::string folder_, path_, tempPath_;
     std::shared_ptr<FileLayer> files_;
     LogSink log_;
+    NoticeSink notice_;
     bool badFileInPlace_ = false;  // writer thread once started: a bad file not yet moved aside
 
     mutable std::mutex mutex_;

@@ -24,6 +24,10 @@ void LocalStoragePreferenceStore::Log(const std::string& text) const {
 std::string LocalStoragePreferenceStore::MoveAside(std::string& error) {
     const std::string aside =
         AsideName(kKey, "bad", [this](const std::string& key) { return storage_->Has(key); });
+    if (aside.empty()) {
+        error = kNoFreeAsideName;
+        return "";
+    }
     return storage_->Move(kKey, aside, error) ? aside : std::string();
 }
 

@@ -95,8 +95,13 @@ bool PreferenceStoreFormat::Decode(std::string_view text,
         std::string key(body.substr(pos, keyLength));
         std::string value(body.substr(pos + keyLength + 1, valueLength));
         pos += keyLength + valueLength + 2;
-        if (!values.emplace(std::move(key), std::move(value)).second)
-            return refuse("a key appears twice");
+        // The writer goes through the keys in order, so each key comes after the one before.
+        if (!values.empty()) {
+            const std::string& last = values.rbegin()->first;
+            if (key == last) return refuse("a key appears twice");
+            if (key < last) return refuse("the keys are out of order");
+        }
+        values.emplace_hint(values.end(), std::move(key), std::move(value));
     }
     if (pos != body.size()) return refuse("unexpected bytes after the last entry");
     return true;

@@ -208,9 +208,11 @@ TEST(SaveKill, EveryRestartAfterAKillFindsTheLastReportedRecordOrANewerOne) {
 
         ScriptResult restart = RunScript("scene " + Scene() + "\nprint save\n", {data});
         ASSERT_EQ(restart.status, 0) << restart.err;
-        for (const auto& e : restart.LinesStarting("error: "))
-            EXPECT_NE(e.find("interrupted save"), std::string::npos)
-                << "only a leftover of the interrupted commit may be reported: " << e;
+        // A leftover of the interrupted commit is only a notice; nothing is an error.
+        EXPECT_EQ(restart.LinesStarting("error: "), std::vector<std::string>{});
+        EXPECT_TRUE(restart.err.empty() ||
+                    restart.err.find("notice: preferences: an interrupted save left") == 0)
+            << restart.err;
         auto prints = restart.LinesStarting("= ");
         ASSERT_EQ(prints.size(), 1u) << restart.out;
         const int found = prints[0] == "= none" ? 0 : GenerationOf(prints[0].substr(2));

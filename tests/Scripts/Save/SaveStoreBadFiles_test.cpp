@@ -11,9 +11,9 @@
 
 #include "Scripts/Save/SaveData.h"
 #include "engine/store/FilePreferenceStore.h"
+#include "support/NonRegularFiles.h"
 #include "support/RecordText.h"
 #include "support/ScriptRun.h"
-#include "support/NonRegularFiles.h"
 
 namespace {
 
@@ -72,8 +72,10 @@ TEST(SaveStoreBadFiles, DamagedStoreFilesAreKeptAsideAndTheGameStartsFresh) {
 
         ScriptResult r = RunScript(kStart, {dir});
         ASSERT_EQ(r.status, 0) << r.err;
+        // A stale temporary file beside a good store is put right without an error: it is a
+        // notice on standard error, and nothing the log's reader (or a script) must stop at.
         auto errors = r.LinesStarting("error: ");
-        ASSERT_EQ(errors.size(), 1u) << r.out;
+        ASSERT_EQ(errors.size(), c.goodStoreStays ? 0u : 1u) << r.out;
         auto prints = r.LinesStarting("= ");
         ASSERT_EQ(prints.size(), 2u) << r.out;
         if (c.goodStoreStays) {
@@ -97,7 +99,8 @@ TEST(SaveStoreBadFiles, DamagedStoreFilesAreKeptAsideAndTheGameStartsFresh) {
         }
         if (c.hasTemp) {
             EXPECT_TRUE(left.empty()) << left[0];
-            EXPECT_NE(errors[0].find("interrupted save"), std::string::npos) << errors[0];
+            EXPECT_EQ(r.err, "notice: preferences: an interrupted save left " + dir +
+                                 "/preferences.store.tmp; removed it\n");
         } else {
             ASSERT_EQ(left.size(), 1u);
             EXPECT_EQ(left[0].rfind("preferences.store.bad-", 0), 0u) << left[0];

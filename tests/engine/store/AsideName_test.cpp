@@ -22,4 +22,12 @@ TEST(AsideName, TheStampedNameThenNumberedOnesWhileTaken) {
     EXPECT_EQ(name, base + "-4");
 }
 
+TEST(AsideName, GivesUpWithNoNameWhenEveryNameIsTaken) {
+    int asked = 0;
+    const std::string name = AsideName("preferences.store", "bad",
+                                       [&](const std::string&) { return ++asked < 10000000; });
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(asked, kAsideNameTries);
+}
+
 }  // namespace

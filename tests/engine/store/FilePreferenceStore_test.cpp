@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,6 +29,7 @@ const std::string kTemp = kPath + ".tmp";
 struct Opened {
     std::shared_ptr<PowerLossFileLayer> disk;
     std::vector<std::string> errors;
+    std::vector<std::string> notices;
     std::unique_ptr<FilePreferenceStore> store;
 };
 
@@ -39,7 +42,8 @@ std::unique_ptr<Opened> OpenOver(const std::map<std::string, std::string>& files
     Opened* raw = o.get();
     o->store = std::make_unique<FilePreferenceStore>(
         kFolder, o->disk,
-        [raw](LogLevel, std::string_view text) { raw->errors.emplace_back(text); });
+        [raw](LogLevel, std::string_view text) { raw->errors.emplace_back(text); },
+        [raw](std::string_view text) { raw->notices.emplace_back(text); });
     return o;
 }
 
@@ -311,6 +315,23 @@ struct BadFile {
     std::string bytes;
 };
 
+// A store file with `from` replaced by `to` and its checksum made right again: a file only a
+// writer of another kind could have written.
+std::string Resealed(const std::string& file, const std::string& from, const std::string& to) {
+    std::string body = file.substr(0, file.rfind("crc32 "));
+    const std::size_t at = body.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    body.replace(at, from.size(), to);
+    std::uint32_t c = 0xFFFFFFFFu;  // CRC-32, bit by bit
+    for (unsigned char b : body) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", c ^ 0xFFFFFFFFu);
+    return body + "crc32 " + hex + "\n";
+}
+
 // Every bad store file: an empty store, one error line, the file kept byte for byte.
 void ExpectBadFileKept(const BadFile& c) {
     SCOPED_TRACE(c.name);
@@ -350,6 +371,11 @@ TEST(FilePreferenceStoreBadFiles, EveryKindOfDamageIsKeptAsideAndTheStoreStartsE
         {"good file with bytes after it", real + "x"},
         {"two files in one", real + real},
         {"a length changed", FilePreferenceStore::Encode({{"k", "v"}}).replace(28, 1, "2")},
+        // The writer writes keys sorted, so no file of its own has them in another order.
+        {"keys out of order", Resealed(FilePreferenceStore::Encode({{"a", "1"}, {"b", "2"}}),
+                                       "1 1\na\n1\n1 1\nb\n2\n", "1 1\nb\n2\n1 1\na\n1\n")},
+        {"a key twice", Resealed(FilePreferenceStore::Encode({{"a", "1"}, {"b", "2"}}),
+                                 "1 1\nb\n2\n", "1 1\na\n2\n")},
     };
     for (const auto& c : cases) ExpectBadFileKept(c);
 }
@@ -374,16 +400,16 @@ TEST(FilePreferenceStoreBadFiles, EverySingleBitFlipIsKeptAside) {
     }
 }
 
-TEST(FilePreferenceStoreBadFiles, AStaleTemporaryFileIsRemovedWithOneLineAndTheGoodStoreLoads) {
+TEST(FilePreferenceStoreBadFiles, AStaleTemporaryFileIsRemovedWithANoticeAndTheGoodStoreLoads) {
     const std::string good = FilePreferenceStore::Encode({{"SAVE_DATA", "committed"}});
     const std::string stale = FilePreferenceStore::Encode({{"SAVE_DATA", "never committed"}});
     for (const std::string& temp : {stale, stale.substr(0, 10), std::string()}) {
         auto o = OpenOver({{kPath, good}, {kTemp, temp}});
         EXPECT_EQ(o->store->Get("SAVE_DATA"), "committed");
-        ASSERT_EQ(o->errors.size(), 1u);
-        EXPECT_NE(o->errors[0].find("interrupted save left " + kTemp + "; removed it"),
-                  std::string::npos)
-            << o->errors[0];
+        // Nothing is wrong with the store: no error line, one notice.
+        EXPECT_TRUE(o->errors.empty()) << o->errors[0];
+        EXPECT_EQ(o->notices, std::vector<std::string>{"preferences: an interrupted save left " +
+                                                       kTemp + "; removed it"});
         // Nothing is kept of it: a crash after every save must not leave a file each time.
         EXPECT_EQ(Files(*o), (std::map<std::string, std::string>{{kPath, good}}));
     }

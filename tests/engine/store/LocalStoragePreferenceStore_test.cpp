@@ -180,6 +180,34 @@ TEST(LocalStoragePreferenceStore, ABadValueThatCannotBeMovedIsNeverWrittenOver) 
     EXPECT_FALSE(o->store->Dirty());
 }
 
+// A storage that says every key is in use (a broken shim, or one that answers for any name):
+// the page must still start. It stops answering yes only after far more questions than any
+// search for a free name should ask, so that a search without a limit ends here too.
+class EveryKeyTaken : public FakeStorage {
+  public:
+    static constexpr int kPatience = 1000000;
+    mutable int asked = 0;
+    bool Has(const std::string&) const override { return ++asked < kPatience; }
+};
+
+TEST(LocalStoragePreferenceStore, AStorageThatHasEveryKeyStillStartsAndNeverWritesOverTheBadValue) {
+    auto storage = std::make_shared<EveryKeyTaken>();
+    storage->values[kKey] = "junk";
+    std::vector<std::string> errors;
+    LocalStoragePreferenceStore store(
+        storage, [&](LogLevel, std::string_view text) { errors.emplace_back(text); });
+    EXPECT_LE(storage->asked, 1000) << "the search for a free name has no limit";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cannot be moved aside (every name to keep it under is taken)"),
+              std::string::npos)
+        << errors[0];
+    store.Set("SAVE_DATA", "progress");
+    store.Commit();
+    EXPECT_EQ(storage->values, (std::map<std::string, std::string>{{kKey, "junk"}}));
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_LE(storage->asked, 2000);
+}
+
 TEST(LocalStoragePreferenceStore, AFullQuotaIsLoggedOnceAndEveryCommitRetriesWithMemoryIntact) {
     auto o = OpenOver({{"filler", std::string(900, 'x')}}, 1000);
     o->store->Set("SAVE_DATA", std::string(200, 'a'));
