@@ -4,6 +4,14 @@ set(HS_EMSCRIPTEN_TOOLCHAIN /usr/share/emscripten/cmake/Modules/Platform/Emscrip
 find_program(HS_EMXX em++)
 set(HS_WEB_TESTS browser_page browser_input browser_store browser_app browser_lodge)
 
+# The local server's command line needs no web build, only Node.
+find_program(HS_NODE node)
+if(HS_NODE)
+    add_test(NAME web.serve
+        COMMAND ${HS_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/tests/serve.test.mjs)
+    set_tests_properties(web.serve PROPERTIES TIMEOUT 60)
+endif()
+
 if(NOT HS_EMXX OR NOT EXISTS ${HS_EMSCRIPTEN_TOOLCHAIN})
     message(STATUS "emscripten is not installed (tools/install-deps installs it): the web game "
                    "is not built and its browser tests are skipped")

@@ -35,14 +35,34 @@ self.addEventListener("message", (event) => {
   if (own) event.waitUntil(keep(build, files));
 });
 
+// How long the page waits on the network before the cached one is played: a network that
+// takes the connection and never answers (a captive portal, a dead access point) must not keep
+// the player from a game that is already here.
+const PAGE_WAIT_MS = 3000;
+
+// The network's page, or the cached one once the network fails or keeps it waiting. With no
+// page cached there is nothing better to give, so the network's is waited for.
+async function networkFirst(request) {
+  const fromNetwork = fetch(request);
+  const cached = await caches.match("./");
+  if (!cached) return fromNetwork;
+  let timer;
+  const late = new Promise((resolve) => { timer = setTimeout(() => resolve(cached), PAGE_WAIT_MS); });
+  try {
+    return await Promise.race([fromNetwork.catch(() => cached), late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // The page comes from the network while there is one, so a new build starts at once; the
-// game's files, named by their build, come from the cache.
+// game's files, named by their build and never changed under that name, come from the cache
+// first.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== location.origin) return;
   if (request.mode === "navigate") {
-    event.respondWith(fetch(request).catch(() =>
-      caches.match("./").then((page) => page ?? Response.error())));
+    event.respondWith(networkFirst(request));
     return;
   }
   event.respondWith(caches.match(request).then((cached) => cached ?? fetch(request)));

@@ -1,7 +1,8 @@
-// Serves one folder of the built game over HTTP on 127.0.0.1 only, as a real host would: with
-// the types a browser needs (application/wasm lets it compile the game while it downloads),
-// the build's Brotli or gzip copy where the browser accepts it, long caching for the game's
-// files (the page asks for each by its build) and none for the page and the offline worker.
+// Serves one folder of the built game over HTTP (on 127.0.0.1 unless told another address), as a
+// real host would: with the types a browser needs (application/wasm lets it compile the game
+// while it downloads), the build's Brotli or gzip copy where the browser accepts it, long caching
+// for the game's files (the page asks for each by its build) and none for the page and the
+// offline worker.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
@@ -48,9 +49,11 @@ async function readBest(file, request) {
   return { body: await readFile(file), encoding: null };
 }
 
-// Resolves to { url, close() }; port 0 takes any free port. onSent(path, bytes), where given,
-// hears of each answer's body as sent (for measuring what a visit transfers).
-export function serveFolder(folder, port = 0, { onSent } = {}) {
+// Resolves to { url, port, close() }; port 0 takes any free port, host is the address listened
+// on. onSent(path, bytes), where given, hears of each answer's body as sent (for measuring what
+// a visit transfers). A port that cannot be had rejects with Node's error (its code EADDRINUSE,
+// EACCES...).
+export function serveFolder(folder, port = 0, { onSent, host = "127.0.0.1" } = {}) {
   const root = normalize(folder);
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
@@ -84,9 +87,12 @@ export function serveFolder(folder, port = 0, { onSent } = {}) {
   });
   return new Promise((resolve, reject) => {
     server.once("error", reject);
-    server.listen(port, "127.0.0.1", () => {
+    server.listen(port, host, () => {
+      const shown = host === "0.0.0.0" || host === "::" ? "127.0.0.1" : host;
+      const name = shown.includes(":") ? `[${shown}]` : shown;
       resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
+        url: `http://${name}:${server.address().port}/`,
+        port: server.address().port,
         close: () => new Promise((done) => { server.closeAllConnections?.(); server.close(done); }),
       });
     });

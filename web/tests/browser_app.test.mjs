@@ -1,10 +1,12 @@
-// The web game as an installed app of a phone: its manifest and icons, the offline worker and
-// its cache per build, the server's compressed and cached answers, the safe area, the back
-// gesture in a close-up, and game time standing still while the page is hidden.
+// The web game as an installed app of a phone: its manifest and icons, the offline worker, its
+// cache per build and its patience with a network that never answers, the server's compressed
+// and cached answers, the safe area, the back gesture, and game time standing still while the
+// page is hidden.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync, appendFileSync } from "node:fs";
 import { request as httpRequest } from "node:http";
+import { createServer as createNetServer } from "node:net";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { execFileSync } from "node:child_process";
@@ -75,6 +77,52 @@ test("with the network gone, a reload starts the game and the progress made befo
   assert.match(await ask(page, "print slots"), /^= slots Key -/);
   assert.ok(await page.evaluate(() => !navigator.onLine));
   await game.context.close();
+});
+
+// Takes every connection on the port and never answers one, as a network that has lost its way
+// out does.
+function silentServer(port) {
+  const sockets = new Set();
+  const server = createNetServer((socket) => {
+    sockets.add(socket);
+    socket.on("close", () => sockets.delete(socket));
+  });
+  return new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(port, "127.0.0.1", () => resolve({
+      answered: () => sockets.size,
+      close: () => new Promise((done) => {
+        for (const socket of sockets) socket.destroy();
+        server.close(done);
+      }),
+    }));
+  });
+}
+
+test("on a network that takes connections and never answers, the game starts from its offline copy", async () => {
+  const first = await serveFolder(testSite);
+  const port = first.port;
+  const game = await openPhone();
+  const { page } = game;
+  let silent;
+  try {
+    await page.goto(first.url + "?scene=ItemsFixture");
+    await waitForState(page, "playing");
+    await offlineReady(page);
+    await closeHowTo(page);
+    await tapObject(page, "/Room/Key");
+    await waitForAnswer(page, "print slots", (a) => a.startsWith("= slots Key -"), "the key taken");
+    await first.close();
+
+    silent = await silentServer(port);
+    await page.goto(first.url + "?scene=ItemsFixture", { waitUntil: "commit", timeout: 20000 });
+    await waitForState(page, "playing");
+    assert.ok(silent.answered() > 0, "the page was not asked of the network at all");
+    assert.match(await ask(page, "print slots"), /^= slots Key -/);
+  } finally {
+    await game.context.close();
+    await silent?.close();
+  }
 });
 
 test("a new build is played at the next visit, and the old build's cache is gone", async () => {
