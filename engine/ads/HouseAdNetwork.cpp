@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/ScriptLanguage.h"
 #include "platform/Text.h"
+#include "platform/Tr.h"
 
 namespace {
 std::atomic<std::uint64_t> g_sessions{0};
@@ -28,9 +29,10 @@ const char* KindName(HouseAdNetwork::Kind kind) {
     return "";
 }
 
-std::string Countdown(double seconds) {
+TrText Countdown(double seconds) {
     int left = static_cast<int>(std::ceil(std::max(0.0, seconds)));
-    return "Reward in " + std::to_string(left) + " s";
+    // Translators: under a rewarded advertisement, box 300x32 dp, 18 dp
+    return Tr("Reward in {seconds} s").With("seconds", left);
 }
 
 using OverlayUi::Paint;
@@ -123,13 +125,13 @@ bool HouseAdNetwork::BeginShow(Showing showing, const HouseAd& ad, std::string& 
     OverlayUi::PictureBox(root, "Badge", {{0.0f, 1.0f}, {16.0f, -20.0f}, {48.0f, 24.0f}},
                           Picture{"AdBadge"});
     OverlayUi::PictureBox(root, "Art", {{0.5f, 0.62f}, {0.0f, 0.0f}, {300.0f, 300.0f}}, ad.art);
-    OverlayUi::Label(root, "Title", {{0.5f, 0.36f}, {0.0f, 0.0f}, {340.0f, 40.0f}}, ad.title, 28.0f,
-                     Paint("Cream"));
-    OverlayUi::Label(root, "Headline", {{0.5f, 0.30f}, {0.0f, 0.0f}, {340.0f, 44.0f}}, ad.headline,
-                     18.0f, Paint("Cream"));
+    OverlayUi::Label(root, "Title", {{0.5f, 0.36f}, {0.0f, 0.0f}, {340.0f, 40.0f}}, Tr(ad.title),
+                     28.0f, Paint("Cream"));
+    OverlayUi::Label(root, "Headline", {{0.5f, 0.30f}, {0.0f, 0.0f}, {340.0f, 44.0f}},
+                     Tr(ad.headline), 18.0f, Paint("Cream"));
     std::string address = StoreAddress(ad);
     OverlayUi::Button(root, "Install", {{0.5f, 0.0f}, {0.0f, 96.0f}, {240.0f, 56.0f}},
-                      Picture{"Button"}, ad.callToAction, 22.0f, Paint("Ink"),
+                      Picture{"Button"}, Tr(ad.callToAction), 22.0f, Paint("Ink"),
                       [address] { Application::OpenURL(address); });
     if (showing.kind == Kind::Rewarded)
         shown.progress =
@@ -146,7 +148,8 @@ bool HouseAdNetwork::BeginShow(Showing showing, const HouseAd& ad, std::string& 
 void HouseAdNetwork::Watched(OnScreenAd& ad) {
     if (ad.watched) return;
     ad.watched = true;
-    if (ad.progress) ad.progress->GetComponent<Text>()->text = "Reward earned";
+    // Translators: under a rewarded advertisement watched to the end, box 300x32 dp, 18 dp
+    if (ad.progress) ad.progress->GetComponent<Text>()->Set(Tr("Reward earned"));
     if (ad.showing.onWatched) Post(ad.showing.onWatched);
 }
 
@@ -192,12 +195,12 @@ void HouseAdNetwork::AddBanner(const void* owner, std::weak_ptr<void> alive, AdP
         root, "Banner", {edge, {0.0f, 0.0f}, {320.0f, 50.0f}}, Picture{"Panel"}, true);
     OverlayUi::AddTap(banner, [address] { Application::OpenURL(address); });
     OverlayUi::PictureBox(banner, "Icon", {{0.0f, 0.5f}, {5.0f, 0.0f}, {40.0f, 40.0f}}, ad.icon);
-    OverlayUi::Label(banner, "Title", {{0.0f, 1.0f}, {52.0f, -3.0f}, {200.0f, 22.0f}}, ad.title,
+    OverlayUi::Label(banner, "Title", {{0.0f, 1.0f}, {52.0f, -3.0f}, {200.0f, 22.0f}}, Tr(ad.title),
                      16.0f, Paint("Cream"));
     OverlayUi::Label(banner, "Headline", {{0.0f, 0.0f}, {52.0f, 3.0f}, {200.0f, 20.0f}},
-                     ad.headline, 12.0f, Paint("Cream"));
+                     Tr(ad.headline), 12.0f, Paint("Cream"));
     OverlayUi::Label(banner, "Action", {{1.0f, 0.5f}, {-6.0f, 0.0f}, {60.0f, 30.0f}},
-                     ad.callToAction, 14.0f, Paint("AmberLight"));
+                     Tr(ad.callToAction), 14.0f, Paint("AmberLight"));
     banners_.push_back({owner, std::move(alive), position, &root});
     LayOutBanners(engine);
 }
@@ -260,7 +263,7 @@ void HouseAdNetwork::Update() {
             if (left <= 1e-9)
                 Watched(*onScreen_);
             else
-                onScreen_->progress->GetComponent<Text>()->text = Countdown(left);
+                onScreen_->progress->GetComponent<Text>()->Set(Countdown(left));
         }
     }
 

@@ -159,6 +159,7 @@ REGISTER_CLASS(RawImage)
 void Text::Describe(ClassBuilder<Text>& c) {
     c.Field("enabled", &Text::enabled);
     c.Field("text", &Text::text);
+    c.Field("context", &Text::context);
     c.Field("fontSize", &Text::fontSize);
     c.Field("color", &Text::color);
 }

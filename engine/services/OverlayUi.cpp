@@ -59,11 +59,11 @@ GameObject& PictureBox(GameObject& parent, const std::string& name, Place place,
     return o;
 }
 
-GameObject& Label(GameObject& parent, const std::string& name, Place place, const std::string& text,
+GameObject& Label(GameObject& parent, const std::string& name, Place place, const TrText& text,
                   float fontSize, Color color) {
     GameObject& o = Child(parent, name, place);
     auto* t = o.AddComponent<Text>();
-    t->text = text;
+    t->Set(text);
     t->fontSize = fontSize;
     t->color = color;
     return o;
@@ -81,7 +81,7 @@ void AddTap(GameObject& object, std::function<void()> onTap) {
 }
 
 GameObject& Button(GameObject& parent, const std::string& name, Place place, const Picture& face,
-                   const std::string& label, float fontSize, Color labelColor,
+                   const TrText& label, float fontSize, Color labelColor,
                    std::function<void()> onTap) {
     GameObject& o = PictureBox(parent, name, place, face, true);
     GameObject& text = Label(o, "Label", {}, label, fontSize, labelColor);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Assets.h"
+#include "platform/Tr.h"
 
 class Engine;
 class GameObject;
@@ -30,12 +31,13 @@ GameObject& Fill(GameObject& parent, const std::string& name, Color color);
 // A picture in its own colours; catchesTaps as for Box (a panel behind a dialog takes them).
 GameObject& PictureBox(GameObject& parent, const std::string& name, Place place,
                        const Picture& picture, bool catchesTaps = false);
-GameObject& Label(GameObject& parent, const std::string& name, Place place, const std::string& text,
+// The label's text is translated when drawn.
+GameObject& Label(GameObject& parent, const std::string& name, Place place, const TrText& text,
                   float fontSize, Color color);
 // A button on a face picture (the style's Button or ButtonQuiet) with a centred label that
 // runs onTap when tapped.
 GameObject& Button(GameObject& parent, const std::string& name, Place place, const Picture& face,
-                   const std::string& label, float fontSize, Color labelColor,
+                   const TrText& label, float fontSize, Color labelColor,
                    std::function<void()> onTap);
 // A button that is all picture (the style's Close): it says what it does by its look.
 GameObject& PictureButton(GameObject& parent, const std::string& name, Place place,

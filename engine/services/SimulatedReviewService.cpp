@@ -46,17 +46,17 @@ AsyncOperation SimulatedReviewService::Launch(const PlayReviewInfo&) {
     GameObject& panel = OverlayUi::PictureBox(
         root, "Panel", {{0.5f, 0.5f}, {0.0f, 0.0f}, {340.0f, 260.0f}}, Picture{"Paper"}, true);
     OverlayUi::Label(panel, "Question", {{0.5f, 1.0f}, {0.0f, -20.0f}, {320.0f, 36.0f}},
-                     "Enjoying Hearthside?", 24.0f, Paint("Ink"));
+                     Tr("Enjoying Hearthside?"), 24.0f, Paint("Ink"));
     OverlayUi::Label(panel, "Ask", {{0.5f, 1.0f}, {0.0f, -60.0f}, {320.0f, 28.0f}},
-                     "Tap a star to rate it on the store.", 16.0f, Paint("Ink"));
+                     Tr("Tap a star to rate it on the store."), 16.0f, Paint("Ink"));
     for (int star = 1; star <= 5; ++star) {
         float x = -128.0f + 64.0f * static_cast<float>(star - 1);
         OverlayUi::Button(panel, "Star" + std::to_string(star),
                           {{0.5f, 0.5f}, {x, -10.0f}, {56.0f, 56.0f}}, Picture{"ButtonQuiet"},
-                          "\u2605", 34.0f, Paint("AmberLight"), [this, star] { Answer(star); });
+                          Tr("\u2605"), 34.0f, Paint("AmberLight"), [this, star] { Answer(star); });
     }
     OverlayUi::Button(panel, "NotNow", {{0.5f, 0.0f}, {0.0f, 16.0f}, {160.0f, 52.0f}},
-                      Picture{"ButtonQuiet"}, "Not now", 18.0f, Paint("Cream"),
+                      Picture{"ButtonQuiet"}, Tr("Not now"), 18.0f, Paint("Cream"),
                       [this] { Answer(0); });
     dialog_ = &root;
     return launch;

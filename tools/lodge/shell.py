@@ -57,12 +57,20 @@ def rect(anchor, offset, size, pivot=None):
     return ui_rect(list(anchor), list(pivot or anchor), offset, size)
 
 
+def words_of(words, font, color, context=None):
+    """A Text label; `context` gives its catalogue entry a context of its own, where the same
+    English wants another translation elsewhere."""
+    label = comp("Text", text=words, fontSize=font, color=color)
+    if context:
+        label["context"] = context
+    return label
+
+
 def text(name, anchor, offset, size, words, font=20, color="Cream"):
-    return obj(name, components=[rect(anchor, offset, size),
-                                 comp("Text", text=words, fontSize=font, color=color)])
+    return obj(name, components=[rect(anchor, offset, size), words_of(words, font, color)])
 
 
-def button(name, anchor, offset, size, calls, words, main=True, font=20):
+def button(name, anchor, offset, size, calls, words, main=True, font=20, context=None):
     """A dialog button: the main choice amber with ink, the second one quiet with cream."""
     return obj(name, components=[
         rect(anchor, offset, size),
@@ -70,7 +78,7 @@ def button(name, anchor, offset, size, calls, words, main=True, font=20):
         comp("Clickable", onClick=calls),
     ], children=[obj("Label", components=[
         comp("RectTransform", stretch=True),
-        comp("Text", text=words, fontSize=font, color="Ink" if main else "Cream")])])
+        words_of(words, font, "Ink" if main else "Cream", context)])])
 
 
 def round_button(name, anchor, offset, picture, calls, size=(ROUND, ROUND), extra=None):
@@ -337,16 +345,16 @@ def menu_layer():
 
 
 def how_to():
-    lines = ["Tap things to look closer;", "the back button steps back out.",
-             "Turn with the arrows at the sides.", "Items go into the box below:",
-             "tap one to select it, again to", "look at it and turn it. Tap it",
-             "there with another selected", "to put the two together.",
-             "Stuck? The ? button gives a hint."]
+    # One text, wrapped to its box, so that it reads as a whole in every language.
+    words = ("Tap things to look closer; the back button steps back out. "
+             "Turn with the arrows at the sides.\n\n"
+             "Items go into the box below: tap one to select it, again to look at it and turn "
+             "it. Tap it there with another selected to put the two together.\n\n"
+             "Stuck? The ? button gives a hint.")
     return obj("HowTo", active=False, components=[comp("RectTransform", stretch=True),
                                                   comp("Image", sprite="Panel")], children=[
         text("Heading", [0.5, 1], [0, -40], [340, 44], "How to play", 30),
-        *[text(f"Line{i + 1}", [0.5, 1], [0, -104 - 40 * i], [350, 34], words, 20)
-          for i, words in enumerate(lines)],
+        text("Body", [0.5, 1], [0, -100], [340, 300], words, 20),
         button("Close", [0.5, 0], [0, 40], [200, 64],
                menu_call("OnDestroyHowToPanel"), "Start", font=24),
     ])
