@@ -104,6 +104,9 @@ struct OperationInfo {
     // A rule for the fixed argument of a binding (and of a script's call): empty when it is
     // fine, else what is wrong. The loader refuses a scene whose binding breaks it.
     std::string (*checkArg)(const BindingArg& arg) = nullptr;
+    // For an operation that opens a close-up: the camera it opens, read from its target. A tap
+    // never opens again the view the player is already looking through.
+    std::function<const ::Component*(const void* target)> opensView;
 };
 
 // What a class's own check found wrong with an instance whose fields were all read.
@@ -348,6 +351,18 @@ class ClassBuilder {
     void CheckArgument(const std::string& operation, std::string (*rule)(const BindingArg&)) {
         for (OperationInfo& op : info_.operations)
             if (op.name == operation) op.checkArg = rule;
+    }
+
+    // Marks an operation added before as opening the view of the camera in `camera`:
+    //   c.OpensView("OnClickObj", &ZoomCameraSetter::zoomCamera);
+    template <class C>
+    void OpensView(const std::string& operation, C* T::*camera) {
+        static_assert(std::is_base_of_v<::Component, C>);
+        for (OperationInfo& op : info_.operations)
+            if (op.name == operation)
+                op.opensView = [camera](const void* target) -> const ::Component* {
+                    return static_cast<const T*>(target)->*camera;
+                };
     }
 
     // A check of the whole instance after loading (ClassInfo::check).

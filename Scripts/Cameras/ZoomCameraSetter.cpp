@@ -14,6 +14,8 @@ void ZoomCameraSetter::Describe(ClassBuilder<ZoomCameraSetter>& c) {
     c.Field("BirdAction", &ZoomCameraSetter::BirdAction);
     c.Operation("OnClickObj", &ZoomCameraSetter::OnClickObj);
     c.Operation("OnClickObjPlayAnim", &ZoomCameraSetter::OnClickObjPlayAnim);
+    c.OpensView("OnClickObj", &ZoomCameraSetter::zoomCamera);
+    c.OpensView("OnClickObjPlayAnim", &ZoomCameraSetter::zoomCamera);
 }
 REGISTER_CLASS(ZoomCameraSetter)
 

@@ -131,7 +131,7 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
 
 void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
     PickResult hit = PickAt(engine, pointDp, screenDp);
-    if (hit.object) TapObject(*hit.object);
+    if (hit.object) TapObject(engine, *hit.object);
 }
 
 void RunFrameWithPointer(Engine& engine, PointerFeed& pointer, glm::vec2 screenDp, double dt) {

@@ -38,7 +38,7 @@ bool AimPoint(const Engine& engine, const GameObject& object, glm::vec2 screenDp
 
 TapAim AimTap(const Engine& engine, const GameObject& object, glm::vec2 screenDp) {
     TapAim aim;
-    TapOutcome can = CanTap(object);
+    TapOutcome can = CanTap(engine, object);
     if (!can.ran) {
         aim.reason = can.reason;
         return aim;

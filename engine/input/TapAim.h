@@ -12,8 +12,9 @@ class GameObject;
 struct TapAim {
     bool lands = false;
     glm::vec2 pointDp{0.0f};
-    // Why it does not land: "inactive", "collider disabled", "not in view",
-    // "covered by /UI/HowTo" (the UI element or nearer collider that gets the tap instead).
+    // Why it does not land: "inactive", "collider disabled", "its close-up is open already",
+    // "not in view", "covered by /UI/HowTo" (the UI element or nearer collider that gets the
+    // tap instead).
     std::string reason;
 };
 

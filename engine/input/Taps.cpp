@@ -1,12 +1,32 @@
 #include "engine/input/Taps.h"
 
+#include <algorithm>
+
+#include "engine/input/ViewCamera.h"
 #include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/Clickable.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/Registry.h"
 #include "platform/Time.h"
 
-TapOutcome CanTap(const GameObject& object) {
+namespace {
+bool OpensTheViewShown(const Engine& engine, const Clickable& clickable) {
+    const auto& bindings = clickable.onClick.bindings;
+    const bool opensAView = std::any_of(bindings.begin(), bindings.end(), [](const Binding& b) {
+        return b.operation && b.operation->opensView;
+    });
+    if (!opensAView) return false;
+    const Camera* view = FindViewCamera(engine);
+    return view && std::any_of(bindings.begin(), bindings.end(), [view](const Binding& b) {
+               return b.operation && b.operation->opensView &&
+                      b.operation->opensView(b.target) == view;
+           });
+}
+}  // namespace
+
+TapOutcome CanTap(const Engine& engine, const GameObject& object) {
     if (object.IsDestroyed()) return {false, "destroyed"};
     if (!object.ActiveInHierarchy()) return {false, "inactive"};
     const auto* clickable = object.GetComponent<Clickable>();
@@ -19,11 +39,12 @@ TapOutcome CanTap(const GameObject& object) {
         return {false, "no collider"};
     }
     if (!clickable) return {false, "nothing bound"};
+    if (OpensTheViewShown(engine, *clickable)) return {false, "its close-up is open already"};
     return {true, ""};
 }
 
-TapOutcome TapObject(GameObject& object) {
-    TapOutcome outcome = CanTap(object);
+TapOutcome TapObject(const Engine& engine, GameObject& object) {
+    TapOutcome outcome = CanTap(engine, object);
     if (!outcome.ran) return outcome;
     auto* clickable = object.GetComponent<Clickable>();
     clickable->pressedAt = Time::Now();

@@ -48,8 +48,9 @@ std::string ScriptHelp() {
     out += "\nWhen a tap does not land on the object, nothing runs and it answers one of:\n";
     Entry(out, "= not tappable: REASON",
           "inactive, collider disabled, button disabled, not a button, nothing bound, "
-          "not in view (behind the camera or off the screen), covered by PATH (a UI element "
-          "that takes taps, or a nearer collider, gets the tap)");
+          "its close-up is open already (the tap would open the close-up shown), not in view "
+          "(behind the camera or off the screen), covered by PATH (a UI element that takes "
+          "taps, or a nearer collider, gets the tap)");
 
     out += "\nSelectors (SELECTOR):\n";
     Entry(out, "/A/B", "the object at that path");

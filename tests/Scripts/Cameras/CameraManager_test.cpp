@@ -108,8 +108,17 @@ TEST(CameraManagerTable, TurnsOpensAndGoesBackAsThePlayerSeesIt) {
                {kCabinetViewOn, "= /Room/Cabinet/Drawer/CloseUp active 0 collider - renderer -"},
                State(0, 1, true, false),
                {kMainOn, kCabinetViewOff, "= sounds /UI:click /UI:click", Seen(1)}})},
-        {"the camera on top opened again is pushed a second time", "CameraFixture",
+        {"a tap on what opens the close-up already open does nothing, aimed or by its point",
+         "CameraFixture",
          "tap /UI/Right\ntap /Room/Cabinet\ntap /Room/Cabinet/Mirror\nstate\n"
+         "tap 289 328\nstate\nprint sounds\ntap /UI/Back\nstate\n",
+         Join({{"= not tappable: its close-up is open already"},
+               State(1, 1, false, true),
+               State(1, 1, false, true),
+               {"= sounds /UI:click"},
+               State(0, 1, true, false)})},
+        {"the camera on top opened again is pushed a second time", "CameraFixture",
+         "tap /UI/Right\ntap /Room/Cabinet\ncall /Room/Cabinet/Mirror OnClickObj\nstate\n"
          "print /Room/Cabinet/CloseUp\ntap /UI/Back\nstate\nprint /Room/Cabinet/CloseUp\n"
          "print /Camera\ntap /UI/Back\nstate\nprint /Room/Cabinet/CloseUp\nprint /Camera\n",
          Join({State(2, 1, false, true),

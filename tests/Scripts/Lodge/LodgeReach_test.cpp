@@ -16,10 +16,15 @@
 #include "Scripts/Save/SaveManager.h"
 #include "engine/input/Picking.h"
 #include "engine/input/TapAim.h"
-#include "platform/Clickable.h"
+#include "engine/input/Taps.h"
+#include "engine/input/ViewCamera.h"
 #include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/Clickable.h"
 #include "platform/GameObject.h"
+#include "platform/Registry.h"
 #include "support/PuzzleRoom.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -63,7 +68,8 @@ TEST(LodgeReach, EveryTargetOfEveryViewpointCloseUpAndMenuIsLargeEnough) {
     std::vector<std::string> small;
     auto check = [&](const std::string& where) {
         room.Frame();
-        for (const std::string& w : SmallReachable(room.engine())) small.push_back(where + ": " + w);
+        for (const std::string& w : SmallReachable(room.engine()))
+            small.push_back(where + ": " + w);
     };
     CameraManager& cameras = *CameraManager::instance;
     ASSERT_EQ(cameras.cameraPositions.size(), 4u);
@@ -90,9 +96,9 @@ TEST(LodgeReach, EveryTargetOfEveryViewpointCloseUpAndMenuIsLargeEnough) {
     for (Behaviour* b : room.engine().Behaviours())
         if (auto* m = dynamic_cast<Menu*>(b)) menu = m;
     ASSERT_NE(menu, nullptr);
-    for (GameObject* panel : {menu->menuBGPanel, menu->homePanel, menu->hintPanel,
-                              menu->settingPanel, menu->hintMessage, menu->HowToCanvas,
-                              menu->HintFailedPanel}) {
+    for (GameObject* panel :
+         {menu->menuBGPanel, menu->homePanel, menu->hintPanel, menu->settingPanel,
+          menu->hintMessage, menu->HowToCanvas, menu->HintFailedPanel}) {
         ASSERT_NE(panel, nullptr);
         const bool was = panel->ActiveSelf();
         panel->SetActive(true);
@@ -115,6 +121,169 @@ TEST(LodgeReach, EveryTargetOfTheTitleAndTheClearScreenIsLargeEnough) {
                 EXPECT_EQ(SmallReachable(room.engine()), std::vector<std::string>{})
                     << "the new game confirmation";
             }
+    }
+}
+
+// Whether a tap at that point runs the bindings of `o`.
+bool TapRuns(Engine& engine, glm::vec2 point, const GameObject& o) {
+    PickResult hit = PickAt(engine, point, kScreen);
+    return hit.object == &o && CanTap(engine, o).ran;
+}
+
+bool OpensCamera(const GameObject& o, const Camera* camera) {
+    const auto* clickable = o.GetComponent<Clickable>();
+    if (!clickable) return false;
+    for (const Binding& b : clickable->onClick.bindings)
+        if (b.operation && b.operation->opensView && b.operation->opensView(b.target) == camera)
+            return true;
+    return false;
+}
+
+// Points all through a collider's box, as the view camera projects them onto the screen.
+std::vector<glm::vec2> PointsOver(Engine& engine, const GameObject& o) {
+    std::vector<glm::vec2> out;
+    const auto* box = o.GetComponent<BoxCollider>();
+    const Camera* camera = FindViewCamera(engine);
+    if (!box || !camera) return out;
+    const ViewProjection vp = ViewProjection::Of(*camera, kScreen);
+    const glm::mat4 world = o.transform().LocalToWorld();
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            for (int k = 0; k < 3; ++k) {
+                const glm::vec3 at =
+                    box->center + box->size *
+                                      glm::vec3(i / 4.0f - 0.5f, j / 4.0f - 0.5f, k / 2.0f - 0.5f) *
+                                      0.96f;
+                glm::vec2 p;
+                if (vp.Project(glm::vec3(world * glm::vec4(at, 1.0f)), p) && p.x >= 0 && p.y >= 0 &&
+                    p.x < kScreen.x && p.y < kScreen.y)
+                    out.push_back(p);
+            }
+    return out;
+}
+
+// A close-up opened as the player reaches it: first the close-ups its opener stands in (a
+// wall's taps are children of the wall's camera), with what holds the opener shown (the phone
+// on its stand shows once its panel opens). Closed again, and what it showed hidden, at the end.
+class CloseUpOpened {
+  public:
+    CloseUpOpened(PuzzleRoom& room, Camera& camera) : room_(room) { Open(camera); }
+    ~CloseUpOpened() {
+        for (int i = 0; i < depth_; ++i) CameraManager::instance->OnBack();
+        for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) (*it)->SetActive(false);
+        room_.Frame();
+    }
+
+  private:
+    void Open(Camera& camera) {
+        const ZoomCameraSetter* opener = nullptr;
+        for (Behaviour* b : room_.engine().Behaviours())
+            if (auto* s = dynamic_cast<ZoomCameraSetter*>(b); s && s->zoomCamera == &camera) {
+                opener = s;
+                break;
+            }
+        if (opener) {
+            for (GameObject* o = &opener->gameObject(); o; o = o->Parent())
+                if (auto* holder = o->GetComponent<Camera>(); holder && !holder->isMain) {
+                    Open(*holder);
+                    break;
+                }
+            std::vector<GameObject*> hidden;
+            for (GameObject* o = &opener->gameObject(); o && !o->GetComponent<Camera>();
+                 o = o->Parent())
+                if (!o->ActiveSelf()) hidden.push_back(o);
+            for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) (*it)->SetActive(true);
+            shown_.insert(shown_.end(), hidden.rbegin(), hidden.rend());
+            room_.Frame();  // what was shown first activates (a close-up's camera starts closed)
+        }
+        CameraManager::instance->SetZoomCamera(&camera);
+        ++depth_;
+        room_.Frame();
+    }
+
+    PuzzleRoom& room_;
+    int depth_ = 0;
+    std::vector<GameObject*> shown_;
+};
+
+// In no close-up does a tap anywhere on what opens it run (every collider a tap could ever use
+// switched on): each such tap would cost one more back, up to the stack's limit, and would let
+// a sealed dial be set again and give its prize twice.
+TEST(LodgeReach, NoTapInAnyCloseUpOpensThatCloseUpAgain) {
+    PuzzleRoom room(ScenePath("Main"));
+    EnableEveryTapCollider(room.engine());
+    SaveManager::instance->HowToCanvas->SetActive(false);
+    std::vector<GameObject*> tappable;
+    for (const auto& root : room.engine().Roots())
+        ForEachObject(*root, [&](GameObject& o) {
+            if (o.GetComponent<Clickable>() && o.GetComponent<BoxCollider>())
+                tappable.push_back(&o);
+        });
+    std::set<std::string> reopening;
+    int closeUps = 0, openersSeen = 0;
+    std::set<Camera*> seen;
+    for (Behaviour* b : room.engine().Behaviours()) {
+        auto* setter = dynamic_cast<ZoomCameraSetter*>(b);
+        if (!setter || !setter->zoomCamera || !seen.insert(setter->zoomCamera).second) continue;
+        CloseUpOpened open(room, *setter->zoomCamera);
+        EXPECT_EQ(FindViewCamera(room.engine()), setter->zoomCamera) << setter->gameObject().Path();
+        ++closeUps;
+        for (GameObject* o : tappable) {
+            if (!o->ActiveInHierarchy() || !OpensCamera(*o, setter->zoomCamera)) continue;
+            const std::vector<glm::vec2> points = PointsOver(room.engine(), *o);
+            openersSeen += !points.empty();
+            for (glm::vec2 p : points)
+                if (TapRuns(room.engine(), p, *o)) {
+                    reopening.insert(setter->zoomCamera->gameObject().Path() + " by " + o->Path());
+                    break;
+                }
+        }
+    }
+    EXPECT_GE(closeUps, 44);
+    // Something was measured: the openers of most close-ups show in them.
+    EXPECT_GE(openersSeen, 25);
+    EXPECT_EQ(reopening, std::set<std::string>{});
+}
+
+// The two ways a player met it, tap by tap from a new game: nine taps on the sofa, and the wood
+// box's dial set again after it opened, for a second spanner.
+TEST(LodgeReach, TappingWhatACloseUpShowsNeverStacksItOrGivesAPrizeTwice) {
+    const std::string sofa = "/LivingRoom/North/Sofa";
+    const std::string box = "/LivingRoom/Stages/SofaSideboardStage/SofaSideboard/WoodBox";
+    std::string nineTaps = "tap /Menu/HowTo/Close\n";
+    for (int i = 0; i < 9; ++i) nineTaps += "tap " + sofa + "\n";
+    nineTaps += "print camera\ntap /UI/Back\nprint camera\n";
+    std::string twice = "tap /Menu/HowTo/Close\ntap /LivingRoom/North/SofaSideboard\n";
+    twice += "tap " + box + "\ntap " + box + "\n";
+    const int target[] = {2, 3, 2, 1, 3};  // the box's row, as the sideboard's clue tells it
+    for (int button = 0; button < 5; ++button)
+        for (int i = 0; i < target[button]; ++i)
+            twice += "tap " + box + "/Dial/Button" + std::to_string(button) + "\n";
+    twice += "wait 1\ntap " + box + "/SpanaLodge\n";
+    for (int i = 0; i < 4; ++i) twice += "tap " + box + "/Dial/Button0\n";
+    twice += "wait 1\ntap " + box + "/SpanaLodge\nprint slots\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> answers;
+    };
+    const std::string again = "= not tappable: its close-up is open already";
+    const std::string gone = "= not tappable: not in view";
+    const Case cases[] = {
+        {"nine taps on the sofa",
+         nineTaps,
+         {again, again, again, again, again, again, again, again, "= camera depth 1 view 0",
+          "= camera depth 0 view 0"}},
+        {"the wood box's dial set again",
+         twice,
+         {again, gone, gone, gone, gone, "= not tappable: collider disabled",
+          "= slots SpanaLodge - - - - - - - - - selected none shown none"}},
+    };
+    for (const Case& c : cases) {
+        ScriptResult r = RunScript("scene Main\n" + c.script);
+        EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
+        EXPECT_EQ(r.LinesStarting("= "), c.answers) << c.name;
+        EXPECT_EQ(r.LinesStarting("error: "), std::vector<std::string>{}) << c.name;
     }
 }
 
