@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/OverlayUi.h"
 #include "platform/Application.h"
+#include "platform/BackGestureTarget.h"
 #include "platform/Config.h"
 #include "platform/GameObject.h"
 #include "platform/ScriptLanguage.h"
@@ -137,8 +138,10 @@ bool HouseAdNetwork::BeginShow(Showing showing, const HouseAd& ad, std::string& 
         shown.progress =
             &OverlayUi::Label(root, "Progress", {{0.5f, 0.0f}, {0.0f, 168.0f}, {300.0f, 32.0f}},
                               Countdown(kRewardedSeconds), 18.0f, Paint("AmberLight"));
+    // The back gesture closes it as its close button does: early, with no reward.
     OverlayUi::PictureButton(root, "Close", {{1.0f, 1.0f}, {-8.0f, -8.0f}, {56.0f, 56.0f}},
-                             Picture{"Close"}, [this] { Close(); });
+                             Picture{"Close"}, [this] { Close(); })
+        .AddComponent<BackGestureTarget>();
     shown.overlay = &root;
     shown.showing = std::move(showing);
     onScreen_ = std::move(shown);

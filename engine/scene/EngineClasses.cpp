@@ -2,6 +2,7 @@
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/BackGestureTarget.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -201,6 +202,16 @@ void AudioSource::Describe(ClassBuilder<AudioSource>& c) {
     c.Operation("Stop", &AudioSource::Stop);
 }
 REGISTER_CLASS(AudioSource)
+
+const EnumInfo& DescribeEnum(BackLayer) {
+    static const EnumInfo info{"BackLayer", {"Dialog", "Zoom", "CloseUp"}};
+    return info;
+}
+
+void BackGestureTarget::Describe(ClassBuilder<BackGestureTarget>& c) {
+    c.Field("layer", &BackGestureTarget::layer);
+}
+REGISTER_CLASS(BackGestureTarget)
 
 void Clickable::Describe(ClassBuilder<Clickable>& c) {
     c.Field("enabled", &Clickable::enabled);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/input/BackGesture.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ObjectText.h"
@@ -160,8 +161,24 @@ void Drag(ScriptContext& c, const Args& a) {
 }
 
 void Key(ScriptContext& c, const Args& a) {
-    if (a[0] != "space") throw ScriptError{"unknown key " + a[0] + " (only space)"};
-    PointerFeed& pointer = Runner(c).host().Pointer();
+    ScriptHost& host = Runner(c).host();
+    if (a[0] == "back") {
+        std::string reason;
+        switch (BackGesture::Go(host.engine(), host.ScreenDp(), &reason)) {
+            case BackGesture::Outcome::Closed:
+                break;
+            case BackGesture::Outcome::Held:
+                c.Answer("back held: " + reason);
+                break;
+            case BackGesture::Outcome::Leaves:
+                c.Answer("back leaves");
+                if (host.leave) host.leave();
+                break;
+        }
+        return;
+    }
+    if (a[0] != "space") throw ScriptError{"unknown key " + a[0] + " (space or back)"};
+    PointerFeed& pointer = host.Pointer();
     pointer.SpaceKey(true);
     pointer.SpaceKey(false);
 }
@@ -253,7 +270,13 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                        "one frame with the pointer held and moved by DX, DY dp (right, down); "
                        "30 dp is one unit of the \"Mouse X\" and \"Mouse Y\" axes",
                        Drag, false));
-    AddCommand(Command("key", "space", 1, 1, "the space key goes down", Key));
+    AddCommand(Command("key", "space | back", 1, 1,
+                       "the space key goes down; or the back gesture (Escape on desktop, the "
+                       "browser's back on the web): it taps the button of what is on top, a "
+                       "dialog, then the zoom view, then a close-up; with none on screen it "
+                       "answers = back leaves (and a window closes), with one out of reach = "
+                       "back held: REASON",
+                       Key));
     AddCommand(Command("ad", "watch | close", 1, 1,
                        "the viewer of the full-screen advertisement on screen watches it to the "
                        "end (a rewarded one pays out) and closes it, or closes it now; with none "

@@ -28,6 +28,9 @@ class ScriptHost {
     virtual bool Capture(const std::string& file, std::string& error) = 0;
     // The sound cues played since the last call, as "PATH:CUE".
     virtual std::vector<std::string> TakePlayedSounds() = 0;
+    // Whether the app has quit under the script (a window the player left by the back
+    // gesture); the script stops there.
+    virtual bool Ended() const { return false; }
 
     // The viewer's answer to the advertisement on screen ("watch" or "close"), false when none
     // is on screen, and the app's lifecycle ("background", "foreground"); unset until the ad
@@ -37,4 +40,7 @@ class ScriptHost {
     // Moves the calendar clock forward (the app-open advertisement's age reads it); unset in a
     // host whose clock is the system's alone.
     std::function<void(std::chrono::system_clock::duration)> advanceClock;
+    // The back gesture found nothing open: the player leaves (a window closes, or leaves full
+    // screen first). Unset where leaving is only said (headless).
+    std::function<void()> leave;
 };

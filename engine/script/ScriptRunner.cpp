@@ -113,6 +113,12 @@ int ScriptRunner::Run(std::istream& script, const std::string& name) {
             // A command's commit is on disk before the next command runs, so what a script
             // prints after it is what a killed game would find.
             engine().Prefs().WaitForDisk();
+            // The player left the game (the back gesture with nothing open): the app has
+            // quit, and the rest of the script is not played.
+            if (host_.Ended()) {
+                engine().CommitPrefs();
+                return 0;
+            }
         } catch (const ScriptError& e) {
             out_.flush();
             err_ << "script:" << number << ": " << OneLine(e.message) << '\n';

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/services/OverlayUi.h"
+#include "platform/BackGestureTarget.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -57,7 +58,8 @@ AsyncOperation SimulatedReviewService::Launch(const PlayReviewInfo&) {
     }
     OverlayUi::Button(panel, "NotNow", {{0.5f, 0.0f}, {0.0f, 16.0f}, {160.0f, 52.0f}},
                       Picture{"ButtonQuiet"}, Tr("Not now"), 18.0f, Paint("Cream"),
-                      [this] { Answer(0); });
+                      [this] { Answer(0); })
+        .AddComponent<BackGestureTarget>();
     dialog_ = &root;
     return launch;
 }

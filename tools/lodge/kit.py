@@ -232,3 +232,24 @@ def scene_text(header, objects, clips=None):
     if clips:
         return text + "{\n" + clips_text(clips) + body[2:] + "\n"
     return text + body + "\n"
+
+
+def mark_back_buttons(objects, buttons):
+    """Puts a BackGestureTarget on each button of `buttons` ({path: layer}), so that the back
+    gesture taps it while it is on screen: a "Dialog" before the "Zoom" view before a "CloseUp".
+    A path that names no object stops the writer, so a moved button cannot lose its back."""
+    found = set()
+
+    def walk(o, parent):
+        path = f"{parent}/{o['name']}"
+        if path in buttons:
+            o.setdefault("components", []).append(comp("BackGestureTarget", layer=buttons[path]))
+            found.add(path)
+        for child in o.get("children", []):
+            walk(child, path)
+
+    for o in objects:
+        walk(o, "")
+    missing = sorted(set(buttons) - found)
+    assert not missing, f"no such back button: {', '.join(missing)}"
+    return objects

@@ -8,7 +8,7 @@ import json
 import os
 
 import shell
-from kit import CLICK, TRANSITIONS, bind, comp, obj
+from kit import CLICK, TRANSITIONS, bind, comp, mark_back_buttons, obj
 from shell import button, rect, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -87,7 +87,8 @@ def new_game_panel():
 
 def title():
     hide_confirmation = [bind(SERVICES, "TitleMenu.OnBackNewGame")]
-    return [
+    # The back gesture cancels the confirmation; with it closed, back leaves the game.
+    return mark_back_buttons([
         camera(),
         shell.fade(),
         shell.transitions(),
@@ -116,7 +117,7 @@ def title():
             *title_links(),
             new_game_panel(),
         ]),
-    ]
+    ], {f"{NEW_GAME_PANEL}/Box/No": "Dialog"})
 
 
 def clear():

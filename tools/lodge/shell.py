@@ -13,7 +13,7 @@ import os
 import re
 
 from kit import (BACK, CAMERA, CLICK, LEFT, MANAGERS, MESSAGE, RIGHT, TRANSITIONS, UI, ZOOM,
-                 bind, comp, obj, ui_rect)
+                 bind, comp, mark_back_buttons, obj, ui_rect)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT_DIR = os.path.dirname(os.path.dirname(HERE))
@@ -388,10 +388,27 @@ def music():
     ])
 
 
+# What the back gesture taps, in its order: every dialog's way out (the topmost one open goes
+# first), then the zoom view's close, then the close-up's back; at the ring with none of them
+# on screen it leaves the game.
+BACK_BUTTONS = {
+    f"{MESSAGE}/Panel": "Dialog",
+    f"{MENU_PANEL}/Close": "Dialog",
+    f"{HOME_PANEL}/Box/Back": "Dialog",
+    f"{HINT_PANEL}/Box/Back": "Dialog",
+    f"{SETTING_PANEL}/Box/Back": "Dialog",
+    f"{HINT_MESSAGE}/Box/Back": "Dialog",
+    f"{HINT_FAILED}/Box/Back": "Dialog",
+    f"{HOW_TO}/Close": "Dialog",
+    f"{ZOOM}/Panel/Close": "Zoom",
+    BACK: "CloseUp",
+}
+
+
 def objects(views, hints, start):
     """The shell's objects; `start` is the main camera's (position, rotation) at viewpoint 0;
     `hints` the paths hint_messages() gave."""
-    return [
+    return mark_back_buttons([
         obj("Camera", start[0], [comp("Camera", isMain=True, fieldOfView=60)], rotation=start[1]),
         fade(),
         managers(hints),
@@ -401,4 +418,4 @@ def objects(views, hints, start):
         camera_ui(views),
         zoom(),
         menu_layer(),
-    ]
+    ], BACK_BUTTONS)

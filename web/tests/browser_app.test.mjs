@@ -270,6 +270,54 @@ test("in a close-up the back gesture closes it and the page stays; with none ope
   await game.context.close();
 });
 
+// In the lodge: the clog box's close-up at the entrance, its arrows entered and the ball taken.
+const clogButtons = [0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 4, 4, 4, 4];
+
+test("in the lodge the back gesture closes the menu, then the zoom view, then the close-up, and only then leaves", async () => {
+  const game = await openPhone();
+  const { page } = game;
+  await page.goto("about:blank");
+  await startGame(game, "?scene=Main");
+  const gameUrl = page.url();
+  const shown = (path) => waitForAnswer(page, `print ${path}`, (a) => a.includes(" active 1"), `${path} shown`);
+  const hidden = (path) => waitForAnswer(page, `print ${path}`, (a) => a.includes(" active 0"), `${path} closed`);
+
+  // A first start's how-to is a dialog like any other.
+  await shown("/Menu/HowTo");
+  await page.goBack();
+  await hidden("/Menu/HowTo");
+
+  await tapObject(page, "/UI/Left");
+  await tapObject(page, "/LivingHearth/Entrance/ClogZoom");
+  await tapObject(page, "/LivingHearth/Entrance/ClogBox/Front");
+  for (const button of clogButtons)
+    await tapObject(page, `/LivingHearth/Entrance/ClogBox/Front/CloseUp/Buttons/Button${button}`);
+  await waitForAnswer(page, "print /LivingHearth/Entrance/ClogBox/Ball", (a) => a.includes("collider 1"), "the ball revealed");
+  await tapObject(page, "/LivingHearth/Entrance/ClogBox/Ball");
+  await waitForAnswer(page, "print slots", (a) => a.startsWith("= slots Ball"), "the ball taken");
+  await tapObject(page, "/UI/ItemBox/Slot0");
+  await tapObject(page, "/UI/ItemBox/Slot0");
+  await shown("/Zoom/Panel");
+  await tapObject(page, "/Menu/MenuButton");
+  await shown("/Menu/MenuBG");
+  assert.match(await ask(page, "print camera"), /^= camera depth 1 /);
+
+  await page.goBack();
+  await hidden("/Menu/MenuBG");
+  assert.match(await ask(page, "print /Zoom/Panel"), / active 1 /);
+  await page.goBack();
+  await hidden("/Zoom/Panel");
+  assert.match(await ask(page, "print camera"), /^= camera depth 1 /);
+  await page.goBack();
+  await waitForAnswer(page, "print camera", (a) => a.startsWith("= camera depth 0"), "the close-up closed");
+  assert.equal(page.url(), gameUrl);
+  await nextFrames(page, 3);
+
+  await page.goBack();
+  assert.equal(page.url(), "about:blank");
+  await game.context.close();
+});
+
 // The states of the game's sound (emscripten's OpenAL contexts), "running" or "suspended".
 function soundStates(page) {
   return page.evaluate(() => Object.values(AL.contexts).map((context) => context.audioCtx.state));

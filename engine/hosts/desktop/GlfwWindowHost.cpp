@@ -21,6 +21,7 @@
 #include "engine/hosts/desktop/GameWindow.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/desktop/WindowIcon.h"
+#include "engine/input/BackGesture.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/render/FramebufferRead.h"
@@ -40,6 +41,7 @@ const Clock::time_point g_processStart = Clock::now();
 
 struct WindowInput {
     PointerFeed feed;
+    int backPresses = 0;  // Escape and the mouse's back button, not yet played
     float contentScale = 1.0f;
     Clock::time_point lastEvent = Clock::now();
 };
@@ -56,11 +58,14 @@ void OnCursor(GLFWwindow* window, double x, double y) {
 
 void OnButton(GLFWwindow* window, int button, int action, int) {
     if (button == GLFW_MOUSE_BUTTON_LEFT) InputOf(window).feed.Button(action == GLFW_PRESS);
+    // The thumb button that browsers take for back.
+    if (button == GLFW_MOUSE_BUTTON_4 && action == GLFW_PRESS) ++InputOf(window).backPresses;
     InputOf(window).lastEvent = Clock::now();
 }
 
 void OnKey(GLFWwindow* window, int key, int, int action, int) {
     if (key == GLFW_KEY_SPACE) InputOf(window).feed.SpaceKey(action != GLFW_RELEASE);
+    if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) ++InputOf(window).backPresses;
     InputOf(window).lastEvent = Clock::now();
 }
 
@@ -95,11 +100,14 @@ class WindowGame final : public ScriptHost {
     PointerFeed& Pointer() override { return input_.feed; }
 
     void RunFrame(double dt) override {
+        if (left_) return;
         if (scripted_) {
             glfwPollEvents();
             if (glfwWindowShouldClose(window_)) throw ScriptError{"the window was closed"};
         }
         const glm::vec2 screenDp = ScreenDp();
+        for (; input_.backPresses > 0; --input_.backPresses)
+            if (BackGesture::Go(engine_, screenDp) == BackGesture::Outcome::Leaves) Leave();
         smallTargets_.Check(engine_, screenDp, std::cerr);
         RunFrameWithPointer(engine_, input_.feed, screenDp, dt);
         Draw();
@@ -130,6 +138,14 @@ class WindowGame final : public ScriptHost {
     }
 
     std::vector<std::string> TakePlayedSounds() override { return audio_.TakePlayed(); }
+    bool Ended() const override { return left_; }
+
+    // The back gesture with nothing open: the player leaves the game, as a phone's back leaves
+    // the app.
+    void Leave() {
+        left_ = true;
+        glfwSetWindowShouldClose(window_, GLFW_TRUE);
+    }
 
     void SetScripted() { scripted_ = true; }
 
@@ -153,6 +169,7 @@ class WindowGame final : public ScriptHost {
     const LogSink& log_;
     SmallTargetNotice smallTargets_;
     bool scripted_ = false;
+    bool left_ = false;
 };
 }  // namespace
 
@@ -212,6 +229,7 @@ int RunWindow(const CommandLine& options) {
         game.advanceClock = [&services](std::chrono::system_clock::duration by) {
             services.AdvanceClock(by);
         };
+        game.leave = [&game] { game.Leave(); };
 
         engine.SetScreenCapture([&](const std::string& filePath, std::string& captureError) {
             std::string path = CapturePath(filePath, options.dataDir);

@@ -1,24 +1,15 @@
 #pragma once
 
-#include <sstream>
+#include <glm/vec2.hpp>
 
-#include "engine/script/ScriptRunner.h"
+class Engine;
 
-class ScriptHost;
-
-// The phone's back gesture or button as the game's own back: while a close-up is open (the
-// camera's depth, as `print camera` answers it), the browser's back closes it through
-// CameraManager.OnBack, exactly as the back button's binding does, and the player stays on the
-// page. With no close-up open, back leaves the page as it always does.
-class WebBackGesture {
-  public:
-    explicit WebBackGesture(ScriptHost& host) : runner_(host, out_, err_) {}
-    // Before each frame's input: follows the depth and goes back where the player asked to.
-    void Frame();
-
-  private:
-    int Depth();
-
-    std::ostringstream out_, err_;
-    ScriptRunner runner_;
-};
+// The phone's back gesture or button as the game's own back: while anything is open (a dialog,
+// the zoom view, a close-up) the page holds a history entry of its own, and the browser's back
+// closes the top one as the back gesture does everywhere; the player stays on the page. With
+// nothing open, back leaves the page as it always does.
+namespace WebBackGesture {
+// Before each frame's input: goes back where the player asked to, and holds the entry while
+// anything is open.
+void Frame(Engine& engine, glm::vec2 screenDp);
+}  // namespace WebBackGesture

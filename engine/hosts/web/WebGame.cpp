@@ -86,7 +86,6 @@ bool WebGame::Start(std::string& error) {
         return false;
     input_ = std::make_unique<WebPointerInput>(canvas_.Selector(), pointer_,
                                                [this] { audio_->OnGesture(); });
-    back_ = std::make_unique<WebBackGesture>(*this);
     ConnectAdViewer(*this);
     WebPage::OnVisibility(
         [](void* game, bool hidden) { static_cast<WebGame*>(game)->SetHidden(hidden); }, this);
@@ -107,7 +106,7 @@ void WebGame::AnimationFrame(double nowMs) {
 void WebGame::RunFrame(double dt) {
     canvas_.FollowLayout();
     engine_->SetSafeArea(WebPage::SafeArea());
-    back_->Frame();
+    WebBackGesture::Frame(*engine_, canvas_.SizeDp());
     smallTargets_.Check(*engine_, canvas_.SizeDp(), std::cerr);
     RunFrameWithPointer(*engine_, pointer_, canvas_.SizeDp(), dt);
     Draw();

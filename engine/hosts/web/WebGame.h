@@ -59,7 +59,6 @@ class WebGame final : public ScriptHost {
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<WebPointerInput> input_;
-    std::unique_ptr<WebBackGesture> back_;
     bool hidden_ = false;
     std::vector<std::string> pendingCaptures_;  // the game's captures, written once drawn
     double lastFrameMs_ = -1.0;

@@ -36,9 +36,10 @@ EM_JS(void, hs_page_suspend_sound, (int suspended), {
     }
 });
 
-// One entry of the game's own on top of the page's while a close-up is open. The player's back
-// pops it (the game then goes back); the game's own back button takes it away unseen.
-EM_JS(int, hs_page_sync_back_entry, (int closeUp), {
+// One entry of the game's own on top of the page's while anything the back gesture closes is
+// open. The player's back pops it (the game then goes back); the game's own buttons take it
+// away unseen.
+EM_JS(int, hs_page_sync_back_entry, (int open), {
     var back = Module.hearthsideBack;
     if (!back) {
         back = Module.hearthsideBack = {held: false, ownPops: 0, wentBack: false};
@@ -48,16 +49,17 @@ EM_JS(int, hs_page_sync_back_entry, (int closeUp), {
         });
     }
     if (back.wentBack) { back.wentBack = false; return 1; }
-    if (closeUp && !back.held) {
-        history.pushState({hearthside: "close-up"}, "");
+    if (open && !back.held) {
+        history.pushState({hearthside: "open"}, "");
         back.held = true;
-    } else if (!closeUp && back.held) {
+    } else if (!open && back.held) {
         back.held = false;
         back.ownPops++;
         history.back();
     }
     return 0;
 });
+EM_JS(void, hs_page_leave, (), { history.back(); });
 // clang-format on
 
 namespace {
@@ -100,7 +102,11 @@ void SuspendSound(bool suspended) {
     hs_page_suspend_sound(suspended ? 1 : 0);
 }
 
-bool SyncBackEntry(bool closeUp) {
-    return hs_page_sync_back_entry(closeUp ? 1 : 0) != 0;
+bool SyncBackEntry(bool open) {
+    return hs_page_sync_back_entry(open ? 1 : 0) != 0;
+}
+
+void LeavePage() {
+    hs_page_leave();
 }
 }  // namespace WebPage

@@ -15,7 +15,10 @@ void OnVisibility(void (*changed)(void*, bool hidden), void* context);
 glm::vec4 SafeArea();
 // Holds the sound's clock while the page is hidden (the music pauses with it).
 void SuspendSound(bool suspended);
-// The back gesture: while `closeUp`, the page holds one history entry of its own, so that the
-// browser's back takes it instead of leaving. True once when the player went back from it.
-bool SyncBackEntry(bool closeUp);
+// The back gesture: while `open` (anything the gesture would close is on screen), the page
+// holds one history entry of its own, so that the browser's back takes it instead of leaving.
+// True once when the player went back from it.
+bool SyncBackEntry(bool open);
+// Goes back in the browser's history, out of the game's page.
+void LeavePage();
 }  // namespace WebPage
