@@ -25,7 +25,7 @@ Outcome Go(Engine& engine, glm::vec2 screenDp, std::string* reason) {
     if (!button) return Outcome::Leaves;
     const TapAim aim = AimTap(engine, *button, screenDp);
     TapOutcome tapped;
-    if (aim.lands) tapped = TapObject(*button);
+    if (aim.lands) tapped = TapObject(engine, *button);
     if (tapped.ran) return Outcome::Closed;
     if (reason) *reason = aim.lands ? tapped.reason : aim.reason;
     return Outcome::Held;
