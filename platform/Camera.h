@@ -13,6 +13,10 @@ class Camera : public Component {
 
     bool enabled = true;
     float fieldOfView = 60.0f;  // vertical, degrees
+    // The field of view spans the reference screen's height (844 dp) at the screen's scale,
+    // about the middle of the game's area, as the canvases are scaled; off, it spans the
+    // screen's own height (a fixture drawn at a size of its own).
+    bool scaleWithScreen = true;
     float nearClip = 0.05f;
     float farClip = 200.0f;
     // The scene's main camera (one per scene).

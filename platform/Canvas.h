@@ -19,4 +19,7 @@ class Canvas : public Component {
     // Laid out over the whole safe area of the screen, the banner strips included (the
     // engine's own overlays); the game's canvases leave those strips free.
     bool fullScreen = false;
+    // Laid out in reference dp and drawn at the screen's scale (ScreenFrame); off, one
+    // reference dp is one dp of the screen.
+    bool scaleWithScreen = true;
 };

@@ -7,9 +7,10 @@
 template <class T>
 class ClassBuilder;
 
-// Placement of a UI element in dp, relative to its parent rectangle (the screen at the top).
-// anchor is the point of the parent the element hangs from ((0,0) bottom left, (1,1) top right);
-// pivot is the matching point of the element; offset moves it from there.
+// Placement of a UI element in the reference screen's dp (390x844; the layout scales them to the
+// screen), relative to its parent rectangle (the canvas's area at the top). anchor is the point
+// of the parent the element hangs from ((0,0) bottom left, (1,1) top right); pivot is the
+// matching point of the element; offset moves it from there.
 class RectTransform : public Component {
   public:
     static const char* ClassName() { return "RectTransform"; }
@@ -21,4 +22,17 @@ class RectTransform : public Component {
     glm::vec2 size{100.0f, 100.0f};
     // Stretch to fill the parent rectangle (size and offset are then ignored).
     bool stretch = false;
+
+    // Where it stands when the canvas's area is wider than tall (a phone held sideways, a
+    // desktop screen), if that differs: the same five fields, used when `wide` is set.
+    bool wide = false;
+    glm::vec2 wideAnchor{0.5f, 0.5f};
+    glm::vec2 widePivot{0.5f, 0.5f};
+    glm::vec2 wideOffset{0.0f, 0.0f};
+    glm::vec2 wideSize{100.0f, 100.0f};
+    bool wideStretch = false;
+    // Shown only while the canvas's area is at least, or at most, this tall in reference dp
+    // (0: no bound): how a short screen gives way. Left out, it is neither drawn nor tapped.
+    float minAreaHeight = 0.0f;
+    float maxAreaHeight = 0.0f;
 };

@@ -107,7 +107,7 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
 
     Camera* camera = FindViewCamera(engine);
     glm::vec3 origin(0.0f), dir(0.0f, 0.0f, 1.0f);
-    if (camera) ViewProjection::Of(*camera, screenDp).Ray(pointDp, origin, dir);
+    if (camera) ViewProjection::Of(*camera, engine, screenDp).Ray(pointDp, origin, dir);
     auto nearestOf = [&](Stand wanted) {
         GameObject* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
@@ -158,7 +158,7 @@ std::vector<std::string> SmallTapTargets(const Engine& engine, glm::vec2 screenD
     }
     Camera* camera = FindViewCamera(engine);
     if (!camera) return out;
-    ViewProjection vp = ViewProjection::Of(*camera, screenDp);
+    ViewProjection vp = ViewProjection::Of(*camera, engine, screenDp);
     ForEachCollider(engine, camera, [&](GameObject& o, const BoxCollider& collider, Stand stand) {
         const BoxCollider* box = &collider;
         if (stand != Stand::World || !SceneIndex::Has(o, SceneIndex::kClickable)) return;

@@ -13,7 +13,7 @@ class PointerFeed;
 // other visible UI picture that is a raycast target swallows it. Otherwise a ray from the view
 // camera meets the nearest enabled box collider of an active object.
 struct PickResult {
-    GameObject* object = nullptr;  // what takes the tap; null: nothing does
+    GameObject* object = nullptr;    // what takes the tap; null: nothing does
     GameObject* landedOn = nullptr;  // the UI element or collider under the finger
 };
 

@@ -32,7 +32,7 @@ bool AimPoint(const Engine& engine, const GameObject& object, glm::vec2 screenDp
     if (!box || !camera) return false;
     glm::vec3 centre =
         glm::vec3(object.transform().LocalToWorld() * glm::vec4(ColliderAimPoint(*box), 1.0f));
-    return ViewProjection::Of(*camera, screenDp).Project(centre, point);
+    return ViewProjection::Of(*camera, engine, screenDp).Project(centre, point);
 }
 }  // namespace
 

@@ -14,6 +14,7 @@ struct UiElement {
     GameObject* object = nullptr;
     // x, y of the top left and width, height, in dp from the top left of the screen.
     glm::vec4 rect{0.0f};
+    float scale = 1.0f;            // screen dp per reference dp: text and picture edges grow by it
     float alpha = 1.0f;            // product of the CanvasGroups above it
     bool receivesTaps = true;      // false under a CanvasGroup that lets taps through
     Component* graphic = nullptr;  // the enabled Image, RawImage or Text it draws, if any

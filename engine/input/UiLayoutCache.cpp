@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/ScreenFrame.h"
 #include "engine/input/ViewCamera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SceneIndex.h"
@@ -13,13 +14,22 @@
 #include "platform/Text.h"
 
 namespace {
-// Rectangles here are y up from the bottom left, as anchors are written.
-glm::vec4 Place(const RectTransform& r, const glm::vec4& parent) {
-    if (r.stretch) return parent;
-    glm::vec2 anchorPoint =
-        glm::vec2(parent.x, parent.y) + r.anchor * glm::vec2(parent.z, parent.w);
-    glm::vec2 corner = anchorPoint + r.offset - r.pivot * r.size;
-    return {corner.x, corner.y, r.size.x, r.size.y};
+// Rectangles here are in reference dp from the bottom left of the canvas's area, y up, as
+// anchors are written.
+glm::vec4 Place(const RectTransform& r, const glm::vec4& parent, bool wide) {
+    const bool own = wide && r.wide;
+    if (own ? r.wideStretch : r.stretch) return parent;
+    const glm::vec2 anchor = own ? r.wideAnchor : r.anchor, pivot = own ? r.widePivot : r.pivot,
+                    offset = own ? r.wideOffset : r.offset, size = own ? r.wideSize : r.size;
+    glm::vec2 anchorPoint = glm::vec2(parent.x, parent.y) + anchor * glm::vec2(parent.z, parent.w);
+    glm::vec2 corner = anchorPoint + offset - pivot * size;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+// Whether the element stands on a canvas whose area is this tall (reference dp).
+bool FitsArea(const RectTransform& r, float areaHeight) {
+    return (r.minAreaHeight <= 0.0f || areaHeight >= r.minAreaHeight) &&
+           (r.maxAreaHeight <= 0.0f || areaHeight <= r.maxAreaHeight);
 }
 
 // The topmost canvas of its tree: a canvas inside a canvas draws as part of it.
@@ -29,6 +39,12 @@ bool UnderAnotherCanvas(const GameObject& object) {
     return false;
 }
 }  // namespace
+
+UiLayoutCache::Placement UiLayoutCache::Placement::Of(const RectTransform& r) {
+    return {r.anchor,      r.pivot,         r.offset,       r.size,     r.stretch,
+            r.wideAnchor,  r.widePivot,     r.wideOffset,   r.wideSize, r.wide,
+            r.wideStretch, r.minAreaHeight, r.maxAreaHeight};
+}
 
 const std::vector<UiElement>& UiLayoutCache::For(const Engine& engine, glm::vec2 screenDp) {
     const Camera* view = FindViewCamera(engine);
@@ -42,13 +58,10 @@ bool UiLayoutCache::StillHolds(const Engine& engine, glm::vec2 screenDp, const C
         return false;
     for (const CanvasInputs& c : canvases_)
         if (c.canvas->renderCamera != c.renderCamera || c.canvas->sortOrder != c.sortOrder ||
-            c.canvas->fullScreen != c.fullScreen)
+            c.canvas->fullScreen != c.fullScreen || c.canvas->scaleWithScreen != c.scaled)
             return false;
     for (const Inputs& in : inputs_) {
-        if (const RectTransform* r = in.rect;
-            r && (r->anchor != in.anchor || r->pivot != in.pivot || r->offset != in.offset ||
-                  r->size != in.size || r->stretch != in.stretch))
-            return false;
+        if (in.rect && !(Placement::Of(*in.rect) == in.placement)) return false;
         if (const CanvasGroup* g = in.group;
             g && (g->alpha != in.alpha || g->blocksTaps != in.blocksTaps))
             return false;
@@ -78,7 +91,7 @@ void UiLayoutCache::LayOut(const Engine& engine, glm::vec2 screenDp, const Camer
         if (!SceneIndex::Live(o) || UnderAnotherCanvas(o) ||
             SceneIndex::Find<Canvas>(o, SceneIndex::kCanvas) != &c)
             return;
-        canvases_.push_back({&c, c.renderCamera, c.sortOrder, c.fullScreen});
+        canvases_.push_back({&c, c.renderCamera, c.sortOrder, c.fullScreen, c.scaleWithScreen});
         if (c.renderCamera && c.renderCamera != view) return;
         canvases.push_back({&c, &o});
     });
@@ -96,14 +109,14 @@ void UiLayoutCache::LayOut(const Engine& engine, glm::vec2 screenDp, const Camer
     };
     std::vector<Visit> stack;
     // Everything stays clear of the notch and the home bar; the game's canvases also stand
-    // between the banner strips. (y up: the bottom inset is where the rectangle starts.)
-    const glm::vec4 screen{safeArea_.x, safeArea_.w,
-                           std::max(0.0f, screenDp.x - safeArea_.x - safeArea_.z),
-                           std::max(0.0f, screenDp.y - safeArea_.y - safeArea_.w)};
-    const glm::vec4 gameArea{screen.x, screen.y + insets_.y, screen.z,
-                             std::max(0.0f, screen.w - insets_.x - insets_.y)};
+    // between the banner strips.
+    const ScreenFrame frame = ScreenFrame::Of(engine, screenDp);
     for (auto& [canvas, root] : canvases) {
-        stack.push_back({root, canvas->fullScreen ? screen : gameArea, 1.0f, true});
+        const float scale = canvas->scaleWithScreen ? frame.scale : 1.0f;
+        const glm::vec4 area = canvas->fullScreen ? frame.safe : frame.game;  // dp, y down
+        const glm::vec2 areaRef = ScreenFrame::InReference(area, scale);
+        const bool wide = areaRef.x > areaRef.y;
+        stack.push_back({root, {0.0f, 0.0f, areaRef.x, areaRef.y}, 1.0f, true});
         while (!stack.empty()) {
             Visit v = stack.back();
             stack.pop_back();
@@ -112,10 +125,14 @@ void UiLayoutCache::LayOut(const Engine& engine, glm::vec2 screenDp, const Camer
             Inputs in;
             glm::vec4 rect = v.parent;
             if (auto* r = SceneIndex::Find<RectTransform>(o, SceneIndex::kRectTransform)) {
-                rect = Place(*r, v.parent);
                 in.rect = r;
-                in.anchor = r->anchor, in.pivot = r->pivot, in.offset = r->offset,
-                in.size = r->size, in.stretch = r->stretch;
+                in.placement = Placement::Of(*r);
+                // Left out on this screen: kept in the inputs, so a change to it is seen.
+                if (!FitsArea(*r, areaRef.y)) {
+                    inputs_.push_back(in);
+                    continue;
+                }
+                rect = Place(*r, v.parent, wide);
             }
             if (auto* g = SceneIndex::Find<CanvasGroup>(o, SceneIndex::kCanvasGroup)) {
                 v.alpha *= g->alpha;
@@ -131,7 +148,9 @@ void UiLayoutCache::LayOut(const Engine& engine, glm::vec2 screenDp, const Camer
             in.textOn = in.text && in.text->enabled;
             UiElement e;
             e.object = &o;
-            e.rect = {rect.x, screenDp.y - (rect.y + rect.w), rect.z, rect.w};
+            e.rect = {area.x + rect.x * scale, area.y + area.w - (rect.y + rect.w) * scale,
+                      rect.z * scale, rect.w * scale};
+            e.scale = scale;
             e.alpha = v.alpha;
             e.receivesTaps = v.taps;
             e.graphic = in.imageOn  ? static_cast<Component*>(const_cast<Image*>(in.image))

@@ -27,10 +27,19 @@ class UiLayoutCache {
 
   private:
     // What an element's place and look were worked out from.
-    struct Inputs {
-        const RectTransform* rect = nullptr;
+    // A RectTransform's fields as they were laid out.
+    struct Placement {
         glm::vec2 anchor{0.0f}, pivot{0.0f}, offset{0.0f}, size{0.0f};
         bool stretch = false;
+        glm::vec2 wideAnchor{0.0f}, widePivot{0.0f}, wideOffset{0.0f}, wideSize{0.0f};
+        bool wide = false, wideStretch = false;
+        float minAreaHeight = 0.0f, maxAreaHeight = 0.0f;
+        static Placement Of(const RectTransform& r);
+        bool operator==(const Placement&) const = default;
+    };
+    struct Inputs {
+        const RectTransform* rect = nullptr;
+        Placement placement;
         const CanvasGroup* group = nullptr;
         float alpha = 1.0f;
         bool blocksTaps = true;
@@ -44,6 +53,7 @@ class UiLayoutCache {
         const Camera* renderCamera = nullptr;
         int sortOrder = 0;
         bool fullScreen = false;
+        bool scaled = true;
     };
 
     bool StillHolds(const Engine& engine, glm::vec2 screenDp, const Camera* view) const;

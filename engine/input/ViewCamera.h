@@ -6,6 +6,7 @@
 
 class Camera;
 class Engine;
+struct ScreenFrame;
 
 // The camera the player sees through: the enabled camera on an active object with the highest
 // depth (among equals the first to join the scene: file order, later additions after). Null
@@ -19,7 +20,13 @@ struct ViewProjection {
     glm::vec3 eye{0.0f};
     glm::vec2 screenDp{1.0f};
 
-    static ViewProjection Of(const Camera& camera, glm::vec2 screenDp);
+    // The world at the frame's scale, centred on the middle of its game area: what the
+    // camera's field of view shows across the reference's 844 dp height, each screen shows at
+    // the size it has against the UI there, more or less of it around as the screen's shape
+    // allows.
+    static ViewProjection Of(const Camera& camera, glm::vec2 screenDp, const ScreenFrame& frame);
+    // As the engine's screen stands: its safe area and banners.
+    static ViewProjection Of(const Camera& camera, const Engine& engine, glm::vec2 screenDp);
 
     // The world ray through a point of the screen (direction of unit length).
     void Ray(glm::vec2 pointDp, glm::vec3& origin, glm::vec3& direction) const;

@@ -321,7 +321,7 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
     SceneLight light;
     WorldDrawer::Stats world;
     if (camera) {
-        vp = ViewProjection::Of(*camera, screenDp);
+        vp = ViewProjection::Of(*camera, engine, screenDp);
         light = LightFor(engine, *camera);
         WorldDrawer::Roots roots;
         for (const auto& root : engine.Roots()) roots.push_back({root.get(), glm::mat4(1.0f)});
@@ -430,7 +430,7 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
         glm::vec4 tone(1.0f);
         // A button just tapped sinks a little and darkens, with everything on it.
         if (ShowsPressedButton(*e.object, now)) {
-            r.y += kPressedDropDp * pxPerDp;
+            r.y += kPressedDropDp * e.scale * pxPerDp;
             tone = glm::vec4(glm::vec3(kPressedTone), 1.0f);
         }
         // A picture not (yet) in the atlas leaves its rectangle out rather than drawing it plain.
@@ -439,8 +439,9 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
             const AtlasEntry* pic = picture.IsSet() ? Picture(picture.name) : nullptr;
             if (picture.IsSet() && !pic) return;
             if (c.a <= 0.0f) return;
-            if (pic && pic->sliceDp != glm::vec4(0.0f) && !NearlyOwnShape(e.rect, pic->sizeDp))
-                SlicedQuads(r, *pic, pxPerDp, c);
+            if (pic && pic->sliceDp != glm::vec4(0.0f) &&
+                !NearlyOwnShape(e.rect / e.scale, pic->sizeDp))
+                SlicedQuads(r, *pic, pxPerDp * e.scale, c);
             else if (pic && pic->keepAspect)
                 Quad(Fitted(r, pic->sizeDp), pic->uv, c);
             else
@@ -454,7 +455,7 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
         } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {
             glm::vec4 c = text->color * tone * glm::vec4(1, 1, 1, e.alpha);
             if (c.a > 0.0f && !text->text.empty())
-                TextQuads(text->text, r, text->fontSize * pxPerDp, c);
+                TextQuads(text->text, r, text->fontSize * e.scale * pxPerDp, c);
         }
     }
     if (uiVertices_.empty()) return;

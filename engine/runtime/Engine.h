@@ -116,8 +116,8 @@ class Engine {
     std::chrono::system_clock::time_point UtcNow() const {
         return services_.utcNow ? services_.utcNow() : std::chrono::system_clock::now();
     }
-    // Strips at the top and bottom of the screen, in dp, that the game's UI is laid out to
-    // leave free (the banners stand there).
+    // Strips at the top and bottom of the screen, in reference dp (scaled with the rest of the
+    // UI), that the game's UI is laid out to leave free (the banners stand there).
     void SetUiInsets(float top, float bottom) { uiInsets_ = {top, bottom}; }
     glm::vec2 UiInsets() const { return uiInsets_; }
     // The screen's edges that a notch, rounded corners or a home bar take, in dp (left, top,

@@ -122,12 +122,14 @@ void Camera::Describe(ClassBuilder<Camera>& c) {
     c.Field("farClip", &Camera::farClip);
     c.Field("isMain", &Camera::isMain);
     c.Field("depth", &Camera::depth);
+    c.Field("scaleWithScreen", &Camera::scaleWithScreen);
 }
 REGISTER_CLASS(Camera)
 
 void Canvas::Describe(ClassBuilder<Canvas>& c) {
     c.Field("renderCamera", &Canvas::renderCamera);
     c.Field("sortOrder", &Canvas::sortOrder);
+    c.Field("scaleWithScreen", &Canvas::scaleWithScreen);
 }
 REGISTER_CLASS(Canvas)
 
@@ -137,6 +139,14 @@ void RectTransform::Describe(ClassBuilder<RectTransform>& c) {
     c.Field("offset", &RectTransform::offset);
     c.Field("size", &RectTransform::size);
     c.Field("stretch", &RectTransform::stretch);
+    c.Field("wide", &RectTransform::wide);
+    c.Field("wideAnchor", &RectTransform::wideAnchor);
+    c.Field("widePivot", &RectTransform::widePivot);
+    c.Field("wideOffset", &RectTransform::wideOffset);
+    c.Field("wideSize", &RectTransform::wideSize);
+    c.Field("wideStretch", &RectTransform::wideStretch);
+    c.Field("minAreaHeight", &RectTransform::minAreaHeight);
+    c.Field("maxAreaHeight", &RectTransform::maxAreaHeight);
 }
 REGISTER_CLASS(RectTransform)
 

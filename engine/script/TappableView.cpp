@@ -71,7 +71,7 @@ std::optional<std::string> DescribeTappable(ScriptContext& context) {
         if (!camera || o->GetComponent<RectTransform>() || !o->GetComponent<BoxCollider>())
             continue;
         Target t{o, {}, false, 0.0f};
-        if (WorldRect(*o, ViewProjection::Of(*camera, screen), t.rect, t.order) &&
+        if (WorldRect(*o, ViewProjection::Of(*camera, engine, screen), t.rect, t.order) &&
             AimTap(engine, *o, screen).lands)
             targets.push_back(t);
     }

@@ -145,7 +145,7 @@ std::vector<glm::vec2> PointsOver(Engine& engine, const GameObject& o) {
     const auto* box = o.GetComponent<BoxCollider>();
     const Camera* camera = FindViewCamera(engine);
     if (!box || !camera) return out;
-    const ViewProjection vp = ViewProjection::Of(*camera, kScreen);
+    const ViewProjection vp = ViewProjection::Of(*camera, engine, kScreen);
     const glm::mat4 world = o.transform().LocalToWorld();
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)

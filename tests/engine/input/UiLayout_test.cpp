@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/input/ScreenFrame.h"
 #include "platform/Canvas.h"
 #include "support/EngineFixture.h"
 
@@ -84,6 +87,65 @@ TEST(UiLayout, EveryCanvasStaysInsideTheSafeAreaAndTheGamesAlsoClearOfTheBanners
         EXPECT_EQ(RectOf(ui, f.Object("/UI/Left")), c.left);
         EXPECT_EQ(RectOf(ui, f.Object("/UI/Menu")), c.menu);
         EXPECT_EQ(RectOf(ui, f.Object("/Overlay/Strip")), c.strip);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenScale, TheSmallerSideScalesTheGameAndATabletGrowsItOnlyAsFarAsItsHeightAllows) {
+    const struct {
+        glm::vec2 screen;
+        float scale;
+    } cases[] = {
+        {{390, 844}, 1.0f},           {{360, 640}, 360.0f / 390},   {{844, 390}, 1.0f},
+        {{667, 375}, 375.0f / 390},   {{430, 932}, 430.0f / 390},   {{412, 915}, 412.0f / 390},
+        {{768, 1024}, 1024.0f / 844}, {{1024, 768}, 1024.0f / 844}, {{1366, 768}, 1366.0f / 844},
+        {{780, 1688}, 2.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ScreenFrame::ScaleFor(c.screen), c.scale)
+            << c.screen.x << "x" << c.screen.y;
+}
+
+// A button hung from the top right corner, with a place of its own on a wide screen, and a
+// row shown only on a tall one.
+const char* const kAdaptiveScene = R"({"objects": [
+  {"name": "UI", "components": [{"class": "Canvas"}], "children": [
+    {"name": "Menu", "components": [{"class": "RectTransform", "anchor": [1, 1], "pivot": [1, 1],
+      "offset": [-8, -8], "size": [56, 56], "wide": true, "wideAnchor": [0, 1], "widePivot": [0, 1],
+      "wideOffset": [8, -8], "wideSize": [56, 56]}, {"class": "Image"}]},
+    {"name": "Links", "components": [{"class": "RectTransform", "anchor": [0.5, 0], "pivot": [0.5, 0],
+      "size": [300, 200], "minAreaHeight": 700}, {"class": "Image"}]}]},
+  {"name": "Plain", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
+    {"name": "Dot", "components": [{"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1],
+      "size": [50, 50]}, {"class": "Image"}]}]}]})";
+
+TEST(UiLayout, ACanvasIsScaledToTheScreenTakesItsWidePlacesSidewaysAndLeavesOutWhatDoesNotFit) {
+    const struct {
+        const char* name;
+        glm::vec2 screen;
+        glm::vec4 menu;  // x, y, w, h from the top left
+        bool links;
+        glm::vec4 dot;
+    } cases[] = {
+        {"the reference", {390, 844}, {326, 8, 56, 56}, true, {0, 0, 50, 50}},
+        {"twice the reference", {780, 1688}, {652, 16, 112, 112}, true, {0, 0, 50, 50}},
+        {"a short phone", {390, 664}, {326, 8, 56, 56}, false, {0, 0, 50, 50}},
+        {"sideways", {844, 390}, {8, 8, 56, 56}, false, {0, 0, 50, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture f;
+        f.Load(kAdaptiveScene);
+        const std::vector<UiElement> ui = LayoutUi(f.engine(), c.screen);
+        EXPECT_EQ(RectOf(ui, f.Object("/UI/Menu")), c.menu);
+        const bool links = std::any_of(ui.begin(), ui.end(), [&](const UiElement& e) {
+            return e.object == &f.Object("/UI/Links");
+        });
+        EXPECT_EQ(links, c.links);
+        EXPECT_EQ(RectOf(ui, f.Object("/Plain/Dot")), c.dot) << "one dp is one dp, unscaled";
     }
 }
 

@@ -18,7 +18,7 @@ const char* const kChest = R"({
                                     "keys": [[0, [0, 0, 0]], [1, [110, 0, 0]]]}]}},
   "objects": [
     {"name": "Camera", "position": [0, 3, -5], "rotation": [30, 0, 0],
-     "components": [{"class": "Camera", "isMain": true, "fieldOfView": 50}]},
+     "components": [{"class": "Camera", "scaleWithScreen": false, "isMain": true, "fieldOfView": 50}]},
     {"name": "Chest", "components": [{"class": "MeshRenderer", "size": [2, 1, 2], "color": "#6b4a2b"},
                                      {"class": "Animation", "clip": "LidOpen"}],
      "children": [

@@ -84,7 +84,7 @@ class CaptureProbe : public ::testing::Test {
         EXPECT_NE(camera, nullptr);
         glm::vec2 p(-1.0f);
         if (camera) {
-            EXPECT_TRUE(ViewProjection::Of(*camera, glm::vec2(w_, h_)).Project(world, p));
+            EXPECT_TRUE(ViewProjection::Of(*camera, fixture_->engine(), glm::vec2(w_, h_)).Project(world, p));
         }
         return p;
     }

@@ -17,7 +17,7 @@ constexpr int kW = 120, kH = 200;
 // A camera at the origin looking along +z, and whatever the case adds.
 std::string Scene(const std::string& extraObjects) {
     return R"({"objects": [
-      {"name": "Camera", "components": [{"class": "Camera", "isMain": true, "fieldOfView": 60}]})" +
+      {"name": "Camera", "components": [{"class": "Camera", "scaleWithScreen": false, "isMain": true, "fieldOfView": 60}]})" +
            (extraObjects.empty() ? "" : ",\n" + extraObjects) + "]}";
 }
 
@@ -109,7 +109,7 @@ TEST_F(Offscreen, HiddenObjectsAndDisabledRenderersDoNotDraw) {
 
 TEST_F(Offscreen, TheCameraHighestInTheStackDraws) {
     Render(Scene(
-        R"({"name": "CloseUp", "position": [10, 0, 0], "components": [{"class": "Camera", "depth": 2}]},
+        R"({"name": "CloseUp", "position": [10, 0, 0], "components": [{"class": "Camera", "scaleWithScreen": false, "depth": 2}]},
         {"name": "Green", "position": [10, 0, 4], "components": [{"class": "MeshRenderer", "color": "#00ff00"}]},
         )" +
         std::string(kRedBox)));
@@ -147,7 +147,7 @@ TEST_F(Offscreen, AUiImageLandsAtItsAnchor) {
     };
     for (const auto& c : cases) {
         Render(
-            Scene(std::string(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [
+            Scene(std::string(R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
             {"name": "Mark", "components": [{"class": "RectTransform", )") +
                   c.rect + R"(}, {"class": "Image", "color": "#ff0000"}]}]})"));
         EXPECT_TRUE(Reddish(Pixel(c.inside.x, c.inside.y))) << c.name;
@@ -159,7 +159,7 @@ TEST_F(Offscreen, AUiImageLandsAtItsAnchor) {
 
 TEST_F(Offscreen, UiDrawsOverTheWorldInFileOrder) {
     Render(Scene(std::string(kRedBox) +
-                 R"(, {"name": "UI", "components": [{"class": "Canvas"}], "children": [
+                 R"(, {"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
         {"name": "Under", "components": [{"class": "RectTransform", "size": [40, 40]}, {"class": "Image", "color": "#00ff00"}]},
         {"name": "Over", "components": [{"class": "RectTransform", "size": [20, 20]}, {"class": "Image", "color": "#0000ff"}]}]})"));
     EXPECT_GT(Pixel(kW / 2, kH / 2).b, 200);
@@ -167,7 +167,7 @@ TEST_F(Offscreen, UiDrawsOverTheWorldInFileOrder) {
 }
 
 TEST_F(Offscreen, TextLabelsDrawTheirLetters) {
-    Render(Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [
+    Render(Scene(R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
         {"name": "Label", "components": [{"class": "RectTransform", "stretch": true},
          {"class": "Text", "text": "HHH", "fontSize": 40, "color": "#ff0000"}]}]})"));
     int red = 0;
@@ -181,7 +181,7 @@ TEST_F(Offscreen, TextWiderThanItsRectWrapsOntoMoreLines) {
     // Words and one long run of letters, in a box 60 dp wide: every line stays inside it.
     for (const char* text : {"HH HH HH HH HH HH", "HHHHHHHHHHHH"}) {
         Render(
-            Scene(std::string(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [
+            Scene(std::string(R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
             {"name": "Label", "components": [{"class": "RectTransform", "size": [60, 180]},
              {"class": "Text", "fontSize": 16, "color": "#ff0000", "text": ")") +
                   text + R"("}]}]})"));
@@ -201,11 +201,11 @@ TEST_F(Offscreen, TextWiderThanItsRectWrapsOntoMoreLines) {
 TEST_F(Offscreen, TheFadeOverlayAtFullAlphaCoversEverything) {
     auto scene = [](const char* alpha) {
         return Scene(std::string(kRedBox) + R"(,
-          {"name": "Fade", "components": [{"class": "Canvas", "sortOrder": 10}, {"class": "CanvasGroup", "alpha": )" +
+          {"name": "Fade", "components": [{"class": "Canvas", "scaleWithScreen": false, "sortOrder": 10}, {"class": "CanvasGroup", "alpha": )" +
                      alpha + R"(}],
            "children": [{"name": "Black", "components": [{"class": "RectTransform", "stretch": true},
                                                          {"class": "Image", "color": "#000000"}]}]},
-          {"name": "UI", "components": [{"class": "Canvas"}], "children": [
+          {"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
             {"name": "Mark", "components": [{"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1], "size": [30, 30]},
                                             {"class": "Image", "color": "#00ff00"}]}]})");
     };
@@ -226,11 +226,11 @@ TEST_F(Offscreen, TheFadeOverlayAtFullAlphaCoversEverything) {
 // and an overlay canvas over both.
 std::string ZoomScene(const char* renderCamera) {
     return Scene(
-        std::string(R"({"name": "CloseUp", "components": [{"class": "Camera", "depth": -1}]},
-      {"name": "Overlay", "components": [{"class": "Canvas"}], "children": [
+        std::string(R"({"name": "CloseUp", "components": [{"class": "Camera", "scaleWithScreen": false, "depth": -1}]},
+      {"name": "Overlay", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
         {"name": "Bar", "components": [{"class": "RectTransform", "anchor": [0.5, 0], "pivot": [0.5, 0], "size": [400, 30]},
                                        {"class": "Image", "color": "#0000ff"}]}]},
-      {"name": "Zoom", "components": [{"class": "Canvas", "renderCamera": ")") +
+      {"name": "Zoom", "components": [{"class": "Canvas", "scaleWithScreen": false, "renderCamera": ")") +
         renderCamera + R"("}], "children": [
         {"name": "Panel", "components": [{"class": "RectTransform", "stretch": true}, {"class": "Image", "color": "#00ff00"}],
          "children": [{"name": "Stage", "position": [0, 0, 3], "children": [
@@ -266,7 +266,7 @@ std::string EveryPictureThenARedDisc(const AssetDatabase& assets) {
     images +=
         R"(, {"name": "Last", "components": [{"class": "RectTransform", "anchor": [0, 0], "pivot": [0, 0],
         "size": [40, 40]}, {"class": "Image", "sprite": "ColourRed"}]})";
-    return Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [)" + images +
+    return Scene(R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [)" + images +
                  "]}");
 }
 
@@ -322,7 +322,7 @@ TEST(AtlasGrowth, PicturesPlacedBeforeTheAtlasGrewInTheSameFrameStillShowThemsel
                std::string(1, static_cast<char>('A' + i)) +
                R"(", "pictureOnAllFaces": true, "glow": 1}]})";
     };
-    std::string canvas = R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [)";
+    std::string canvas = R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [)";
     std::string shapes;
     for (int i = 0; i < 3; ++i) canvas += image(i), shapes += box(i);
     canvas += "]}";
@@ -345,7 +345,7 @@ TEST(AtlasGrowth, PicturesPlacedBeforeTheAtlasGrewInTheSameFrameStillShowThemsel
         // Near the top and the bottom of each picture: a place worked out by the shorter atlas
         // reaches past one end of it into what lies below it in the atlas.
         const ViewProjection vp =
-            ViewProjection::Of(*FindViewCamera(fixture.engine()), glm::vec2(kW, kH));
+            ViewProjection::Of(*FindViewCamera(fixture.engine()), fixture.engine(), glm::vec2(kW, kH));
         for (int i = 0; i < 3; ++i)
             for (float along : {-0.35f, 0.35f}) {
                 glm::vec2 at(50.0f, static_cast<float>(i * 60) + 24.0f + along * 48.0f);

@@ -21,7 +21,7 @@ class RoundPictures : public CaptureProbe {
     }
     // The red run through the button's middle, across and down.
     std::pair<int, int> RedExtent(const std::string& sprite) {
-        Load(R"({"objects": [{"name": "UI", "components": [{"class": "Canvas"}], "children": [
+        Load(R"({"objects": [{"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
           {"name": "Button", "components": [
             {"class": "RectTransform", "anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "size": [56, 112]},
             {"class": "Image", "sprite": ")" +

@@ -16,7 +16,7 @@ using WorldLook = CaptureProbe;
 
 std::string Scene(const std::string& camera, const std::string& objects) {
     return R"({"objects": [{"name": "Camera", )" + camera +
-           R"(, "components": [{"class": "Camera", "isMain": true, "fieldOfView": 60}]}, )" +
+           R"(, "components": [{"class": "Camera", "scaleWithScreen": false, "isMain": true, "fieldOfView": 60}]}, )" +
            objects + "]}";
 }
 const char* const kLookingAhead = R"("position": [0, 0, 0])";
@@ -215,7 +215,7 @@ TEST_F(WorldLook, TheLightsDirectionDecidesWhichFaceIsBrighter) {
             // The camera carries its own light, at its own place (left of the box's left face).
             scene =
                 R"({"objects": [{"name": "Camera", "position": [-1.5, 0, 0], "rotation": [0, 20.6, 0],
-                "components": [{"class": "Camera", "isMain": true}, {"class": "Light", "type": "Point",
+                "components": [{"class": "Camera", "scaleWithScreen": false, "isMain": true}, {"class": "Light", "type": "Point",
                 "range": 20, "ambient": "#202020"}]}, )" +
                 box + c.lights + "]}";
         } else {
