@@ -14,6 +14,7 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
 std::string CommandLine::Help() {
     return "usage: hearthside [OPTIONS]\n"
            "       hearthside --headless [--data DIR] [--seed N] [--ads MODE] [--script FILE] [--size WxH]\n"
+           "                         [--insets L,T,R,B]\n"
            "                         [--scene NAME] [--scenes DIR] [--review fail]\n"
            "       hearthside --check FILE...\n"
            "\n"
@@ -32,6 +33,9 @@ std::string CommandLine::Help() {
            "  --script FILE    script to play (below): headless, FILE or else standard input;\n"
            "                   with a window, the window plays FILE and quits at its end\n"
            "  --size WxH       size of the window and of captures in dp (default 390x844)\n"
+           "  --insets L,T,R,B headless: the screen's safe-area insets in dp, left, top, right,\n"
+           "                   bottom (a notch, rounded corners, a home bar), which the layout\n"
+           "                   keeps clear, as a phone's are (default 0,0,0,0)\n"
            "  --assets DIR     assets folder (default: the one the build was made from)\n"
            "  --scene NAME     first scene (a name in assets/scenes/ or a file); a window opens\n"
            "                   Title, else the demo; a headless run Title, unless its script\n"
@@ -119,6 +123,22 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
             }
             out.width = static_cast<int>(w);
             out.height = static_cast<int>(h);
+        } else if (arg == "--insets") {
+            if (!value(v)) return false;
+            long long edge[4] = {0, 0, 0, 0};
+            std::size_t at = 0;
+            bool ok = true;
+            for (int i = 0; i < 4 && ok; ++i) {
+                const std::size_t comma = i < 3 ? v.find(',', at) : v.size();
+                ok = comma != std::string::npos &&
+                     ParseInt(v.substr(at, comma - at), 0, 4096, edge[i]);
+                at = comma + 1;
+            }
+            if (!ok || at != v.size() + 1) {
+                error = "--insets takes L,T,R,B (0 to 4096 dp each), got " + v;
+                return false;
+            }
+            for (int i = 0; i < 4; ++i) out.insets[i] = static_cast<int>(edge[i]);
         } else {
             error = "unknown option " + arg + " (see --help)";
             return false;

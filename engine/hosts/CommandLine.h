@@ -15,11 +15,12 @@ struct CommandLine {
     std::string review = "ok";      // ok | fail: whether the review request succeeds
     std::string script;             // empty: standard input
     int width = 390, height = 844;  // --size, in dp
+    int insets[4] = {0, 0, 0, 0};   // --insets: the safe area's left, top, right, bottom, in dp
     std::string assetsDir;
-    std::string scene;  // first scene of a window run
-    std::vector<std::string> sceneFolders;  // more scenes found by bare name (the demo)
+    std::string scene;                           // first scene of a window run
+    std::vector<std::string> sceneFolders;       // more scenes found by bare name (the demo)
     std::vector<std::string> firstSceneFolders;  // --scenes: found before assets/scenes/
-    int frames = -1;    // window: quit after this many frames
+    int frames = -1;                             // window: quit after this many frames
     std::vector<std::string> checkFiles;
 
     static bool Parse(int argc, char** argv, CommandLine& out, std::string& error);

@@ -42,6 +42,12 @@ TEST(CommandLineParse, NumbersAreTakenUpToTheirBoundsAndRefusedPastThem) {
         {{"--size", "15x844"}, "--size takes WxH (16 to 8192 each), got 15x844"},
         {{"--size", "390x8193"}, "--size takes WxH (16 to 8192 each), got 390x8193"},
         {{"--size", "390"}, "--size takes WxH (16 to 8192 each), got 390"},
+        {{"--insets", "0,47,0,34"}, ""},
+        {{"--insets", "0,47,0"}, "--insets takes L,T,R,B (0 to 4096 dp each), got 0,47,0"},
+        {{"--insets", "0,47,0,34,1"},
+         "--insets takes L,T,R,B (0 to 4096 dp each), got 0,47,0,34,1"},
+        {{"--insets", "-1,0,0,0"}, "--insets takes L,T,R,B (0 to 4096 dp each), got -1,0,0,0"},
+        {{"--insets", "0,,0,0"}, "--insets takes L,T,R,B (0 to 4096 dp each), got 0,,0,0"},
         {{"--ads", "fail"}, ""},
         {{"--ads", "often"}, "--ads is none, fill or fail, got often"},
         {{"--review", "fail"}, ""},
@@ -57,10 +63,11 @@ TEST(CommandLineParse, NumbersAreTakenUpToTheirBoundsAndRefusedPastThem) {
 }
 
 TEST(CommandLineParse, ValuesLandInTheirOptions) {
-    Parsed p = Parse({"--headless", "--seed",   "4294967295", "--frames", "12",   "--size",
-                      "16x8192",    "--ads",    "fill",       "--review", "fail", "--data",
-                      "/d",         "--script", "s",          "--scene",  "Main", "--scenes",
-                      "a",          "--scenes", "b",          "--assets", "/as"});
+    Parsed p =
+        Parse({"--headless", "--seed",  "4294967295", "--frames",  "12",     "--size",   "16x8192",
+               "--ads",      "fill",    "--review",   "fail",      "--data", "/d",       "--script",
+               "s",          "--scene", "Main",       "--scenes",  "a",      "--scenes", "b",
+               "--assets",   "/as",     "--insets",   "44,0,47,21"});
     ASSERT_TRUE(p.ok) << p.error;
     const CommandLine& o = p.options;
     EXPECT_EQ(o.mode, CommandLine::Mode::Headless);
@@ -68,6 +75,7 @@ TEST(CommandLineParse, ValuesLandInTheirOptions) {
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.width, 16);
     EXPECT_EQ(o.height, 8192);
+    EXPECT_EQ(std::vector<int>(o.insets, o.insets + 4), (std::vector<int>{44, 0, 47, 21}));
     EXPECT_EQ(o.ads, "fill");
     EXPECT_EQ(o.review, "fail");
     EXPECT_EQ(o.dataDir, "/d");
