@@ -1,6 +1,7 @@
-# The installed game: cmake --install lays out PREFIX/bin/hearthside, its assets and the demo in
-# PREFIX/share/hearthside (which the binary finds beside itself), the launcher entry, the icons
-# and the AppStream metadata; CPack makes a Debian package of the same files.
+# The installed game: cmake --install lays out PREFIX/games/hearthside, its assets and the demo in
+# PREFIX/share/hearthside (which the binary finds beside itself), the launcher entry, the icons,
+# the AppStream metadata, the manual page and the copyright and changelog; CPack makes a Debian
+# package of the same files.
 include(GNUInstallDirs)
 set(HS_APP_ID io.hearthside.Hearthside)
 
@@ -28,7 +29,32 @@ add_custom_target(hearthside_icon_files ALL DEPENDS ${HS_ICON_FILES})
 configure_file(packaging/${HS_APP_ID}.metainfo.xml ${CMAKE_BINARY_DIR}/${HS_APP_ID}.metainfo.xml
                @ONLY)
 
-install(TARGETS hearthside RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The manual page and the changelog, compressed as Debian keeps them (no name or time stamp in
+# the header, so that the same text gives the same bytes). The copyright file is the game's
+# own notice followed by one stanza per font it draws with (packaging/font-licences/): a face
+# that ships adds its file there.
+set(HS_DOC_FOLDER ${CMAKE_BINARY_DIR}/packaging)
+configure_file(packaging/hearthside.6 ${HS_DOC_FOLDER}/hearthside.6 @ONLY)
+configure_file(packaging/changelog ${HS_DOC_FOLDER}/changelog @ONLY)
+add_custom_command(OUTPUT ${HS_DOC_FOLDER}/hearthside.6.gz ${HS_DOC_FOLDER}/changelog.gz
+    COMMAND gzip -9nf -k ${HS_DOC_FOLDER}/hearthside.6 ${HS_DOC_FOLDER}/changelog
+    DEPENDS ${HS_DOC_FOLDER}/hearthside.6 ${HS_DOC_FOLDER}/changelog
+    COMMENT "Compressing the manual page and the changelog")
+add_custom_target(hearthside_doc_files ALL
+    DEPENDS ${HS_DOC_FOLDER}/hearthside.6.gz ${HS_DOC_FOLDER}/changelog.gz)
+file(GLOB HS_FONT_LICENCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/font-licences/*)
+list(SORT HS_FONT_LICENCES)
+file(READ packaging/copyright HS_COPYRIGHT)
+foreach(licence ${HS_FONT_LICENCES})
+    file(READ ${licence} stanza)
+    string(APPEND HS_COPYRIGHT "\n${stanza}")
+endforeach()
+file(WRITE ${HS_DOC_FOLDER}/copyright.new "${HS_COPYRIGHT}")
+configure_file(${HS_DOC_FOLDER}/copyright.new ${HS_DOC_FOLDER}/copyright COPYONLY)
+
+# Debian's place for a game's binary; the binary finds share/hearthside beside it all the same.
+set(HS_INSTALL_GAMESDIR games)
+install(TARGETS hearthside RUNTIME DESTINATION ${HS_INSTALL_GAMESDIR})
 # The whole tree, whatever folders of scenes and manifests it grows.
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hearthside
         PATTERN "*.md" EXCLUDE)
@@ -36,6 +62,9 @@ install(FILES demo/Demo.json DESTINATION ${CMAKE_INSTALL_DATADIR}/hearthside/dem
 install(FILES packaging/${HS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${HS_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${HS_DOC_FOLDER}/hearthside.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${HS_DOC_FOLDER}/copyright ${HS_DOC_FOLDER}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hearthside)
 foreach(size ${HS_ICON_SIZES})
     install(FILES ${HS_ICON_FOLDER}/hearthside-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -43,18 +72,27 @@ foreach(size ${HS_ICON_SIZES})
 endforeach()
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps on the binary; the
-# fonts are read at run time, which no library lookup can see.
+# fonts are read at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hearthside)
 set(CPACK_PACKAGE_VENDOR "The Hearthside makers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "escape-room puzzle game in a lodge and its campsite")
+# The long description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Shut inside a lodge and its campsite, the player looks around from fixed
+viewpoints, taps furniture for a closer look, collects items, turns and
+combines them, and solves the puzzle panels that stand between them and the
+lodge gate. Progress is saved after every change.
+.
+The game shows advertisements for its makers' other titles and links to their
+store pages. It also plays headless from scripts, for tests and tools.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Hearthside makers <games@hearthside.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# OpenAL is loaded at the first sound rather than linked, so the package names it itself.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libopenal1")
+# Libraries the binary opens itself, which no library lookup can see: OpenAL at the first sound,
+# and GL ES and EGL, which libepoxy opens when the window or a capture first draws.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libopenal1, libgles2, libegl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, libegl-mesa0")
 include(CPack)

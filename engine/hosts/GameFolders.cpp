@@ -8,7 +8,7 @@ GameFolders GameFolders::Find(const std::string& binaryPath, const std::string& 
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!binaryPath.empty()) {
-        // bin/hearthside beside share/hearthside: the layout cmake --install and the package
+        // games/hearthside beside share/hearthside: the layout cmake --install and the package
         // lay out. The picture manifest marks a complete assets folder, not a stray directory.
         const fs::path share =
             fs::path(binaryPath).parent_path().parent_path() / "share" / "hearthside";

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Where the game's files are. An installed game (PREFIX/bin/hearthside) reads them from
+// Where the game's files are. An installed game (PREFIX/games/hearthside) reads them from
 // PREFIX/share/hearthside, wherever PREFIX is; a binary run from its build folder reads the
 // folders the build was made from. --assets, given, overrides both.
 struct GameFolders {

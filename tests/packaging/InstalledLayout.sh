@@ -13,7 +13,7 @@ share=$root/usr/share
 app=$share/hearthside
 app_id=io.hearthside.Hearthside
 expected_files=(
-  usr/bin/hearthside
+  usr/games/hearthside
   usr/share/hearthside/pictures.json
   usr/share/hearthside/sounds.json
   usr/share/hearthside/demo/Demo.json
@@ -23,6 +23,9 @@ expected_files=(
   usr/share/icons/hicolor/128x128/apps/hearthside.png
   usr/share/icons/hicolor/256x256/apps/hearthside.png
   usr/share/icons/hicolor/512x512/apps/hearthside.png
+  usr/share/man/man6/hearthside.6.gz
+  usr/share/doc/hearthside/copyright
+  usr/share/doc/hearthside/changelog.gz
 )
 
 fail() {

@@ -8,7 +8,7 @@
 for file in "${expected_files[@]}"; do
   [ -f "$root/$file" ] || fail "cmake --install did not lay out $file"
 done
-[ -x "$root/usr/bin/hearthside" ] || fail "the installed binary is not executable"
+[ -x "$root/usr/games/hearthside" ] || fail "the installed binary is not executable"
 # The whole assets tree, folders the build does not know of included.
 while IFS= read -r -d '' file; do
   cmp -s "$source/assets/$file" "$app/$file" || fail "assets/$file is not installed as it is"
@@ -34,7 +34,7 @@ mkdir -p "$work/elsewhere" "$work/home"
 cd "$work/elsewhere"
 run() {
   env HOME="$work/home" XDG_DATA_HOME="$work/xdg" \
-    "$root/usr/bin/hearthside" --headless "$@"
+    "$root/usr/games/hearthside" --headless "$@"
 }
 out=$(printf 'scene InstallProbe\nprint scene\nscene %s\nprint scene\n' "$first" | run) ||
   fail "the installed game did not run: $out"
