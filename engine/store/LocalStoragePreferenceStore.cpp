@@ -12,8 +12,9 @@ std::string Quoted(const std::string& key) {
 }  // namespace
 
 LocalStoragePreferenceStore::LocalStoragePreferenceStore(std::shared_ptr<StorageArea> storage,
-                                                         LogSink log)
-    : storage_(std::move(storage)), log_(std::move(log)) {
+                                                         LogSink log,
+                                                         std::function<void()> displaced)
+    : storage_(std::move(storage)), log_(std::move(log)), displaced_(std::move(displaced)) {
     Open();
 }
 
@@ -33,6 +34,7 @@ std::string LocalStoragePreferenceStore::MoveAside(std::string& error) {
 
 void LocalStoragePreferenceStore::Open() {
     std::optional<std::string> text = storage_->Read(kKey);
+    lastSeen_ = text;
     if (!text) return;
     std::string reason;
     if (PreferenceStoreFormat::Decode(*text, values_, reason)) return;
@@ -40,6 +42,7 @@ void LocalStoragePreferenceStore::Open() {
     std::string error;
     std::string aside = MoveAside(error);
     if (!aside.empty()) {
+        lastSeen_.reset();
         Log("preferences: " + Quoted(kKey) + " is unreadable (" + reason + "); kept as " +
             Quoted(aside) + ", starting empty");
     } else {
@@ -53,11 +56,24 @@ void LocalStoragePreferenceStore::Open() {
 void LocalStoragePreferenceStore::Commit() {
     dirty_ = false;
     ++commits_;
+    if (stopped_) return;
+    if (storage_->Read(kKey) != lastSeen_) {
+        // Another tab has saved since: its record is the newer one, and stays.
+        stopped_ = true;
+        if (log_)
+            log_(LogLevel::Info,
+                 "preferences: another tab has saved since; this one saves no more");
+        if (displaced_) displaced_();
+        return;
+    }
     std::string error;
     bool ok = !badValueInPlace_ || !MoveAside(error).empty();
     if (ok) {
+        if (badValueInPlace_) lastSeen_.reset();
         badValueInPlace_ = false;
-        ok = storage_->Write(kKey, PreferenceStoreFormat::Encode(values_), error);
+        std::string text = PreferenceStoreFormat::Encode(values_);
+        ok = storage_->Write(kKey, text, error);
+        if (ok) lastSeen_ = std::move(text);
     }
     writeFailed_ = !ok;
     if (ok) {

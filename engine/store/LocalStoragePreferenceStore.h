@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/LogSink.h"
@@ -13,18 +15,27 @@
 // cannot be read is moved aside under another key, never overwritten, with one error line,
 // and the game starts empty; a failed write (a full quota) keeps everything in memory, is
 // logged once, and the next commit tries again.
+//
+// Other tabs of the same game share the storage. A commit writes only over the value this
+// store itself read or wrote last: finding another there (another tab saved since), it writes
+// nothing, then or ever again, and says so through `displaced`, so that the page can stop this
+// tab's game rather than lose the other's progress.
 class LocalStoragePreferenceStore : public MemoryPreferenceStore {
   public:
     static constexpr const char* kKey = "preferences.store";
 
     // Reads the stored value now, moving a bad one aside.
-    LocalStoragePreferenceStore(std::shared_ptr<StorageArea> storage, LogSink log);
+    LocalStoragePreferenceStore(std::shared_ptr<StorageArea> storage, LogSink log,
+                                std::function<void()> displaced = {});
 
     // Also true after a failed write, so that the next frame's commit retries.
-    bool Dirty() const override { return dirty_ || writeFailed_; }
+    bool Dirty() const override { return !stopped_ && (dirty_ || writeFailed_); }
     void Commit() override;
     // False when the last commit could not be written (already said in its error line).
     bool CommitAtQuit() override;
+    // Another tab plays from now on: nothing more is written (the page commits first).
+    void StopSaving() { stopped_ = true; }
+    bool Stopped() const { return stopped_; }
 
     // Commits that reached the storage.
     int StorageCommits() const { return storageCommits_; }
@@ -37,6 +48,9 @@ class LocalStoragePreferenceStore : public MemoryPreferenceStore {
 
     std::shared_ptr<StorageArea> storage_;
     LogSink log_;
+    std::function<void()> displaced_;
+    std::optional<std::string> lastSeen_;  // what this store last read or wrote under kKey
+    bool stopped_ = false;
     bool badValueInPlace_ = false;  // a bad value not yet moved aside: never written over
     bool writeFailed_ = false;
     bool failureReported_ = false;  // the current run of failed writes has been logged

@@ -43,6 +43,11 @@ class TabUrlOpener final : public UrlOpener {
 
 WebGame* WebGame::running_ = nullptr;
 
+// The page calls it when another tab asks to play.
+extern "C" EMSCRIPTEN_KEEPALIVE void hearthside_hand_over() {
+    if (WebGame* game = WebGame::Running()) game->HandOver();
+}
+
 namespace {
 std::string DefaultScene(const AssetDatabase& assets) {
     if (std::filesystem::exists(assets.ScenePath("Title"))) return "Title";
@@ -51,10 +56,27 @@ std::string DefaultScene(const AssetDatabase& assets) {
 }  // namespace
 
 WebGame::WebGame(CommandLine options) : services_(std::move(options), StreamLog(std::cout)) {
-    services_.openStore = [](const CommandLine&, const LogSink& log) {
-        return std::make_unique<LocalStoragePreferenceStore>(std::make_shared<BrowserStorageArea>(),
-                                                             log);
+    services_.openStore = [this](const CommandLine&, const LogSink& log) {
+        auto store = std::make_unique<LocalStoragePreferenceStore>(
+            std::make_shared<BrowserStorageArea>(), log, [this] { Stop(); });
+        store_ = store.get();
+        return store;
     };
+}
+
+// Another tab plays now: this one keeps the screen as it was and neither plays nor saves.
+void WebGame::Stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    if (store_) store_->StopSaving();
+    WebPage::SuspendSound(true);
+    WebPage::PlayingElsewhere();
+}
+
+void WebGame::HandOver() {
+    if (stopped_) return;
+    if (engine_) engine_->CommitPrefs();  // what this tab did is saved before the other reads it
+    Stop();
 }
 
 WebGame::~WebGame() {
@@ -95,7 +117,7 @@ bool WebGame::Start(std::string& error) {
 
 void WebGame::AnimationFrame(double nowMs) {
     // Hidden, the game stands still even where the browser still sends frames.
-    if (hidden_) return;
+    if (hidden_ || stopped_) return;
     // Coming back is one step, not a leap.
     const double dt =
         lastFrameMs_ < 0.0 ? 0.0 : std::clamp((nowMs - lastFrameMs_) / 1000.0, 0.0, 0.25);
@@ -115,7 +137,7 @@ void WebGame::RunFrame(double dt) {
 }
 
 void WebGame::SetHidden(bool hidden) {
-    if (!engine_) return;
+    if (!engine_ || stopped_) return;
     if (hidden) engine_->CommitPrefs();
     if (hidden == hidden_) return;
     hidden_ = hidden;

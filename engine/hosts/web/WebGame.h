@@ -15,6 +15,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ScriptHost.h"
+#include "engine/store/LocalStoragePreferenceStore.h"
 
 // The game in a browser page: the canvas's WebGL 2 context and the GL renderer, OpenAL sound
 // from the first tap on, touch and mouse as one pointer, and the preference store in
@@ -32,6 +33,9 @@ class WebGame final : public ScriptHost {
     // The page is hidden or left: what changed is committed now, the music and game time
     // stop, and the app goes to the background; shown again, they go on from where they were.
     void SetHidden(bool hidden);
+    // Another tab of the game takes over (the page asks): what changed is saved, then this
+    // tab stops for good, playing and saving nothing more.
+    void HandOver();
 
     // The running game, for the page's callbacks and the test hook; null before Start.
     static WebGame* Running() { return running_; }
@@ -47,6 +51,8 @@ class WebGame final : public ScriptHost {
 
   private:
     void Draw() { renderer_->Render(*engine_, canvas_.SizePx(), canvas_.SizeDp()); }
+    // Stops for good (handed over, or another tab saved first) and tells the page.
+    void Stop();
     void WriteCaptures();
 
     static WebGame* running_;
@@ -60,7 +66,9 @@ class WebGame final : public ScriptHost {
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<WebPointerInput> input_;
     bool hidden_ = false;
-    std::vector<std::string> pendingCaptures_;  // the game's captures, written once drawn
+    bool stopped_ = false;
+    LocalStoragePreferenceStore* store_ = nullptr;  // owned by services_
+    std::vector<std::string> pendingCaptures_;      // the game's captures, written once drawn
     double lastFrameMs_ = -1.0;
     long long framesDrawn_ = 0;
 };

@@ -13,6 +13,10 @@ EM_JS(void, hs_page_failed, (const char* reason), {
     if (Module.hearthside && Module.hearthside.failed) Module.hearthside.failed(text);
 });
 
+EM_JS(void, hs_page_playing_elsewhere, (), {
+    if (Module.hearthside && Module.hearthside.elsewhere) Module.hearthside.elsewhere();
+});
+
 // pagehide has no html5.h callback; it calls back into the game through the exported
 // hearthside_page_hidden.
 EM_JS(void, hs_page_listen_pagehide, (), {
@@ -83,6 +87,10 @@ void FirstFrameDrawn() {
 
 void Failed(const std::string& reason) {
     hs_page_failed(reason.c_str());
+}
+
+void PlayingElsewhere() {
+    hs_page_playing_elsewhere();
 }
 
 void OnVisibility(void (*changed)(void*, bool), void* context) {

@@ -8,6 +8,8 @@
 namespace WebPage {
 void FirstFrameDrawn();
 void Failed(const std::string& reason);
+// The game stopped because another tab plays it now: the page says so and offers to play here.
+void PlayingElsewhere();
 // changed(context, hidden) when the page is hidden (another tab, the phone's home screen, the
 // page left) or shown again.
 void OnVisibility(void (*changed)(void*, bool hidden), void* context);

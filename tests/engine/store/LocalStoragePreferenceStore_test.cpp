@@ -180,6 +180,46 @@ TEST(LocalStoragePreferenceStore, ABadValueThatCannotBeMovedIsNeverWrittenOver) 
     EXPECT_FALSE(o->store->Dirty());
 }
 
+// Two tabs share one storage; the one that finds the other's save there writes no more.
+TEST(LocalStoragePreferenceStore, AValueAnotherTabSavedIsNeverWrittenOver) {
+    auto storage = std::make_shared<FakeStorage>();
+    std::vector<std::string> lines;
+    int displaced = 0;
+    auto log = [&](LogLevel, std::string_view text) { lines.emplace_back(text); };
+    LocalStoragePreferenceStore a(storage, log, [&] { ++displaced; });
+    LocalStoragePreferenceStore b(storage, log);
+    a.Set("SAVE_DATA", "key");
+    a.Commit();
+    b.Set("SAVE_DATA", "cutter");
+    b.Commit();  // b never saw a's value: it must not write over it either
+    const std::string aSaved = PreferenceStoreFormat::Encode({{"SAVE_DATA", "key"}});
+    EXPECT_EQ(storage->values.at(kKey), aSaved);
+    EXPECT_TRUE(b.Stopped());
+    EXPECT_FALSE(b.Dirty());
+
+    LocalStoragePreferenceStore c(storage, log, [&] { ++displaced; });  // a third, opened now
+    c.Set("SAVE_DATA", "key and cutter");
+    c.Commit();
+    const std::string cSaved = PreferenceStoreFormat::Encode({{"SAVE_DATA", "key and cutter"}});
+    EXPECT_EQ(storage->values.at(kKey), cSaved);
+    EXPECT_EQ(displaced, 0);
+    a.Set("SAVE_DATA", "key and more");
+    a.Commit();
+    a.Commit();
+    EXPECT_EQ(storage->values.at(kKey), cSaved);
+    EXPECT_EQ(displaced, 1);
+    EXPECT_EQ(lines, std::vector<std::string>(
+                         2, "preferences: another tab has saved since; this one saves no more"));
+    EXPECT_EQ(storage->writes, 2);
+
+    // Told to stop (the page handed over), a store writes nothing, and nothing is left dirty.
+    c.StopSaving();
+    c.Set("SAVE_DATA", "later");
+    EXPECT_FALSE(c.Dirty());
+    c.Commit();
+    EXPECT_EQ(storage->values.at(kKey), cSaved);
+}
+
 // A storage that says every key is in use (a broken shim, or one that answers for any name):
 // the page must still start. It stops answering yes only after far more questions than any
 // search for a free name should ask, so that a search without a limit ends here too.
