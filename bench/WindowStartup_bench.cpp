@@ -1,11 +1,17 @@
 // Cold start to first frame and peak memory of the window build, measured from outside: the
-// harness starts the real binary on the demo scene (run it under a display, e.g.
+// harness starts the real binary (run it under a display, e.g.
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/release/bench/WindowStartup_bench),
-// times from fork to the "first frame" line the game prints when HEARTHSIDE_REPORT_STARTUP is
-// set, lets it run 300 frames (5 s of play), and reads its peak resident memory from wait4.
-// Goals: first frame <= 300 ms, peak memory <= 80 MB. Resident memory counts the pages of the
-// shared libraries the process touched (Mesa's LLVM most of all), so the game's own share is
-// shown too: its private (anonymous) memory at exit, as the game reports it.
+// reads its standard error (the "first frame" line the game prints when
+// HEARTHSIDE_REPORT_STARTUP is set) and its peak resident memory from wait4. Two paths:
+// - the start: the demo scene (or the scene given) for 300 frames (5 s of play). Goals: first
+//   frame <= 300 ms, peak memory <= 80 MB;
+// - the whole game: the walkthrough, recorded once headless by its own driver, played in the
+//   window from the title through every room's walls and every close-up it opens to the clear
+//   screen, where memory that a start never needs (pictures of every room, every variant of the
+//   world program) would pile up. Goal: peak <= 1.15x the window drawing a triangle.
+// Resident memory counts the pages of the shared libraries the process touched (Mesa's LLVM most
+// of all), so the game's own share is shown too: its private (anonymous) memory at exit, as the
+// game reports it. Every game run has a data folder of its own, made empty for it.
 //
 // Beside each game run, each in a process of its own so that the peaks stay apart, run a bare
 // window (BareWindow: the game's window and context, cleared, nothing else) for the same
@@ -22,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,6 +108,53 @@ bool Failed(const char* what, int run, const Sample& s) {
     std::fprintf(stderr, "%s run %d failed (status %d)\n", what, run, s.status);
     return true;
 }
+// A data folder of the run's own, empty; removed again after the run.
+struct FreshData {
+    std::string path;
+    FreshData() {
+        char name[] = "/tmp/hearthside-bench-XXXXXX";
+        if (mkdtemp(name)) path = name;
+    }
+    ~FreshData() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// The player's commands of the straight walkthrough, recorded by its driver; empty if that
+// failed.
+std::string RecordWalkthrough(const std::string& folder) {
+    const std::string script = folder + "/walkthrough.txt";
+    const std::string command =
+        "python3 '" HEARTHSIDE_BENCH_DIR
+        "/../tests/Scripts/Lodge/walkthrough.py' --binary '" HEARTHSIDE_BINARY "' --record '" +
+        script + "' --data '" + folder + "/record' > /dev/null";
+    return std::system(command.c_str()) == 0 ? script : "";
+}
+
+double MinOf(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+double MaxOf(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
+
+// Game over the window with a triangle, against the goal.
+void PrintMemoryGoal(const Series& game, const Series& bare, const Series& triangle) {
+    std::printf("  bare window clearing: median %.1f MB (max %.1f); with a triangle: %.1f MB\n",
+                Median(bare.peak), MaxOf(bare.peak), Median(triangle.peak));
+    std::printf("  game over bare window clearing: %.1f MB more, ratio %.3f\n",
+                Median(game.peak) - Median(bare.peak), Median(game.peak) / Median(bare.peak));
+    const double overTriangle = Median(game.peak) / Median(triangle.peak);
+    std::printf(
+        "  game over bare window with a triangle: %.1f MB more, ratio %.3f; goal <= 1.15: %s\n",
+        Median(game.peak) - Median(triangle.peak), overTriangle,
+        overTriangle <= 1.15 ? "met" : "NOT MET");
+    std::printf(
+        "  private memory at exit: median %.1f MB, bare window %.1f MB, with a triangle %.1f MB "
+        "(the rest of each peak is shared library pages)\n",
+        Median(game.own), Median(bare.own), Median(triangle.own));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,7 +165,7 @@ int main(int argc, char** argv) {
     }
     const std::string scene = argc > 1 ? argv[1] : HEARTHSIDE_DEMO_DIR "/Demo.json";
     const std::string frames = "300";
-    const int runs = 7;
+    const int runs = 7, walkRuns = 3;
     Series game, bare, triangle;
     for (int i = 0; i < runs; ++i) {
         // In turn, so that a change in the machine's load falls on all three alike.
@@ -121,19 +175,18 @@ int main(int argc, char** argv) {
         Sample t = RunOnce({HEARTHSIDE_BARE_WINDOW, frames, "--triangle"});
         if (Failed("bare window with a triangle", i, t)) return 1;
         triangle.Add(t);
-        Sample g = RunOnce({HEARTHSIDE_BINARY, "--scene", scene, "--frames", frames, "--data",
-                            "/tmp/hearthside-bench-data"});
+        FreshData data;
+        Sample g =
+            RunOnce({HEARTHSIDE_BINARY, "--scene", scene, "--frames", frames, "--data", data.path});
         if (Failed("game", i, g)) return 1;
         game.Add(g);
     }
-    auto minOf = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    auto maxOf = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
     std::printf("scene %s, %d runs each of game and bare windows, %s frames each\n", scene.c_str(),
                 runs, frames.c_str());
     std::printf(
         "cold start to first frame: median %.1f ms (min %.1f, max %.1f); goal <= 300 ms, ratio "
         "%.2f\n",
-        Median(game.first), minOf(game.first), maxOf(game.first), Median(game.first) / 300.0);
+        Median(game.first), MinOf(game.first), MaxOf(game.first), Median(game.first) / 300.0);
     std::printf(
         "  of which inside the game (its own start-up to the first frame shown): median %.1f ms\n",
         Median(game.inside));
@@ -141,19 +194,32 @@ int main(int argc, char** argv) {
                 Median(bare.first), Median(triangle.first));
     std::printf(
         "peak memory over %s frames: median %.1f MB (max %.1f); goal <= 80 MB, ratio %.2f\n",
-        frames.c_str(), Median(game.peak), maxOf(game.peak), Median(game.peak) / 80.0);
-    std::printf("  bare window clearing: median %.1f MB (max %.1f); with a triangle: %.1f MB\n",
-                Median(bare.peak), maxOf(bare.peak), Median(triangle.peak));
-    std::printf("  game over bare window clearing: %.1f MB more, ratio %.3f\n",
-                Median(game.peak) - Median(bare.peak), Median(game.peak) / Median(bare.peak));
-    const double overTriangle = Median(game.peak) / Median(triangle.peak);
+        frames.c_str(), Median(game.peak), MaxOf(game.peak), Median(game.peak) / 80.0);
+    PrintMemoryGoal(game, bare, triangle);
+
+    FreshData recording;
+    const std::string walkthrough = RecordWalkthrough(recording.path);
+    if (walkthrough.empty()) {
+        std::fprintf(stderr, "the walkthrough could not be recorded\n");
+        return 1;
+    }
+    Series walk, walkBare, walkTriangle;
+    for (int i = 0; i < walkRuns; ++i) {
+        Sample b = RunOnce({HEARTHSIDE_BARE_WINDOW, frames});
+        if (Failed("bare window", i, b)) return 1;
+        walkBare.Add(b);
+        Sample t = RunOnce({HEARTHSIDE_BARE_WINDOW, frames, "--triangle"});
+        if (Failed("bare window with a triangle", i, t)) return 1;
+        walkTriangle.Add(t);
+        FreshData data;
+        Sample g = RunOnce({HEARTHSIDE_BINARY, "--script", walkthrough, "--data", data.path});
+        if (Failed("walkthrough in the window", i, g)) return 1;
+        walk.Add(g);
+    }
     std::printf(
-        "  game over bare window with a triangle: %.1f MB more, ratio %.3f; goal <= 1.15: %s\n",
-        Median(game.peak) - Median(triangle.peak), overTriangle,
-        overTriangle <= 1.15 ? "met" : "NOT MET");
-    std::printf(
-        "private memory at exit: median %.1f MB, bare window %.1f MB, with a triangle %.1f MB "
-        "(the rest of each peak is shared library pages)\n",
-        Median(game.own), Median(bare.own), Median(triangle.own));
+        "the whole walkthrough in the window, title to clear screen (every wall, every close-up "
+        "it opens), %d runs: peak memory median %.1f MB (min %.1f, max %.1f)\n",
+        walkRuns, Median(walk.peak), MinOf(walk.peak), MaxOf(walk.peak));
+    PrintMemoryGoal(walk, walkBare, walkTriangle);
     return 0;
 }

@@ -34,8 +34,10 @@ namespace {
 // The atlas starts small (a software GL keeps textures in the process's memory, and clears
 // them whole): as wide as it will be and 384 rows tall, which holds a screen's pictures and
 // letters; it grows taller by an eighth of its width at a time, keeping what it holds, as
-// pictures fill it. Once square and full it starts over at twice the size, up to the largest
-// size every GLES 3 device supports.
+// pictures fill it. Once square and full it starts over, holding only what the screen shows
+// from then on: at the first size again when what the last frame showed fits there with room
+// to spare, or else as many times larger as that needs, up to the largest size every GLES 3
+// device supports. So a walk through every room keeps one small page, not every picture seen.
 constexpr int kFirstAtlasSize = 1024;
 constexpr int kFirstAtlasRows = 384;
 constexpr int kMaxAtlasSize = 4096;
@@ -138,6 +140,7 @@ void AtlasStorage(int width, int height) {
 
 void GlRenderer::CreateAtlas(int size) {
     atlasFull_ = false;
+    overflowPx_ = 0.0;
     const int height = size == kFirstAtlasSize ? kFirstAtlasRows : size;
     packer_ = SkylinePacker(size, height);
     pictures_.clear();
@@ -169,6 +172,19 @@ bool GlRenderer::Ready(std::string& error) const {
 
 int GlRenderer::WorldPrograms() const {
     return world_->Programs();
+}
+
+int GlRenderer::SizeForLastFrame() const {
+    double shown = overflowPx_;
+    auto add = [&](const AtlasEntry& e) {
+        if (e.shownIn == frameCount_) shown += static_cast<double>(e.sizePx.x) * e.sizePx.y;
+    };
+    for (const auto& [name, entry] : pictures_) add(entry);
+    for (const auto& [key, entry] : glyphs_) add(entry);
+    // Half as much room again: packing leaves gaps, and the next view brings its own pictures.
+    int size = kFirstAtlasSize;
+    while (size < kMaxAtlasSize && static_cast<double>(size) * size < 1.5 * shown) size *= 2;
+    return size;
 }
 
 void GlRenderer::GrowAtlasTaller() {
@@ -213,7 +229,10 @@ bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, Atl
     if (!placed) {
         // Grown before the next frame; this one goes without. Something too big for any atlas
         // is left out rather than making every frame start the atlas over.
-        if (w <= kMaxAtlasSize / 4 && h <= kMaxAtlasSize / 4) atlasFull_ = true;
+        if (w <= kMaxAtlasSize / 4 && h <= kMaxAtlasSize / 4) {
+            atlasFull_ = true;
+            overflowPx_ += static_cast<double>(w) * h;
+        }
         return false;
     }
     glBindTexture(GL_TEXTURE_2D, atlas_);
@@ -226,7 +245,10 @@ bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, Atl
 }
 
 const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
-    if (auto it = pictures_.find(name); it != pictures_.end()) return &it->second;
+    if (auto it = pictures_.find(name); it != pictures_.end()) {
+        it->second.shownIn = frameCount_;
+        return &it->second;
+    }
     if (failedPictures_.count(name)) return nullptr;
     // A frame draws new pictures for a few milliseconds at most (and at least one); the rest
     // wait for the next frame, so a screen full of new pictures costs no long frame.
@@ -265,12 +287,16 @@ const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
     entry.sizeDp = size;
     entry.keepAspect = PictureRasteriser::KeepsAspect(*drawing);
     entry.slicePx = entry.sliceDp * scale;
+    entry.shownIn = frameCount_;
     return &(pictures_[name] = entry);
 }
 
 const GlRenderer::AtlasEntry* GlRenderer::Glyph(char32_t codepoint, int pixelHeight) {
     auto key = std::make_pair(codepoint, pixelHeight);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+        it->second.shownIn = frameCount_;
+        return &it->second;
+    }
     if (!font_) return nullptr;
     Font::Glyph g = font_->Render(codepoint, static_cast<float>(pixelHeight));
     AtlasEntry entry;
@@ -281,6 +307,7 @@ const GlRenderer::AtlasEntry* GlRenderer::Glyph(char32_t codepoint, int pixelHei
     }
     entry.offsetPx = {g.offsetX, g.offsetY};
     entry.advancePx = g.advance;
+    entry.shownIn = frameCount_;
     return &(glyphs_[key] = entry);
 }
 
@@ -299,8 +326,9 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
     // Wrapped text is kept for the labels shown last frame; the rest is let go.
     linesBefore_.swap(lines_);
     lines_.clear();
-    // At the largest size a full atlas starts over, keeping what the frames now show.
-    if (atlasFull_) CreateAtlas(std::min(AtlasSize() * 2, kMaxAtlasSize));
+    // A full atlas starts over, keeping what the frames now show.
+    if (atlasFull_) CreateAtlas(SizeForLastFrame());
+    ++frameCount_;
     world_->BeginFrame(complete_);
     glViewport(0, 0, framebufferPx.x, framebufferPx.y);
     glClearColor(kBackground.r, kBackground.g, kBackground.b, 1.0f);

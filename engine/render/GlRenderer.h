@@ -67,6 +67,7 @@ class GlRenderer {
         glm::vec4 sliceDp{0.0f}, slicePx{0.0f};  // left, top, right, bottom insets
         glm::vec2 sizeDp{0.0f};                  // pictures: their own size
         bool keepAspect = false;                 // pictures: fitted, never stretched
+        std::uint64_t shownIn = 0;               // the last frame that drew it
     };
     // A text's lines at one pixel size and width, with the width of each.
     struct Lines {
@@ -80,6 +81,8 @@ class GlRenderer {
     };
 
     void CreateAtlas(int size);
+    // The size a full atlas starts over at: room for what the last frame drew.
+    int SizeForLastFrame() const;
     void GrowAtlasTaller();
     void DrawUi(std::vector<UiElement>::const_iterator begin,
                 std::vector<UiElement>::const_iterator end, glm::vec2 screenDp, float pxPerDp,
@@ -106,6 +109,8 @@ class GlRenderer {
     unsigned atlas_ = 0;
     SkylinePacker packer_;
     bool atlasFull_ = false;
+    double overflowPx_ = 0.0;  // asked for since the atlas filled, with no room for it
+    std::uint64_t frameCount_ = 0;
     glm::vec4 whiteUv_{0.0f};
     std::map<std::string, AtlasEntry> pictures_;
     std::set<std::string> failedPictures_;

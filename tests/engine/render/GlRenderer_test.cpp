@@ -294,6 +294,31 @@ TEST_F(Offscreen, ACaptureThatOverflowsTheAtlasStillShowsEverything) {
     EXPECT_TRUE(first == frame_.rgba) << "the first capture lacked pictures";
 }
 
+// A walk through the rooms shows every picture in time, a few at once: the atlas starts over
+// at its first size when what earlier frames showed fills it, instead of growing to hold every
+// picture ever seen (a software GL keeps each atlas pixel in the process's memory).
+TEST_F(Offscreen, AnAtlasFilledByEarlierViewsStartsOverAtItsFirstSize) {
+    const std::set<std::string> all = assets_.PictureNames();
+    const std::vector<std::string> names(all.begin(), all.end());
+    ASSERT_GT(names.size(), 40u);
+    auto view = [](const std::string& a, const std::string& b) {
+        auto image = [](const std::string& name, int y) {
+            return R"({"name": ")" + name + R"(", "components": [{"class": "RectTransform",
+                "anchor": [0, 1], "pivot": [0, 1], "offset": [0, )" +
+                   std::to_string(-y) + R"(], "size": [60, 60]}, {"class": "Image", "sprite": ")" +
+                   name + R"("}]})";
+        };
+        return Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [)" +
+                     image(a, 0) + "," + image(b, 70) + "]}");
+    };
+    for (std::size_t i = 0; i + 1 < names.size(); i += 2) Render(view(names[i], names[i + 1]));
+    EXPECT_EQ(capture_.Renderer()->AtlasSize(), 1024);
+    // What shows now is whole: the last view's pictures were placed on the page begun again.
+    Render(view("ColourRed", names.back()));
+    Rgb red = Pixel(12, 30);  // on the red disc, clear of its letter
+    EXPECT_TRUE(red.r > 150 && red.g < 90 && red.b < 90) << red.r << "," << red.g << "," << red.b;
+}
+
 // Three pictures, each under half the atlas wide and a third of it tall as the atlas starts:
 // the third finds no room and makes the atlas taller, in the middle of a capture that has
 // already placed the first two by the atlas as it was, on the canvas or on shapes.
