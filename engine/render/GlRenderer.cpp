@@ -32,18 +32,23 @@
 
 namespace {
 // The atlas starts small (a software GL keeps textures in the process's memory, and clears
-// them whole): as wide as it will be and 384 rows tall, which holds a screen's pictures and
-// letters; it grows taller by an eighth of its width at a time, keeping what it holds, as
-// pictures fill it. Once square and full it starts over, holding only what the screen shows
-// from then on: at the first size again when what the last frame showed fits there with room
-// to spare, or else as many times larger as that needs, up to the largest size every GLES 3
-// device supports. So a walk through every room keeps one small page, not every picture seen.
+// them whole): 1024 wide and 384 rows tall, which holds a screen's pictures and letters; it
+// grows taller by an eighth of its width at a time, keeping what it holds, as pictures fill it,
+// up to square. Once full it starts over, holding only what the screen shows from then on: as
+// wide and as tall as what the last frame drew needs with room to spare (up to twice as tall as
+// wide, and the largest size every GLES 3 device supports), and from there it grows to square
+// again at most. So a walk through every room keeps one page about the size of one view's
+// pictures, not every picture seen.
 constexpr int kFirstAtlasSize = 1024;
 constexpr int kFirstAtlasRows = 384;
 constexpr int kMaxAtlasSize = 4096;
 constexpr float kPictureScale = 2.0f;  // atlas pixels per dp of a picture
 constexpr int kMaxPicturePx = 512;
 constexpr double kPictureBudgetMs = 5.0;
+
+int MaxRows(int width) {
+    return std::min(kMaxAtlasSize, 2 * width);
+}
 const glm::vec4 kBackground{0.17f, 0.15f, 0.13f, 1.0f};
 // How a tapped button looks for a moment: lower by this much, and darker.
 constexpr float kPressedDropDp = 2.0f;
@@ -125,7 +130,7 @@ GlRenderer::GlRenderer(const AssetDatabase& assets)
     glBindVertexArray(0);
 
     glGenTextures(1, &atlas_);
-    CreateAtlas(kFirstAtlasSize);
+    CreateAtlas({kFirstAtlasSize, kFirstAtlasRows});
 }
 
 namespace {
@@ -138,15 +143,15 @@ void AtlasStorage(int width, int height) {
 }
 }  // namespace
 
-void GlRenderer::CreateAtlas(int size) {
+void GlRenderer::CreateAtlas(glm::ivec2 size) {
     atlasFull_ = false;
     overflowPx_ = 0.0;
-    const int height = size == kFirstAtlasSize ? kFirstAtlasRows : size;
-    packer_ = SkylinePacker(size, height);
+    packer_ = SkylinePacker(size.x, size.y);
+    maxRows_ = std::max(size.x, size.y);
     pictures_.clear();
     glyphs_.clear();
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    AtlasStorage(size, height);
+    AtlasStorage(size.x, size.y);
     // A white patch for plain rectangles; sampled at its middle so filtering never bleeds.
     AtlasEntry white;
     Upload(4, 4, std::vector<std::uint8_t>(64, 255), white);
@@ -174,7 +179,7 @@ int GlRenderer::WorldPrograms() const {
     return world_->Programs();
 }
 
-int GlRenderer::SizeForLastFrame() const {
+glm::ivec2 GlRenderer::SizeForLastFrame() const {
     double shown = overflowPx_;
     auto add = [&](const AtlasEntry& e) {
         if (e.shownIn == frameCount_) shown += static_cast<double>(e.sizePx.x) * e.sizePx.y;
@@ -182,14 +187,18 @@ int GlRenderer::SizeForLastFrame() const {
     for (const auto& [name, entry] : pictures_) add(entry);
     for (const auto& [key, entry] : glyphs_) add(entry);
     // Half as much room again: packing leaves gaps, and the next view brings its own pictures.
-    int size = kFirstAtlasSize;
-    while (size < kMaxAtlasSize && static_cast<double>(size) * size < 1.5 * shown) size *= 2;
-    return size;
+    const double needed = 1.5 * shown;
+    int width = kFirstAtlasSize;
+    while (width < kMaxAtlasSize && static_cast<double>(width) * MaxRows(width) < needed)
+        width *= 2;
+    const int step = width / 8;
+    const int rows = static_cast<int>(std::ceil(needed / width / step)) * step;
+    return {width, std::clamp(rows, kFirstAtlasRows, MaxRows(width))};
 }
 
 void GlRenderer::GrowAtlasTaller() {
     const int width = packer_.Width(), before = packer_.Height();
-    const int after = std::min(width, before + width / 8);
+    const int after = std::min(maxRows_, before + width / 8);
     GLuint taller = 0;
     glGenTextures(1, &taller);
     glBindTexture(GL_TEXTURE_2D, taller);
@@ -222,7 +231,7 @@ void GlRenderer::GrowAtlasTaller() {
 bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, AtlasEntry& entry) {
     glm::ivec2 at;
     bool placed = packer_.Place(w, h, at);
-    while (!placed && packer_.Height() < packer_.Width() && std::max(w, h) < packer_.Width()) {
+    while (!placed && packer_.Height() < maxRows_ && std::max(w, h) < packer_.Width()) {
         GrowAtlasTaller();
         placed = packer_.Place(w, h, at);
     }

@@ -80,9 +80,9 @@ class GlRenderer {
         std::uint8_t r, g, b, a;
     };
 
-    void CreateAtlas(int size);
+    void CreateAtlas(glm::ivec2 size);
     // The size a full atlas starts over at: room for what the last frame drew.
-    int SizeForLastFrame() const;
+    glm::ivec2 SizeForLastFrame() const;
     void GrowAtlasTaller();
     void DrawUi(std::vector<UiElement>::const_iterator begin,
                 std::vector<UiElement>::const_iterator end, glm::vec2 screenDp, float pxPerDp,
@@ -109,6 +109,7 @@ class GlRenderer {
     unsigned atlas_ = 0;
     SkylinePacker packer_;
     bool atlasFull_ = false;
+    int maxRows_ = 0;          // how tall the atlas may grow before it starts over
     double overflowPx_ = 0.0;  // asked for since the atlas filled, with no room for it
     std::uint64_t frameCount_ = 0;
     glm::vec4 whiteUv_{0.0f};
