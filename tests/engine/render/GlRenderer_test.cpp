@@ -146,10 +146,11 @@ TEST_F(Offscreen, AUiImageLandsAtItsAnchor) {
         {"stretched", R"("stretch": true)", {3, kH - 3}, {-1, -1}},
     };
     for (const auto& c : cases) {
-        Render(
-            Scene(std::string(R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
+        Render(Scene(
+            std::string(
+                R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
             {"name": "Mark", "components": [{"class": "RectTransform", )") +
-                  c.rect + R"(}, {"class": "Image", "color": "#ff0000"}]}]})"));
+            c.rect + R"(}, {"class": "Image", "color": "#ff0000"}]}]})"));
         EXPECT_TRUE(Reddish(Pixel(c.inside.x, c.inside.y))) << c.name;
         if (c.outside.x >= 0) {
             EXPECT_FALSE(Reddish(Pixel(c.outside.x, c.outside.y))) << c.name;
@@ -158,8 +159,9 @@ TEST_F(Offscreen, AUiImageLandsAtItsAnchor) {
 }
 
 TEST_F(Offscreen, UiDrawsOverTheWorldInFileOrder) {
-    Render(Scene(std::string(kRedBox) +
-                 R"(, {"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
+    Render(Scene(
+        std::string(kRedBox) +
+        R"(, {"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
         {"name": "Under", "components": [{"class": "RectTransform", "size": [40, 40]}, {"class": "Image", "color": "#00ff00"}]},
         {"name": "Over", "components": [{"class": "RectTransform", "size": [20, 20]}, {"class": "Image", "color": "#0000ff"}]}]})"));
     EXPECT_GT(Pixel(kW / 2, kH / 2).b, 200);
@@ -167,7 +169,8 @@ TEST_F(Offscreen, UiDrawsOverTheWorldInFileOrder) {
 }
 
 TEST_F(Offscreen, TextLabelsDrawTheirLetters) {
-    Render(Scene(R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
+    Render(Scene(
+        R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
         {"name": "Label", "components": [{"class": "RectTransform", "stretch": true},
          {"class": "Text", "text": "HHH", "fontSize": 40, "color": "#ff0000"}]}]})"));
     int red = 0;
@@ -180,11 +183,12 @@ TEST_F(Offscreen, TextLabelsDrawTheirLetters) {
 TEST_F(Offscreen, TextWiderThanItsRectWrapsOntoMoreLines) {
     // Words and one long run of letters, in a box 60 dp wide: every line stays inside it.
     for (const char* text : {"HH HH HH HH HH HH", "HHHHHHHHHHHH"}) {
-        Render(
-            Scene(std::string(R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
+        Render(Scene(
+            std::string(
+                R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
             {"name": "Label", "components": [{"class": "RectTransform", "size": [60, 180]},
              {"class": "Text", "fontSize": 16, "color": "#ff0000", "text": ")") +
-                  text + R"("}]}]})"));
+            text + R"("}]}]})"));
         int left = kW, right = 0, top = kH, bottom = 0;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
@@ -226,7 +230,8 @@ TEST_F(Offscreen, TheFadeOverlayAtFullAlphaCoversEverything) {
 // and an overlay canvas over both.
 std::string ZoomScene(const char* renderCamera) {
     return Scene(
-        std::string(R"({"name": "CloseUp", "components": [{"class": "Camera", "scaleWithScreen": false, "depth": -1}]},
+        std::string(
+            R"({"name": "CloseUp", "components": [{"class": "Camera", "scaleWithScreen": false, "depth": -1}]},
       {"name": "Overlay", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
         {"name": "Bar", "components": [{"class": "RectTransform", "anchor": [0.5, 0], "pivot": [0.5, 0], "size": [400, 30]},
                                        {"class": "Image", "color": "#0000ff"}]}]},
@@ -266,8 +271,9 @@ std::string EveryPictureThenARedDisc(const AssetDatabase& assets) {
     images +=
         R"(, {"name": "Last", "components": [{"class": "RectTransform", "anchor": [0, 0], "pivot": [0, 0],
         "size": [40, 40]}, {"class": "Image", "sprite": "ColourRed"}]})";
-    return Scene(R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [)" + images +
-                 "]}");
+    return Scene(
+        R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [)" +
+        images + "]}");
 }
 
 TEST_F(Offscreen, TheAtlasGrowsWhenPicturesOverflowIt) {
@@ -308,8 +314,9 @@ TEST_F(Offscreen, AnAtlasFilledByEarlierViewsStartsOverAtItsFirstSize) {
                    std::to_string(-y) + R"(], "size": [60, 60]}, {"class": "Image", "sprite": ")" +
                    name + R"("}]})";
         };
-        return Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [)" +
-                     image(a, 0) + "," + image(b, 70) + "]}");
+        return Scene(
+            R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [)" +
+            image(a, 0) + "," + image(b, 70) + "]}");
     };
     for (std::size_t i = 0; i + 1 < names.size(); i += 2) Render(view(names[i], names[i + 1]));
     EXPECT_EQ(capture_.Renderer()->AtlasSize(), 1024);
@@ -347,7 +354,8 @@ TEST(AtlasGrowth, PicturesPlacedBeforeTheAtlasGrewInTheSameFrameStillShowThemsel
                std::string(1, static_cast<char>('A' + i)) +
                R"(", "pictureOnAllFaces": true, "glow": 1}]})";
     };
-    std::string canvas = R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [)";
+    std::string canvas =
+        R"({"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [)";
     std::string shapes;
     for (int i = 0; i < 3; ++i) canvas += image(i), shapes += box(i);
     canvas += "]}";
@@ -369,8 +377,8 @@ TEST(AtlasGrowth, PicturesPlacedBeforeTheAtlasGrewInTheSameFrameStillShowThemsel
         EXPECT_GT(capture.Renderer()->AtlasHeight(), heightBefore) << "the case grows no atlas";
         // Near the top and the bottom of each picture: a place worked out by the shorter atlas
         // reaches past one end of it into what lies below it in the atlas.
-        const ViewProjection vp =
-            ViewProjection::Of(*FindViewCamera(fixture.engine()), fixture.engine(), glm::vec2(kW, kH));
+        const ViewProjection vp = ViewProjection::Of(*FindViewCamera(fixture.engine()),
+                                                     fixture.engine(), glm::vec2(kW, kH));
         for (int i = 0; i < 3; ++i)
             for (float along : {-0.35f, 0.35f}) {
                 glm::vec2 at(50.0f, static_cast<float>(i * 60) + 24.0f + along * 48.0f);
