@@ -42,6 +42,8 @@ std::string CommandLine::Help() {
            "                   begins with a scene command\n"
            "  --scenes DIR     scenes found by bare name in DIR before assets/scenes/ (fixtures\n"
            "                   standing in for Title, Main and Clear)\n"
+           "  --lang CODE      the language the game is drawn in: en, or one that assets/lang/\n"
+           "                   ships (ja); scripts and their answers stay in English\n"
            "  --frames N       window only: quit after N frames (for smoke tests)\n"
            "  --help           this text\n"
            "exit status: 1 start or check failed, 2 usage or script error, 3 last save not written\n";
@@ -84,6 +86,8 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
         } else if (arg == "--scenes") {
             if (!value(v)) return false;
             out.firstSceneFolders.push_back(v);
+        } else if (arg == "--lang") {
+            if (!value(out.lang)) return false;
         } else if (arg == "--scene") {
             if (!value(out.scene)) return false;
         } else if (arg == "--seed") {

@@ -17,8 +17,9 @@ struct CommandLine {
     int width = 390, height = 844;  // --size, in dp
     int insets[4] = {0, 0, 0, 0};   // --insets: the safe area's left, top, right, bottom, in dp
     std::string assetsDir;
-    std::string scene;                           // first scene of a window run
-    std::vector<std::string> sceneFolders;       // more scenes found by bare name (the demo)
+    std::string lang;                       // --lang: empty, the player's or the system's choice
+    std::string scene;                      // first scene of a window run
+    std::vector<std::string> sceneFolders;  // more scenes found by bare name (the demo)
     std::vector<std::string> firstSceneFolders;  // --scenes: found before assets/scenes/
     int frames = -1;                             // window: quit after this many frames
     std::vector<std::string> checkFiles;

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/ads/HouseAdNetwork.h"
+#include "engine/lang/Language.h"
 #include "engine/script/OneLine.h"
 #include "engine/services/LoggedUrlOpener.h"
 #include "engine/services/SimulatedReviewService.h"
@@ -39,7 +40,14 @@ bool HostServices::Open(std::string& error) {
     for (const auto& folder : options_.firstSceneFolders) assets_->AddSceneFolderFirst(folder);
     if (!assets_->Load(error)) return false;
     prefs_ = openStore(options_, log_);
+    ChooseLanguage();
     return true;
+}
+
+void HostServices::ChooseLanguage() {
+    if (options_.lang.empty()) return;
+    std::string error;
+    if (!Language::Use(options_.lang, options_.assetsDir, error)) log_(LogLevel::Error, error);
 }
 
 std::unique_ptr<Engine> HostServices::MakeEngine(AudioBackend* audio) {

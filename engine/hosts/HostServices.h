@@ -58,6 +58,8 @@ class HostServices {
                                                           const LogSink& log);
 
   private:
+    // The language the game is drawn in, from --lang.
+    void ChooseLanguage();
     CommandLine options_;
     LogSink log_;
     std::unique_ptr<AssetDatabase> assets_;

@@ -10,11 +10,12 @@
 #include "engine/hosts/SmallTargetsPerCamera.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
-#include "engine/runtime/SceneHeap.h"
+#include "engine/lang/Language.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontCoverage.h"
 #include "engine/render/OffscreenCapture.h"
 #include "engine/render/TextCoverageCheck.h"
+#include "engine/runtime/SceneHeap.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/AssetFileCheck.h"
 #include "engine/scene/SceneLoader.h"
@@ -34,8 +35,8 @@ int CheckFiles(const CommandLine& options) {
     // Every text must be drawable by the fonts the web build ships, so no phone shows a box
     // for a missing letter.
     std::vector<FontCoverage::Range> ranges;
-    if (!FontCoverage::ParseRanges(HEARTHSIDE_WEB_FONT_RANGES, ranges, error) ||
-        !Font::Regular() || !Font::Bold()) {
+    if (!FontCoverage::ParseRanges(HEARTHSIDE_WEB_FONT_RANGES, ranges, error) || !Font::Regular() ||
+        !Font::Bold()) {
         std::cerr << (error.empty() ? "the game's fonts (DejaVu) cannot be read" : error) << '\n';
         return 1;
     }
@@ -139,6 +140,16 @@ int main(int argc, char** argv) {
         GameFolders::Find(GameFolders::RunningBinary(), HEARTHSIDE_ASSETS_DIR, HEARTHSIDE_DEMO_DIR);
     if (options.assetsDir.empty()) options.assetsDir = folders.assets;
     options.sceneFolders.push_back(folders.demo);
+    if (!options.lang.empty()) {
+        const std::vector<std::string> shipped = Language::Shipped(options.assetsDir);
+        if (std::find(shipped.begin(), shipped.end(), options.lang) == shipped.end()) {
+            std::string list;
+            for (const auto& code : shipped) list += (list.empty() ? "" : ", ") + code;
+            std::cerr << "hearthside: --lang is one of " << list << ", got " << options.lang
+                      << '\n';
+            return 2;
+        }
+    }
     switch (options.mode) {
         case CommandLine::Mode::Help:
             std::cout << CommandLine::Help() << ScriptHelp();

@@ -12,6 +12,7 @@
 
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
+#include "engine/lang/Language.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlApi.h"
@@ -335,8 +336,11 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
     // Wrapped text is kept for the labels shown last frame; the rest is let go.
     linesBefore_.swap(lines_);
     lines_.clear();
-    // A full atlas starts over, keeping what the frames now show.
-    if (atlasFull_) CreateAtlas(SizeForLastFrame());
+    // A full atlas starts over, keeping what the frames now show; a switch of language starts
+    // it over too, since pictures hold words.
+    const bool languageChanged = languageDrawn_ != Language::Generation();
+    languageDrawn_ = Language::Generation();
+    if (atlasFull_ || languageChanged) CreateAtlas(SizeForLastFrame());
     ++frameCount_;
     world_->BeginFrame(complete_);
     glViewport(0, 0, framebufferPx.x, framebufferPx.y);
@@ -492,7 +496,7 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
         } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {
             glm::vec4 c = text->color * tone * glm::vec4(1, 1, 1, e.alpha);
             if (c.a > 0.0f && !text->text.empty())
-                TextQuads(text->text, r, text->fontSize * e.scale * pxPerDp, c);
+                TextQuads(Language::Drawn(*text), r, text->fontSize * e.scale * pxPerDp, c);
         }
     }
     if (uiVertices_.empty()) return;

@@ -112,6 +112,7 @@ class GlRenderer {
     int maxRows_ = 0;          // how tall the atlas may grow before it starts over
     double overflowPx_ = 0.0;  // asked for since the atlas filled, with no room for it
     std::uint64_t frameCount_ = 0;
+    unsigned languageDrawn_ = 0;  // the language's generation the atlas's pictures were drawn in
     glm::vec4 whiteUv_{0.0f};
     std::map<std::string, AtlasEntry> pictures_;
     std::set<std::string> failedPictures_;

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/lang/Language.h"
 #include "engine/render/CoverageFill.h"
 #include "engine/render/Font.h"
 
@@ -97,7 +98,8 @@ class Painter {
             const std::string& key = it.key();
             bool known = key == kind || PaintKeys().count(key) ||
                          (kind == "rect" && key == "radius") ||
-                         (kind == "text" && (key == "at" || key == "size" || key == "bold"));
+                         (kind == "text" &&
+                          (key == "at" || key == "size" || key == "bold" || key == "context"));
             if (!known) throw Fault(kind + " has no setting \"" + key + "\"");
         }
         if (kind == "text") return Text(s);
@@ -221,7 +223,12 @@ class Painter {
         bool bold = s.contains("bold") && s["bold"].is_boolean() && s["bold"].get<bool>();
         const Font* font = bold ? Font::Bold() : Font::Regular();
         if (!font) throw Fault("the DejaVu font is missing (install fonts-dejavu-core)");
-        std::u32string line = Font::Decode(s["text"].get<std::string>());
+        // Words in a picture are drawn in the player's language, as labels are.
+        if (s.contains("context") && !s["context"].is_string())
+            throw Fault("context must be a string");
+        std::u32string line = Font::Decode(Language::Translate(
+            s.contains("context") ? s["context"].get<std::string>() : std::string(),
+            s["text"].get<std::string>()));
         float pen = at.x - font->MeasureLine(line, size) * 0.5f;
         // Centre the capital letters' height on the point, not the whole em box.
         float baseline = at.y + font->Ascent(size) * 0.36f;

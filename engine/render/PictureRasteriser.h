@@ -18,7 +18,8 @@
 //   {"ellipse": [cx, cy, rx, ry]}           {"ring": [cx, cy, outer, inner]}
 //   {"polygon": [[x, y], ...]}              {"line": [[x, y], ...]}   (open, round caps)
 //   {"arc": [cx, cy, r, fromDeg, toDeg]}    (degrees clockwise from +x; a filled arc is a pie)
-//   {"text": "A", "at": [cx, cy], "size": dp, "bold": true}   (centred on "at")
+//   {"text": "A", "at": [cx, cy], "size": dp, "bold": true}   (centred on "at"; drawn in the
+//   player's language, "context" telling apart two translations of one English text)
 // painted with "fill": COLOUR and/or "stroke": COLOUR with "width": dp (default 2), and turned
 // by "rotate": degrees about "pivot": [x, y] (default the middle). A COLOUR is "#rrggbb",
 // "#rrggbbaa" or [r, g, b(, a)] in 0..1. Shapes paint in order, later ones on top.

@@ -7,6 +7,7 @@
 
 #include "engine/input/BackGesture.h"
 #include "engine/input/PointerFeed.h"
+#include "engine/lang/Language.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ObjectText.h"
 #include "engine/script/ScriptHost.h"
@@ -298,6 +299,10 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                        Print));
     AddPrintView({"scene", "= scene NAME", [](ScriptContext& c) -> std::optional<std::string> {
                       return "scene " + Runner(c).engine().SceneName();
+                  }});
+    AddPrintView({"language", "= language CODE: the language the game is drawn in (en, ja)",
+                  [](ScriptContext&) -> std::optional<std::string> {
+                      return "language " + Language::Code();
                   }});
     AddPrintView({"sounds", "= sounds PATH:CUE ...: the cues played since the last print sounds",
                   [](ScriptContext& c) -> std::optional<std::string> {

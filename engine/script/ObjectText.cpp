@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/lang/Language.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
@@ -53,7 +54,11 @@ std::string ObjectText(const GameObject& o) {
     else
         out += "-";
 
-    if (const auto* t = o.GetComponent<Text>()) out += " text \"" + t->text + "\"";
+    if (const auto* t = o.GetComponent<Text>()) {
+        out += " text \"" + t->text + "\"";
+        // In another language than English, also what the player reads.
+        if (Language::Code() != Language::kEnglish) out += " drawn \"" + Language::Drawn(*t) + "\"";
+    }
     if (const auto* i = o.GetComponent<Image>()) {
         out += " picture " + (i->sprite.IsSet() ? i->sprite.name : std::string("-"));
     } else if (const auto* ri = o.GetComponent<RawImage>()) {

@@ -64,7 +64,8 @@ std::string ScriptHelp() {
     for (const PrintView& v : ScriptLanguage::PrintViews()) Entry(out, "print " + v.name, v.answer);
     Entry(out, "print SELECTOR",
           "= PATH active A collider C renderer R: A, C and R are 1, 0, or - where the object "
-          "has none; then text \"T\", picture NAME, anim NAME T (its Animation's clip and the "
+          "has none; then text \"T\" (in English; in another language followed by drawn \"D\", "
+          "the text the player reads), picture NAME, anim NAME T (its Animation's clip and the "
           "seconds played of it, kept where it stopped) and state NAME (its Animator's state) "
           "where they apply");
     Entry(out, "(anything else)", "log: TEXT and error: TEXT, every debug-log line in order");

@@ -56,7 +56,8 @@ TEST(PoCatalogue, ReadsTranslationsAndLeavesOutWhatGettextWouldNotUse) {
         {"", "Continue", "つづきから"},
         {"confirm", "New game", "はじめる"},
         {"", "New game", "はじめから"},
-        {"", "A note in the chest: \"The gate answers to the birds.\"", "箱のメモ：「門は鳥に答える」"},
+        {"", "A note in the chest: \"The gate answers to the birds.\"",
+         "箱のメモ：「門は鳥に答える」"},
         {"", "Back to the title", nullptr},  // fuzzy
         {"", "Rate the game", nullptr},      // untranslated
         {"", "Old text", nullptr},           // obsolete

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engine/input/ViewCamera.h"
+#include "engine/lang/Language.h"
+#include "engine/lang/PoCatalogue.h"
 #include "engine/render/OffscreenCapture.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptRun.h"
@@ -166,6 +168,29 @@ TEST_F(Offscreen, UiDrawsOverTheWorldInFileOrder) {
         {"name": "Over", "components": [{"class": "RectTransform", "size": [20, 20]}, {"class": "Image", "color": "#0000ff"}]}]})"));
     EXPECT_GT(Pixel(kW / 2, kH / 2).b, 200);
     EXPECT_GT(Pixel(kW / 2 + 15, kH / 2).g, 200);
+}
+
+// Words inside a picture are drawn in the language of the moment: a switch draws the picture
+// again, and a switch back draws what was drawn before.
+TEST_F(Offscreen, APictureWithWordsIsDrawnAgainWhenTheLanguageChanges) {
+    const std::string scene =
+        Scene(R"({"name": "UI", "components": [{"class": "Canvas"}], "children": [
+        {"name": "Chip", "components": [{"class": "RectTransform", "stretch": true},
+         {"class": "Image", "sprite": "SSD"}]}]})");
+    auto frame = [&] {
+        Render(scene);
+        return frame_.rgba;
+    };
+    const auto english = frame();
+    std::string error;
+    auto catalogue = PoCatalogue::Parse("msgid \"SSD\"\nmsgstr \"WWWWW\"\n", error);
+    ASSERT_TRUE(catalogue) << error;
+    Language::Use("xx", std::move(*catalogue));
+    const auto translated = frame();
+    Language::UseEnglish();
+    const auto back = frame();
+    EXPECT_NE(translated, english);
+    EXPECT_EQ(back, english);
 }
 
 TEST_F(Offscreen, TextLabelsDrawTheirLetters) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PoCatalogue;
+class Text;
+
+// The language the game is drawn in. English is the source and needs no catalogue; another
+// language draws each text through its catalogue (assets/lang/CODE.po), and a text it lacks
+// shows in English. Scenes, the code and scripts keep speaking English: only drawing asks here.
+namespace Language {
+inline constexpr const char* kEnglish = "en";
+
+const std::string& Code();
+// Reads CODE's catalogue from the assets folder and draws in it from the next frame. A
+// catalogue that cannot be read leaves the game in English and says why, naming the file.
+bool Use(const std::string& code, const std::string& assetsDir, std::string& error);
+void Use(const std::string& code, PoCatalogue catalogue);
+void UseEnglish();
+
+// The languages the assets folder ships, English first, then one per catalogue, by name.
+std::vector<std::string> Shipped(const std::string& assetsDir);
+
+std::string Translate(std::string_view context, std::string_view english);
+// What a label draws: its built pattern or its text, translated, with its values filled.
+std::string Drawn(const Text& text);
+// Changes at every switch, so that what was drawn with words (pictures) is drawn again.
+unsigned Generation();
+}  // namespace Language
