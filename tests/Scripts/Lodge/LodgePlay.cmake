@@ -12,6 +12,10 @@ endforeach()
 add_test(NAME Lodge.RandomPlayer
     COMMAND Python3::Interpreter ${HS_LODGE_DIR}/random_player.py
             --binary $<TARGET_FILE:hearthside>)
-set_tests_properties(Lodge.RandomPlayer PROPERTIES ENVIRONMENT "${HS_TEST_ENVIRONMENT}"
-    TIMEOUT 600)
+# From a solved lodge, reached by the walkthrough with restarts in the middle of its steps.
+add_test(NAME Lodge.RandomPlayer.solved
+    COMMAND Python3::Interpreter ${HS_LODGE_DIR}/random_player.py
+            --binary $<TARGET_FILE:hearthside> --solved --seed 20270103)
+set_tests_properties(Lodge.RandomPlayer Lodge.RandomPlayer.solved PROPERTIES
+    ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 600)
 add_test(NAME Lodge.SceneRules COMMAND Python3::Interpreter ${HS_LODGE_DIR}/scene_rules_test.py)
