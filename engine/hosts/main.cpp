@@ -11,8 +11,10 @@
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/headless/HeadlessHost.h"
 #include "engine/lang/Language.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontCoverage.h"
+#include "engine/render/IdPass.h"
 #include "engine/render/OffscreenCapture.h"
 #include "engine/render/TextCoverageCheck.h"
 #include "engine/runtime/SceneHeap.h"
@@ -75,6 +77,11 @@ int RunHeadless(const CommandLine& options) {
     host.capture = [&offscreen](Engine& engine, const std::string& file, int width, int height,
                                 std::string& error) {
         return offscreen.Capture(engine, engine.Assets(), file, width, height, error);
+    };
+    host.drawIds = [&offscreen, &host](const IdPass& ids, Bitmap& out, std::string& error) {
+        const glm::vec2 screen = host.ScreenDp();
+        return offscreen.Render(host.engine(), host.engine().Assets(), static_cast<int>(screen.x),
+                                static_cast<int>(screen.y), out, error, &ids);
     };
     std::string error;
     if (!host.Start(error)) {

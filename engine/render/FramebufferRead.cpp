@@ -1,8 +1,8 @@
 #include "engine/render/FramebufferRead.h"
 
-#include "engine/render/GlApi.h"
-
 #include <algorithm>
+
+#include "engine/render/GlApi.h"
 
 Bitmap ReadFramebuffer(glm::ivec2 sizePx) {
     Bitmap out(sizePx.x, sizePx.y);

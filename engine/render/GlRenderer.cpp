@@ -17,6 +17,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/IdPass.h"
 #include "engine/render/PictureRasteriser.h"
 #include "engine/render/SceneLight.h"
 #include "engine/render/TextWrap.h"
@@ -97,9 +98,15 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uAtlas;
+uniform bool uIds;
 out vec4 outColor;
 void main() {
     vec4 t = texture(uAtlas, vUv);
+    if (uIds) {
+        if (t.a < 0.5) discard;
+        outColor = vec4(vColor.rgb, 1.0);
+        return;
+    }
     outColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
 }
 )";
@@ -111,6 +118,7 @@ GlRenderer::GlRenderer(const AssetDatabase& assets)
     uiProgram_ = LinkProgram(kUiVertex, kUiFragment, "", error_);
     uScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
     uUiAtlas_ = glGetUniformLocation(uiProgram_, "uAtlas");
+    uUiIds_ = glGetUniformLocation(uiProgram_, "uIds");
     world_ = std::make_unique<WorldDrawer>(assets, [this](const std::string& name) {
         const AtlasEntry* entry = Picture(name);
         return entry ? &entry->uv : nullptr;
@@ -321,15 +329,17 @@ const GlRenderer::AtlasEntry* GlRenderer::Glyph(char32_t codepoint, int pixelHei
     return &(glyphs_[key] = entry);
 }
 
-void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
-    DrawFrame(engine, framebufferPx, screenDp);
+void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp,
+                        const IdPass* ids) {
+    DrawFrame(engine, framebufferPx, screenDp, ids);
     // A frame that must be whole (a capture is drawn once) and ran out of atlas is drawn again
     // on the grown one; a window's frame goes without until the next.
     for (int again = 0; complete_ && atlasFull_ && again < 3; ++again)
-        DrawFrame(engine, framebufferPx, screenDp);
+        DrawFrame(engine, framebufferPx, screenDp, ids);
 }
 
-void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp) {
+void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp,
+                           const IdPass* ids) {
     stats_ = {};
     pictureMsThisFrame_ = 0.0;
     picturesDrawnThisFrame_ = 0;
@@ -344,7 +354,10 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
     ++frameCount_;
     world_->BeginFrame(complete_);
     glViewport(0, 0, framebufferPx.x, framebufferPx.y);
-    glClearColor(kBackground.r, kBackground.g, kBackground.b, 1.0f);
+    if (ids)
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);  // IdPass::kNothing
+    else
+        glClearColor(kBackground.r, kBackground.g, kBackground.b, 1.0f);
     glClearDepthf(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
@@ -366,9 +379,9 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
         light = LightFor(engine, *camera);
         WorldDrawer::Roots roots;
         for (const auto& root : engine.Roots()) roots.push_back({root.get(), glm::mat4(1.0f)});
-        world_->Draw(*vp, light, roots, true, now, complete_, world);
+        world_->Draw(*vp, light, roots, true, now, complete_, world, ids);
     }
-    DrawUi(ui.begin(), overlay, screenDp, pxPerDp, now);
+    DrawUi(ui.begin(), overlay, screenDp, pxPerDp, now, ids);
     if (camera && overlay != ui.begin()) {
         WorldDrawer::Roots roots;
         for (auto it = ui.begin(); it != overlay; ++it)
@@ -378,9 +391,9 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
                     {it->object, parent ? parent->transform().LocalToWorld() : glm::mat4(1.0f)});
             }
         glClear(GL_DEPTH_BUFFER_BIT);
-        world_->Draw(*vp, light, roots, false, now, complete_, world);
+        world_->Draw(*vp, light, roots, false, now, complete_, world, ids);
     }
-    DrawUi(overlay, ui.end(), screenDp, pxPerDp, now);
+    DrawUi(overlay, ui.end(), screenDp, pxPerDp, now, ids);
     stats_.boxes = world.shapes;
     stats_.shades = world.shades;
     stats_.drawCalls += world.drawCalls;
@@ -462,21 +475,32 @@ void GlRenderer::SlicedQuads(glm::vec4 r, const AtlasEntry& pic, float pxPerDp, 
 
 void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
                         std::vector<UiElement>::const_iterator end, glm::vec2 screenDp,
-                        float pxPerDp, double now) {
+                        float pxPerDp, double now, const IdPass* ids) {
     uiVertices_.clear();
     for (auto it = begin; it != end; ++it) {
         const UiElement& e = *it;
         if (!e.graphic || e.alpha <= 0.0f) continue;
         glm::vec4 r = e.rect * pxPerDp;
         glm::vec4 tone(1.0f);
-        // A button just tapped sinks a little and darkens, with everything on it.
-        if (ShowsPressedButton(*e.object, now)) {
+        std::optional<glm::vec4> flat;  // an id pass's colour
+        if (ids) {
+            std::uint32_t id = IdPass::kScenery;
+            for (const GameObject* o = e.object; o && o->GetComponent<RectTransform>();
+                 o = o->Parent())
+                if (auto found = ids->ids.find(o); found != ids->ids.end()) {
+                    id = found->second;
+                    break;
+                }
+            flat = glm::vec4(IdPass::Colour(id), 1.0f);
+        } else if (ShowsPressedButton(*e.object, now)) {
+            // A button just tapped sinks a little and darkens, with everything on it.
             r.y += kPressedDropDp * e.scale * pxPerDp;
             tone = glm::vec4(glm::vec3(kPressedTone), 1.0f);
         }
         // A picture not (yet) in the atlas leaves its rectangle out rather than drawing it plain.
         auto pictureQuad = [&](const ::Picture& picture, glm::vec4 color) {
-            glm::vec4 c = color * tone * glm::vec4(1, 1, 1, e.alpha);
+            glm::vec4 c = flat ? *flat : color * tone * glm::vec4(1, 1, 1, e.alpha);
+            if (flat && color.a <= 0.0f) return;
             const AtlasEntry* pic = picture.IsSet() ? Picture(picture.name) : nullptr;
             if (picture.IsSet() && !pic) return;
             if (c.a <= 0.0f) return;
@@ -495,17 +519,22 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
             pictureQuad(raw->texture, raw->color);
         } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {
             glm::vec4 c = text->color * tone * glm::vec4(1, 1, 1, e.alpha);
+            if (flat && c.a > 0.0f) c = *flat;
             if (c.a > 0.0f && !text->text.empty())
                 TextQuads(Language::Drawn(*text), r, text->fontSize * e.scale * pxPerDp, c);
         }
     }
     if (uiVertices_.empty()) return;
     glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
+    if (ids)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(uiProgram_);
     glUniform2f(uScreen_, screenDp.x * pxPerDp, screenDp.y * pxPerDp);
     glUniform1i(uUiAtlas_, 0);
+    glUniform1i(uUiIds_, ids ? 1 : 0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)),

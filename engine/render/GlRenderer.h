@@ -22,6 +22,7 @@ class Engine;
 class Font;
 class GameObject;
 class WorldDrawer;
+struct IdPass;
 
 // Draws a running scene with OpenGL ES 3 (WebGL 2 on the web) into the current framebuffer:
 // the view camera's world in its room's light (WorldDrawer), then every canvas in one batch of
@@ -45,8 +46,11 @@ class GlRenderer {
 
     // False, with the driver's message, when the shaders did not build.
     bool Ready(std::string& error) const;
-    // framebufferPx: pixels of the target; screenDp: the same screen in dp.
-    void Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp);
+    // framebufferPx: pixels of the target; screenDp: the same screen in dp. With ids, an id
+    // pass: the same frame in flat colours (see IdPass); a picture or a letter keeps its
+    // shape (what of it is more than half opaque).
+    void Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp,
+                const IdPass* ids = nullptr);
     const Stats& LastFrame() const { return stats_; }
     // Every frame drawn as it finally looks, pictures and surfaces drawn in full in the frame
     // that first shows them (captures). Otherwise a frame spends a few milliseconds at most on
@@ -58,7 +62,8 @@ class GlRenderer {
     int WorldPrograms() const;
 
   private:
-    void DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp);
+    void DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp,
+                   const IdPass* ids);
     struct AtlasEntry {
         glm::vec4 uv{0.0f};  // u0, v0, u1, v1
         glm::vec2 sizePx{0.0f};
@@ -86,7 +91,7 @@ class GlRenderer {
     void GrowAtlasTaller();
     void DrawUi(std::vector<UiElement>::const_iterator begin,
                 std::vector<UiElement>::const_iterator end, glm::vec2 screenDp, float pxPerDp,
-                double now);
+                double now, const IdPass* ids);
     void SlicedQuads(glm::vec4 rectPx, const AtlasEntry& picture, float pxPerDp, glm::vec4 color);
     const AtlasEntry* Picture(const std::string& name);
     const AtlasEntry* Glyph(char32_t codepoint, int pixelHeight);
@@ -104,7 +109,7 @@ class GlRenderer {
     double pictureMsThisFrame_ = 0.0;
     int picturesDrawnThisFrame_ = 0;
     unsigned uiProgram_ = 0;
-    int uScreen_ = -1, uUiAtlas_ = -1;
+    int uScreen_ = -1, uUiAtlas_ = -1, uUiIds_ = -1;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned atlas_ = 0;
     SkylinePacker packer_;

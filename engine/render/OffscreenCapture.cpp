@@ -1,11 +1,10 @@
 #include "engine/render/OffscreenCapture.h"
 
-#include "engine/render/GlApi.h"
-
-#include "engine/scene/AssetDatabase.h"
 #include "engine/render/EglOffscreen.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/store/CapturePath.h"
 
 OffscreenCapture::OffscreenCapture() = default;
@@ -17,7 +16,7 @@ OffscreenCapture::~OffscreenCapture() {
 }
 
 bool OffscreenCapture::Render(const Engine& engine, AssetDatabase& assets, int width, int height,
-                              Bitmap& out, std::string& error) {
+                              Bitmap& out, std::string& error, const IdPass* ids) {
     if (!context_) {
         auto context = std::make_unique<EglOffscreen>();
         if (!context->Open(error)) return false;
@@ -33,7 +32,7 @@ bool OffscreenCapture::Render(const Engine& engine, AssetDatabase& assets, int w
     }
     context_->Resize({width, height});
     renderer_->Render(engine, {width, height},
-                      {static_cast<float>(width), static_cast<float>(height)});
+                      {static_cast<float>(width), static_cast<float>(height)}, ids);
     glFinish();
     out = context_->Read();
     return true;

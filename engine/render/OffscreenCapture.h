@@ -9,6 +9,7 @@ class AssetDatabase;
 class EglOffscreen;
 class Engine;
 class GlRenderer;
+struct IdPass;
 
 // Renders the current view of a scene offscreen at a size in dp (one pixel per dp) and writes
 // it as a PNG (refusing, before drawing, a target that CheckCaptureTarget refuses). The context
@@ -18,8 +19,9 @@ class OffscreenCapture {
     OffscreenCapture();
     ~OffscreenCapture();
 
+    // With ids, an id pass of the view (GlRenderer::Render).
     bool Render(const Engine& engine, AssetDatabase& assets, int width, int height, Bitmap& out,
-                std::string& error);
+                std::string& error, const IdPass* ids = nullptr);
     bool Capture(const Engine& engine, AssetDatabase& assets, const std::string& file, int width,
                  int height, std::string& error);
     GlRenderer* Renderer() { return renderer_.get(); }

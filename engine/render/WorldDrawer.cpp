@@ -13,6 +13,7 @@
 #include "engine/input/ViewCamera.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/IdPass.h"
 #include "engine/render/WorldShaders.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SceneIndex.h"
@@ -200,7 +201,7 @@ void WorldDrawer::Collect(const ViewProjection& vp, const Roots& roots, bool ski
     planes[0] = clip[3] + clip[0], planes[1] = clip[3] - clip[0], planes[2] = clip[3] + clip[1];
     planes[3] = clip[3] - clip[1], planes[4] = clip[3] + clip[2], planes[5] = clip[3] - clip[2];
     for (int i = 0; i < 6; ++i) planes[i] /= glm::length(glm::vec3(planes[i]));
-    for (const auto& [root, base] : roots) Walk(*root, base, false);
+    for (const auto& [root, base] : roots) Walk(*root, base, false, IdPass::kScenery);
     walking_.roots = nullptr;  // the caller's, gone after this frame
 }
 
@@ -219,7 +220,8 @@ std::set<std::string> WorldDrawer::SurfacesNamed() const {
     return names;
 }
 
-void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool pressed) {
+void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool pressed,
+                       std::uint32_t id) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
     if (walking_.skipCameraCanvases && IsCameraCanvas(o)) return;
     const Transform& t = o.transform();
@@ -227,6 +229,9 @@ void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool presse
                       glm::mat4_cast(t.localRotation) * glm::scale(glm::mat4(1.0f), t.localScale);
     if (auto* button = SceneIndex::Find<Clickable>(o, SceneIndex::kClickable))
         pressed = pressed || button->ShowsPressed(walking_.now);
+    const IdPass* ids = walking_.ids;
+    if (ids)
+        if (auto it = ids->ids.find(&o); it != ids->ids.end()) id = it->second;
     auto* mesh = SceneIndex::Find<MeshRenderer>(o, SceneIndex::kMeshRenderer);
     if (mesh && mesh->enabled) {
         glm::mat4 model = world * glm::scale(glm::mat4(1.0f), mesh->size);
@@ -240,8 +245,9 @@ void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool presse
             if (glm::dot(plane, centre) < -radius) outside = true;
         if (!outside) {
             const SurfaceLayers::Layer* layer =
-                mesh->surface.IsSet() ? surfaces_.Find(mesh->surface.name) : nullptr;
-            const glm::vec4* pic = mesh->picture.IsSet() ? pictures_(mesh->picture.name) : nullptr;
+                mesh->surface.IsSet() && !ids ? surfaces_.Find(mesh->surface.name) : nullptr;
+            const glm::vec4* pic =
+                mesh->picture.IsSet() && !ids ? pictures_(mesh->picture.name) : nullptr;
             const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
             Group& g = GroupFor(MeshFor(*mesh), layer != nullptr, pic != nullptr, mirrored);
             const float* m = glm::value_ptr(model);
@@ -249,9 +255,11 @@ void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool presse
                               static_cast<int>(&g - groups_.data()),
                               static_cast<int>(g.instances.size() / kInstanceFloats)});
             g.instances.insert(g.instances.end(), m, m + 16);
-            const glm::vec4& colour = layer ? mesh->surfaceTint : mesh->color;
-            g.instances.insert(g.instances.end(),
-                               {colour.r, colour.g, colour.b, std::clamp(mesh->glow, 0.0f, 1.0f)});
+            const glm::vec4 colour = ids     ? glm::vec4(IdPass::Colour(id), 1.0f)
+                                     : layer ? mesh->surfaceTint
+                                             : mesh->color;
+            const float glow = ids ? 1.0f : std::clamp(mesh->glow, 0.0f, 1.0f);
+            g.instances.insert(g.instances.end(), {colour.r, colour.g, colour.b, glow});
             glm::vec4 uv = pic ? *pic : glm::vec4(0.0f);
             g.instances.insert(g.instances.end(), {uv.x, uv.y, uv.z, uv.w});
             float faces = pic ? (mesh->pictureOnAllFaces ? 2.0f : 1.0f) : 0.0f;
@@ -259,9 +267,9 @@ void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool presse
             g.instances.insert(g.instances.end(),
                                {faces, layer ? layer->index : 0.0f, perMetre.x, perMetre.y});
             g.instances.insert(g.instances.end(),
-                               {pressed ? kPressedBrightness : 1.0f, 0.0f, 0.0f, 0.0f});
+                               {pressed && !ids ? kPressedBrightness : 1.0f, 0.0f, 0.0f, 0.0f});
             auto* shade = SceneIndex::Find<ContactShade>(o, SceneIndex::kContactShade);
-            if (shade && shade->enabled && shade->strength > 0.0f) {
+            if (!ids && shade && shade->enabled && shade->strength > 0.0f) {
                 glm::vec3 axisX(model[0]), axisZ(model[2]);
                 float halfX = 0.5f * glm::length(axisX), halfZ = 0.5f * glm::length(axisZ);
                 if (halfX > 0.0f && halfZ > 0.0f) {
@@ -279,7 +287,7 @@ void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool presse
             }
         }
     }
-    for (const auto& child : o.Children()) Walk(*child, world, pressed);
+    for (const auto& child : o.Children()) Walk(*child, world, pressed, id);
 }
 
 void WorldDrawer::Order() {
@@ -312,8 +320,11 @@ void WorldDrawer::Order() {
 }
 
 void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const Roots& roots,
-                       bool skipCameraCanvases, double now, bool complete, Stats& stats) {
+                       bool skipCameraCanvases, double now, bool complete, Stats& stats,
+                       const IdPass* ids) {
+    walking_.ids = ids;
     Collect(vp, roots, skipCameraCanvases, now);
+    walking_.ids = nullptr;
     // Surfaces first seen in this frame are sketches; a capture waits for them in full.
     if (complete && surfaces_.Pending()) surfaces_.Refine(true);
     Order();

@@ -18,6 +18,7 @@ class AssetDatabase;
 class Camera;
 class GameObject;
 class MeshRenderer;
+struct IdPass;
 struct ViewProjection;
 
 // Draws the world's shapes (boxes, wedges and cylinders of every MeshRenderer) nearest first,
@@ -49,9 +50,11 @@ class WorldDrawer {
     void BeginFrame(bool complete);
     // The trees from each root (with the world matrix above it), in the camera's view and
     // light, at game time now (for the pressed look of tapped objects). Draws into the bound
-    // framebuffer with the atlas bound to texture unit 0.
+    // framebuffer with the atlas bound to texture unit 0. With ids, every shape is drawn flat
+    // in its id's colour, unlit and without shades.
     void Draw(const ViewProjection& vp, const SceneLight& light, const Roots& roots,
-              bool skipCameraCanvases, double now, bool complete, Stats& stats);
+              bool skipCameraCanvases, double now, bool complete, Stats& stats,
+              const IdPass* ids = nullptr);
     // The atlas grew taller while shapes were being gathered: the picture rectangles gathered
     // so far, in the atlas's shares, are scaled up and down by this.
     void PictureRowsScaled(float by);
@@ -91,7 +94,8 @@ class WorldDrawer {
     Group& GroupFor(int mesh, bool surfaced, bool pictured, bool mirrored);
     const Program& ProgramFor(bool surfaced, bool pixelLight, bool pictured);
     void Collect(const ViewProjection& vp, const Roots& roots, bool skipCameraCanvases, double now);
-    void Walk(const GameObject& o, const glm::mat4& parent, bool pressed);
+    // id: the id of the nearest object above with one (an id pass only).
+    void Walk(const GameObject& o, const glm::mat4& parent, bool pressed, std::uint32_t id);
     // The surfaces named anywhere in the trees being drawn, for the surface layers' room.
     std::set<std::string> SurfacesNamed() const;
     void Order();
@@ -121,5 +125,6 @@ class WorldDrawer {
         glm::vec4 planes[6];
         bool skipCameraCanvases = false;
         double now = 0.0;
+        const IdPass* ids = nullptr;
     } walking_;
 };

@@ -8,6 +8,8 @@
 
 class Engine;
 class PointerFeed;
+struct Bitmap;
+struct IdPass;
 
 // What a host lends the script runner: its engine, its screen, its pointer and its frames.
 // The headless host and the window both play the same script through this, so a tap or a
@@ -43,4 +45,7 @@ class ScriptHost {
     // The back gesture found nothing open: the player leaves (a window closes, or leaves full
     // screen first). Unset where leaving is only said (headless).
     std::function<void()> leave;
+    // Draws an id pass of the current view offscreen, one pixel per dp; unset in a host that
+    // cannot.
+    std::function<bool(const IdPass& ids, Bitmap& out, std::string& error)> drawIds;
 };

@@ -2,7 +2,7 @@
 # player. Each is a Python driver that talks to the game one command at a time.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(HS_LODGE_DIR ${CMAKE_CURRENT_LIST_DIR})
-foreach(mode straight restart ads)
+foreach(mode straight restart ads seen)
     add_test(NAME Lodge.Walkthrough.${mode}
         COMMAND Python3::Interpreter ${HS_LODGE_DIR}/walkthrough.py
                 --binary $<TARGET_FILE:hearthside> --mode ${mode})

@@ -11,6 +11,9 @@ restart:  after every step the game is ended as if killed and started again; the
           camera, the hint and every panel's look must come back as they were.
 ads:      with advertisements filling: the interstitials and rewarded ads stand in the way and are
           closed or watched as a player would.
+seen:     played through once; before each tap in a view not checked yet, every target the
+          player can tap is seen where a finger goes for it (print seen: an id pass of the view),
+          and a prize covers a real part of its rectangle. Known offenders are in seen_faults.py.
 Prints the most items held at once. Exits 0 when the lodge is escaped, 1 with a reason if not.
 """
 import argparse
@@ -28,6 +31,7 @@ sys.path.insert(0, HERE)
 
 from play import Game, Stuck, play_steps, run_command  # noqa: E402
 from scene_index import SceneIndex  # noqa: E402
+from seen_faults import SeenChecks  # noqa: E402
 
 WALKTHROUGH = os.path.join(HERE, "Walkthrough.json")
 LAST_STEP = 49  # the gate: its hint stays current to the end
@@ -170,6 +174,7 @@ def walk(args):
             return send(line)
         game.send = recording
     player = Player(game, "fill" if args.mode == "ads" else "none")
+    seen = SeenChecks(game, player.main) if args.mode == "seen" else None
     if game.ask("scene") != "= scene Title":
         raise Stuck(f"the game did not start on the title screen: {game.ask('scene')}")
     player.new_game()
@@ -217,6 +222,9 @@ def walk(args):
         raise Stuck(f"the walkthrough holds {player.peak} items at once; the item box has "
                     f"{len(box['slots'])} slots (it takes at most 10)")
     player.wait_for_scene("Clear")
+    if seen:
+        seen.check_view()  # the clear screen
+        seen.finish()
     if args.record:
         with open(args.record, "w", encoding="utf-8") as f:
             f.write("\n".join(played) + "\nprint scene\n")
@@ -229,7 +237,8 @@ def walk(args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--binary", required=True)
-    parser.add_argument("--mode", default="straight", choices=["straight", "restart", "ads"])
+    parser.add_argument("--mode", default="straight",
+                        choices=["straight", "restart", "ads", "seen"])
     parser.add_argument("--data")
     parser.add_argument("--record", help="write the player's commands, as played, to this file")
     args = parser.parse_args()
@@ -237,6 +246,9 @@ def main():
         peak = walk(args)
     except Stuck as stuck:
         print("walkthrough stuck:", stuck, file=sys.stderr)
+        return 1
+    except AssertionError as fault:
+        print("walkthrough saw:", fault, file=sys.stderr)
         return 1
     print(f"escaped the lodge; most items held at once: {peak}")
     return 0

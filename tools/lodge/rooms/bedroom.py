@@ -45,6 +45,9 @@ def bed():
               shade=shade(0.6, 0.25)),
         solid("Quilt", [0, 0.515, -0.12], [1.46, 0.05, 1.6], surface="WoolRug", tint="#d8c0a0"),
         solid("QuiltFold", [0, 0.55, 0.6], [1.46, 0.06, 0.22], surface="Linen", tint="#e8dcc8"),
+        # The mattress and the quilt stop a tap, so that one on the quilt's patches never
+        # reaches the dust and the shoe box under the bed.
+        obj("Top", [0, 0.445, -0.02], [comp("BoxCollider", size=[1.46, 0.21, 1.94])]),
         solid("PillowL", [-0.34, 0.6, 0.78], [0.56, 0.12, 0.32], surface="Linen",
               rotation=[-12, 0, 0]),
         solid("PillowR", [0.34, 0.6, 0.78], [0.56, 0.12, 0.32], surface="Linen",

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+class Engine;
+class GameObject;
+
+// Everything a tap from the current camera lands on (AimTap), UI first, topmost first, then
+// the world's nearest first: what `print tappable` lists.
+struct TapTarget {
+    const GameObject* object = nullptr;
+    glm::vec4 rect{0.0f};  // x, y of the top left, width, height in dp
+    bool ui = false;
+    float order = 0.0f;  // UI: topmost first; world: distance from the camera
+};
+
+std::vector<TapTarget> ListTapTargets(const Engine& engine, glm::vec2 screenDp);
