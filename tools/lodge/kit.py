@@ -253,3 +253,21 @@ def mark_back_buttons(objects, buttons):
     missing = sorted(set(buttons) - found)
     assert not missing, f"no such back button: {', '.join(missing)}"
     return objects
+
+
+REFUSED = "refused"  # an item that does not fit
+
+
+def refusal(path, message):
+    """What an item-use place adds so that a wrong item is answered: the notice on the place's
+    own object (`path`, which carries its sound source) and the binding its tap runs after the
+    place's own."""
+    return comp("WrongItemNotice", message=message, refused=REFUSED), bind(
+        path, "WrongItemNotice.OnClick")
+
+
+def use_place(path, call, message):
+    """The tap of an item-use place on its own object: the place's operation, then the notice
+    for an item it refused."""
+    notice, then = refusal(path, message)
+    return [notice, comp("Clickable", onClick=[bind(path, call), then])]

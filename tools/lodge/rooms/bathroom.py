@@ -3,15 +3,20 @@ under its mirror and a toilet. Two puzzles: the bath's three filling buttons (th
 the shoe box under the bedroom's bed) and the bolted board at the bath's end, which the
 spanner takes off to show the scoop behind it.
 """
-from kit import CLICK, SUCCESS, bind, box, comp, cylinder, obj, pickup, tap_to
+from kit import (CLICK, SUCCESS, bind, box, comp, cylinder, obj, pickup, tap_to, use_place,
+                 zoom_target)
 
-from rooms.kitchen import (camera, cabinet, fit, grouped, overview, press_key, push_clip, shade,
-                           shell, solid, tray, veil)
+from rooms.campsite import local_to
+from rooms.kitchen import (camera, cabinet, fit, grouped, look, overview, press_key, push_clip,
+                           shade, shell, solid, tray, veil)
 
 ROOT = "Bathroom"
 HERE = f"/{ROOT}"
 PRESS = f"{ROOT}KeyPress"
 EYE = [-0.25, 1.62, -2.3]  # the overview camera
+BATH_EYE, BATH_TO = [-0.55, 1.75, 0.55], [-2.0, 0.7, 2.0]  # the bath's close-up
+VEIL = f"{HERE}/BathCloseUp/HatchVeil"
+HATCH_AT = [-2.44, 1.02, 2.0]  # the middle of the bolted board's face
 
 # The bath's buttons Six 0, Eight 1, Ten 2, and the order the shoe box's tiles give.
 BUTTONS = [6, 8, 10]
@@ -102,8 +107,12 @@ def bath():
 
 def bolted_board():
     """At the bath's end, low on the left wall: a board held by four bolts. The spanner takes
-    them out; the board comes down and the scoop lies in the hollow behind it."""
+    them out; the board comes down and the scoop lies in the hollow behind it. The spanner is
+    used from the board's own close-up, which closes as the bolts come out: the bath's close-up
+    below it then shows the open hollow and the scoop, and the veil that opened the board's
+    close-up is gone, so that the scoop takes the next tap."""
     path = f"{HERE}/Hatch"
+    veil = VEIL
     scoop = f"{path}/Scoop"
     board = f"{path}/Board"
     bolt = dict(shape=cylinder, surface="BrushedSteel", tint="#8a8884", segments=6)
@@ -119,8 +128,9 @@ def bolted_board():
         comp("AudioSource"),
         comp("Animation", clip=f"{ROOT}BoardDown"),
         comp("BoardBoltPanel", onTV=SUCCESS, futa=board, item=scoop,
-             ClearedAction=[bind(path, "Animation.Play")]),
-        tap_to(path, "BoardBoltPanel.OnClick"),
+             ClearedAction=[bind(path, "Animation.Play"),
+                            bind(veil, "GameObject.SetActive", False)]),
+        *use_place(path, "BoardBoltPanel.OnClick", "That won't turn these bolts."),
     ], [
         solid("Hollow", [0, 0, 0.02], [0.46, 0.34, 0.04], color="#2a221c"),
         solid("Sill", [0, -0.17, -0.01], [0.46, 0.02, 0.06], color="#3a3028"),
@@ -131,9 +141,20 @@ def bolted_board():
             solid("Sign", [0, 0, -0.029], [0.22, 0.08, 0.002], color="#f2e8d5",
                   picture=f"{ROOT}Pipes"),
         ] + bolts),
-        solid("Fallen", [0, -0.4, -0.03], [0.52, 0.42, 0.025], surface="PineBoards",
-              tint="#c8a078", rotation=[0, 0, 8], active=False),
+        solid("Fallen", [-0.86, -0.8, -0.08], [0.52, 0.42, 0.025], surface="PineBoards",
+              tint="#c8a078", rotation=[-6, 0, 0], active=False),
     ], rotation=[0, -90, 0])
+
+
+def hatch_veil():
+    """The board's close-up target, riding with the bath's close-up (so that only there can it
+    be tapped): a slab facing that camera halfway along its line of sight to the board,
+    covering the board as it sees it."""
+    pose = (BATH_EYE, look(BATH_EYE, BATH_TO))
+    centre = [e + (h - e) * 0.5 for e, h in zip(BATH_EYE, HATCH_AT)]
+    return obj("HatchVeil", [round(v, 4) for v in local_to(pose, centre)],
+               [comp("BoxCollider", size=[0.26, 0.24, 0.01])] +
+               zoom_target(f"{VEIL}", f"{HERE}/HatchCloseUp"))
 
 
 def sink():
@@ -280,10 +301,13 @@ def clips():
         # The bolts out, the board slides down the wall and leans at its foot.
         f"{ROOT}BoardDown": {"tracks": [
             {"path": "Fallen", "property": "active", "keys": [[0, True]]},
-            {"path": "Fallen", "property": "position", "ease": "in",
-             "keys": [[0, [0, 0, -0.04]], [0.6, [0, -0.4, -0.03]]]},
-            {"path": "Fallen", "property": "rotation", "ease": "in",
-             "keys": [[0, [0, 0, 0]], [0.6, [0, 0, 8]]]}]},
+            # Off its bolts, the board is set down beside the bath, against the wall, clear
+            # of the tub's rim and of the hollow.
+            {"path": "Fallen", "property": "position", "ease": "inOut",
+             "keys": [[0, [0, 0, -0.04]], [0.3, [-0.3, 0.05, -0.12]],
+                      [0.8, [-0.86, -0.8, -0.08]]]},
+            {"path": "Fallen", "property": "rotation", "ease": "inOut",
+             "keys": [[0, [0, 0, 0]], [0.8, [-6, 0, 0]]]}]},
     }
 
 
@@ -304,8 +328,8 @@ def steps():
     keys = [f"tap {bath}/Buttons/CloseUp/{['Six', 'Eight', 'Ten'][BUTTONS.index(n)]}"
             for n in FILL]
     return {
-        41: {"view": EAST, "do": [f"tap {DOOR}", f"tap {HERE}/BathVeil", "select SpanaLodge",
-                                  f"tap {HERE}/Hatch", f"tap {HERE}/BathVeil",
+        41: {"view": EAST, "do": [f"tap {DOOR}", f"tap {HERE}/BathVeil", f"tap {VEIL}",
+                                  "select SpanaLodge", f"tap {HERE}/Hatch", "wait 1",
                                   f"tap {HERE}/Hatch/Scoop", "back", "back"]},
         45: {"view": EAST, "do": [f"tap {DOOR}", f"tap {HERE}/BathVeil", f"tap {bath}/Buttons"]
              + keys + [f"tap {bath}/TalismanCircleRight", "back", "back"]},
@@ -322,7 +346,9 @@ def build():
         bath(), bolted_board(), sink(), toilet(), dressing(),
         veil(f"{HERE}/BathVeil", EYE, (-2.05, 0.0, TUB_X1 + 0.05, 1.25, TUB_Z0), 0.3,
              f"{HERE}/BathCloseUp"),
-        camera("BathCloseUp", [-0.55, 1.75, 0.55], [-2.0, 0.7, 2.0], fov=64),
+        camera("BathCloseUp", BATH_EYE, BATH_TO, fov=64, children=[hatch_veil()]),
+        camera("HatchCloseUp", [HATCH_AT[0] + 1.25, HATCH_AT[1] + 0.12, HATCH_AT[2]], HATCH_AT,
+               fov=50),
     ])
     return {"objects": [root], "clips": clips(), "pictures": pictures(), "hints": HINTS,
             "steps": steps()}

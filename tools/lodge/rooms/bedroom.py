@@ -5,7 +5,7 @@ strings (the tab sheet beside it) and the dirt under the bed, which the vacuum c
 closet sucks away from a box with the bath's numbers on it.
 """
 from kit import (CLICK, MANAGERS, SUCCESS, bind, box, comp, cylinder, obj, pickup, tap_to,
-                 zoom_target)
+                 use_place, zoom_target)
 
 from rooms.kitchen import (camera, clue_closeup, dial_buttons, dial_fields, fit, grouped,
                            overview, press_key, push_clip, shade, shell, solid, swing_clip, tray,
@@ -89,7 +89,7 @@ def under_bed():
             comp("DIrtLodgePanel", onTV=SUCCESS, futa=f"{dirt}/Dust", item=note,
                  hint=MANAGERS, ClearedAction=[bind(f"{dirt}/Dust", "GameObject.SetActive",
                                                     False)]),
-            tap_to(dirt, "DIrtLodgePanel.OnClick"),
+            *use_place(dirt, "DIrtLodgePanel.OnClick", "That won't shift the dust under the bed."),
         ], [grouped("Dust", None, [
             solid("Heap", [0, 0.0, 0.12], [0.56, 0.12, 0.22], color="#4f4b45"),
             solid("HeapTop", [0.02, 0.07, 0.12], [0.46, 0.05, 0.18], shape=cylinder,

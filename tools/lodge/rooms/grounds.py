@@ -8,7 +8,8 @@ to face south; each close-up's tap targets hang under its camera.
 import json
 import os
 
-from kit import CLICK, MANAGERS, SUCCESS, bind, canvas, comp, cylinder, obj, ui_button
+from kit import (CLICK, MANAGERS, SUCCESS, bind, canvas, comp, cylinder, obj, ui_button,
+                 use_place)
 from rooms.campsite import (DUSK_AMBIENT, camera, dial_buttons, dial_marks, item_pickup,
                             message_area, opener, pine, sky, solid, swing, zoom_area)
 
@@ -124,8 +125,8 @@ def dirt(clips):
                                    comp("GroundPanel", onTV=SUCCESS, futa=f"{here}/Mound",
                                         item=f"{here}/Coin",
                                         ClearedAction=[bind(here, "Animation.Play")]),
-                                   comp("Clickable",
-                                        onClick=[bind(f"{here}/Patch", "GroundPanel.OnClick")])]),
+                                   *use_place(f"{here}/Patch", "GroundPanel.OnClick",
+                                              "That's no use for digging.")]),
         camera("Look", pose, fov=50),
     ]
     return obj("Dirt", DIRT_AT, [comp("Animation", clip="GroundsDig")], kids)
@@ -163,7 +164,8 @@ def vending(clips):
             comp("VendingCoinPanel", onTV=SUCCESS, coinCollision=f"{here}/Look/Slot",
                  talismanCollision=f"{here}/Look/Tray", item=f"{here}/Talisman",
                  ClearedAction=[]),
-            comp("Clickable", onClick=[bind(f"{here}/Controls", "VendingCoinPanel.OnClick")])]),
+            *use_place(f"{here}/Controls", "VendingCoinPanel.OnClick",
+                       "The machine only takes coins.")]),
         camera("Look", pose, fov=60, children=[
             zoom_area("Slot", f"{here}/Look/Slot", pose, [0.32, 1.0, front - 0.06],
                       [0.36, 0.56, 0.06], coin_cam),
@@ -261,7 +263,8 @@ def chest(clips):
             comp("TreasureChestPanel", onTV=SUCCESS, jewely=f"{here}/Circle",
                  item=f"{here}/Key", cube=f"{here}/Square", safeCollision=f"{here}/Look/Hollows",
                  hint=MANAGERS, ClearedAction=[bind(here, "Animation.Play")]),
-            comp("Clickable", onClick=[bind(panel, "TreasureChestPanel.OnClick")])]),
+            *use_place(panel, "TreasureChestPanel.OnClick",
+                       "That doesn't fit the chest's hollows.")]),
         camera("Look", near, fov=50, children=[
             zoom_area("Hollows", f"{here}/Look/Hollows", near, [0, 0.26, front - 0.05],
                       [0.6, 0.36, 0.06], f"{here}/Lock")]),
@@ -303,7 +306,8 @@ def cracked_wall(clips):
             comp("WallLodgePanel", onTV=SUCCESS, wall=f"{here}/Whole",
                  wallBrocken=f"{here}/Broken", item=f"{here}/Rifle", hint=MANAGERS,
                  ClearedAction=[bind(f"{here}/Broken", "Animation.Play")]),
-            comp("Clickable", onClick=[bind(f"{here}/Face", "WallLodgePanel.OnClick")])]),
+            *use_place(f"{here}/Face", "WallLodgePanel.OnClick",
+                       "That won't break through the wall.")]),
         camera("Look", pose, fov=50),
     ]
     return obj("Crack", [CRACK_X, 0, WALL_Z], children=kids)
@@ -336,7 +340,8 @@ def target(clips):
             comp("BoxCollider", size=[size + 0.05, size + 0.05, 0.06]), comp("AudioSource"),
             comp("TargetPanel", onTV=SUCCESS, item=f"{here}/Pinned", hint=MANAGERS,
                  ClearedAction=[bind(here, "Animation.Play")]),
-            comp("Clickable", onClick=[bind(f"{here}/Bullseye", "TargetPanel.OnClick")])]),
+            *use_place(f"{here}/Bullseye", "TargetPanel.OnClick",
+                       "That can't hit the target from here.")]),
         # Behind the board, the card: a target of its own once the board is down.
         obj("Pinned", [0, centre, 0.24], [
             comp("BoxCollider", size=[size + 0.05, size + 0.05, 0.04]),
@@ -383,7 +388,8 @@ def gate(clips):
             comp("GateLodgePanel", onTV=SUCCESS, ClearedAction=[
                 bind(f"{here}/Leaves", "Animation.Play"),
                 bind(TRANSITIONS, "SceneTransitionManager.OnTransitionToClearScene")]),
-            comp("Clickable", onClick=[bind(f"{here}/Lock", "GateLodgePanel.OnClick")])]),
+            *use_place(f"{here}/Lock", "GateLodgePanel.OnClick",
+                       "The gate's lock wants its key.")]),
         camera("Look", pose, fov=55),
     ]
     return obj("Gate", [0, 0, WALL_Z], children=kids)

@@ -15,7 +15,8 @@ exist only while that close-up is open.
 import math
 
 from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp, cylinder, key,
-                 label, obj, pickup, press_clip, tap_to, ui_rect, wedge, zoom_target)
+                 label, obj, pickup, press_clip, refusal, tap_to, ui_rect, use_place, wedge,
+                 zoom_target)
 
 ROOT = "LivingHearth"
 R = f"/{ROOT}"
@@ -282,7 +283,7 @@ def firewood(here):
         comp("FIrewoodPanel", onTV=SUCCESS, tape=f"{path}/Blaze/Flames", smoke=f"{path}/Smoke",
              smoke2=f"{path}/Smoke2", smoke3=f"{path}/Smoke3", hint=MANAGERS,
              ClearedAction=[bind(f"{path}/Blaze", "Animation.Play")]),
-        tap_to(path, "FIrewoodPanel.OnClick"),
+        *use_place(path, "FIrewoodPanel.OnClick", "That won't light the firewood."),
     ], logs + smoke + [
         obj("Blaze", components=[comp("Animation", clip=f"{ROOT}FireBlaze")], children=[flames]),
     ])
@@ -376,7 +377,9 @@ def painting():
         solid("FrameLeft", [-0.38, 0, -0.01], [0.06, 0.52, 0.04], surface="WalnutBoard"),
         solid("FrameRight", [0.38, 0, -0.01], [0.06, 0.52, 0.04], surface="WalnutBoard"),
     ] + screws)
-    calls = [bind(f"{here}/Hanger", "PaintingLodgePanel.OnClick")]
+    notice, refused = refusal(f"{here}/Hanger", "These screws have star-shaped heads: that "
+                                                "won't turn them.")
+    calls = [bind(f"{here}/Hanger", "PaintingLodgePanel.OnClick"), refused]
     return obj("Painting", [FIRE_X, y, z], children=[
         solid("Code", [0, 0, 0.018], [0.5, 0.26, 0.006], color="#d9c7a2",
               picture=f"{ROOT}BackDoorCode"),
@@ -387,6 +390,7 @@ def painting():
             comp("PaintingLodgePanel", onTV=SUCCESS, futa=f"{here}/Picture",
                  ScrewCollision=f"{here}/Screws", hint=MANAGERS,
                  ClearedAction=[bind(f"{here}/Dust", "Animation.Play")]),
+            notice,
             comp("Clickable", onClick=calls),
         ]),
         # The screws take the driver too: a tap anywhere on the frame is a tap on them.
@@ -470,7 +474,8 @@ def right_door(here):
     hinge = f"{here}/RightHinge"
     door = f"{hinge}/Door"
     half = (CUP_W - 0.03) / 2
-    calls = [bind(door, "CupboardWirePanel.OnClick")]
+    notice, refused = refusal(door, "The wire is twisted tight: that won't cut it.")
+    calls = [bind(door, "CupboardWirePanel.OnClick"), refused]
     wire = obj("Wire", [0.03, -0.08, -0.035], children=[
         solid(f"Loop{i}", [0, 0.012 * (i - 1), 0], [0.008, 0.23, 0.008],
               rot=[0, 0, 90 + 5 * (i - 1)], shape=cylinder, color="#c8c8c0", glow=0.2)
@@ -488,6 +493,7 @@ def right_door(here):
             comp("CupboardWirePanel", onTV=SUCCESS, tape=f"{door}/Wire",
                  ScrewCollision=f"{door}/WireKnot", hint=MANAGERS,
                  ClearedAction=[bind(hinge, "Animation.Play")]),
+            notice,
             comp("Clickable", onClick=calls),
         ], [
             solid("Panel", [0, 0, -0.014], [half - 0.07, CUP_H - 0.2, 0.008],
@@ -776,7 +782,8 @@ def dust_bin():
             comp("AudioSource"),
             comp("DuskBoxLodgePanel", onTV=SUCCESS, futa=f"{here}/Lid/Cover",
                  item=f"{here}/Cutter", ClearedAction=[bind(f"{here}/Pop", "Animation.Play")]),
-            tap_to(panel, "DuskBoxLodgePanel.OnClick"),
+            *use_place(panel, "DuskBoxLodgePanel.OnClick",
+                       "That doesn't fit the hole in the lid."),
         ], [
             obj("Cover", [0, 0, 0], cylinder([r + 0.03, 0.04, r + 0.03], color="#5a6a5a",
                                              segments=24), [
@@ -828,7 +835,8 @@ def carton():
             comp("AudioSource"),
             comp("CardboardPanel", onTV=SUCCESS, futa=f"{here}/Closed", hint=MANAGERS,
                  ClearedAction=[bind(here, "Animation.Play")]),
-            tap_to(panel, "CardboardPanel.OnClick"),
+            *use_place(panel, "CardboardPanel.OnClick",
+                       "That won't get through the tape."),
         ]),
         cooler(here), chest(here), gas_box(here),
         camera("CloseUp", [0, h + 0.78, -0.8], [0, h - 0.05, 0.02], fov=55),

@@ -369,8 +369,7 @@ def back_door():
         comp("AudioSource"),
         comp("DoorLodgePanel", openBox=SUCCESS, BoxPalauNiumner=wheels,
              item=f"{here}/Doorway", hint=MANAGERS,
-             ClearedAction=[bind(here, "Animation.Play"),
-                            bind(f"{EAST}/TVBoard/TV/Win", "GameObject.SetActive", True)]),
+             ClearedAction=[bind(here, "Animation.Play")]),
     ] + kit.zoom_target(panel, camera), door_leaf(w, h) + [
         kit.canvas("Wheels", camera, wheel_buttons),
     ] + lock)
@@ -741,7 +740,8 @@ def pc(here, at, live):
                  ClearedAction=[bind(here, "Animation.Play"),
                                 bind(f"{twin(here)}/Monitor/Screen", "GameObject.SetActive",
                                      True)]),
-            comp("Clickable", onClick=[bind(f"{here}/Tower", "PCLodgePanel.OnClick")]),
+            *kit.use_place(f"{here}/Tower", "PCLodgePanel.OnClick",
+                           "That doesn't fit the PC's empty slot."),
         ], tower_kids)
     else:
         tower = obj("Tower", [-0.2, 0, -0.02], children=tower_kids)
@@ -849,7 +849,7 @@ def tv(here, at, live):
                  ClearedAction=[bind(here, "Animation.Play"),
                                 bind(controller_cover, "GameObject.SetActive", False),
                                 bind(room_screen, "GameObject.SetActive", True)]),
-            comp("Clickable", onClick=[bind(here, "TVLodgePanel.OnClick")]),
+            *kit.use_place(here, "TVLodgePanel.OnClick", "That won't switch the TV on."),
         ], body)]
     return [obj("TV", at, children=body)]
 
@@ -925,7 +925,7 @@ def phone_stand(here, at, live):
         comp("BoxCollider", size=[0.17, 0.24, 0.15], center=[0, 0.1, 0]),
         comp("AudioSource"),
         comp("SmartPhoneLodhePanel", onTV=SUCCESS, iPad=f"{here}/Phone", hint=MANAGERS),
-        comp("Clickable", onClick=[bind(here, "SmartPhoneLodhePanel.OnClick")]),
+        *kit.use_place(here, "SmartPhoneLodhePanel.OnClick", "The stand is made for a phone."),
     ], stand + [phone])]
 
 
@@ -955,7 +955,7 @@ def socket(here, at, live):
         comp("AudioSource"),
         comp("ConcentLodgePanel", onTV=SUCCESS, futa=f"{here}/Charger",
              ScrewCollision=f"{here}/Tag", hint=MANAGERS, ClearedAction=[]),
-        comp("Clickable", onClick=[bind(here, "ConcentLodgePanel.OnClick")]),
+        *kit.use_place(here, "ConcentLodgePanel.OnClick", "That doesn't plug in here."),
     ], plate + [charger, tag])]
 
 

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""The lodge answers the player: where a player acts, the game shows or says something, and
+what it shows gives nothing away before its time. Each case starts a new game, plays the
+walkthrough's steps it needs by taps, then taps as a player would and reads what came back.
+
+    lodge_answers_test.py --binary B [--case NAME]
+
+Prints each case's failures; exits 1 if any case failed.
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT_DIR = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+sys.path.insert(0, os.path.join(ROOT_DIR, "tools", "lodge"))
+
+from play import Game, Stuck, close_how_to, play_steps, run_command  # noqa: E402
+
+WALKTHROUGH = os.path.join(HERE, "Walkthrough.json")
+MESSAGE = "/UI/Message/Panel"
+TV = "/LivingRoom/Stages/TVBoardStage/TVBoard/TV"
+ROOM_TV = "/LivingRoom/East/TVBoard/TV"
+CARTON = "/LivingHearth/Entrance/Carton"
+PAINTING = "/LivingHearth/Hearth/Painting"
+
+
+class Play:
+    """A new game, played by taps; every answer is kept so that a case can read it."""
+
+    def __init__(self, binary, data):
+        self.game = Game(binary, data, "none", "Main")
+        close_how_to(self.game)
+        with open(WALKTHROUGH, encoding="utf-8") as f:
+            self.steps = json.load(f)
+
+    def steps_to(self, last, skip=()):
+        chosen = {k for k in range(last + 1) if k not in skip}
+        play_steps(self.game, self.steps, chosen, 4)
+
+    def do(self, *lines):
+        out = []
+        for line in lines:
+            before = len(out)
+            if line.split()[0] in ("select", "inspect", "combine", "back", "view", "expect"):
+                run_command(self.game, line, 4)
+            else:
+                out += self.game.send(line)
+            if len(out) == before:
+                out.append("")
+        return out
+
+    def shown(self, path):
+        return self.game.ask(path).startswith(f"= {path} active 1")
+
+    def text(self, path):
+        m = re.search(r' text "(.*)"', self.game.ask(path))
+        return m.group(1) if m else None
+
+    def sounds(self):
+        return self.game.ask("sounds")
+
+    def close(self):
+        self.game.close()
+
+
+def back_door_keeps_the_bath_code(p):
+    """The back door opens on the campsite; the TV's end screen (the bath door's code) shows
+    only once the controller has won the game."""
+    p.steps_to(14)
+    failures = []
+    for screen in (f"{TV}/Win", f"{ROOM_TV}/Win"):
+        if p.shown(screen):
+            failures.append(f"{screen} shows after the back door opens, before the controller")
+    p.steps_to(25, skip=range(15))
+    for screen in (f"{TV}/Win", f"{ROOM_TV}/Win"):
+        if not p.shown(screen):
+            failures.append(f"{screen} does not show once the controller has won")
+    return failures
+
+
+def refused(p, place, item, words):
+    """Taps `place` with `item` selected; the place must refuse it aloud and keep it selected."""
+    p.sounds()  # from here on
+    p.do(f"select {item}", f"tap {place}")
+    failures = []
+    if not p.shown(MESSAGE) or words not in (p.text(f"{MESSAGE}/Text") or ""):
+        failures.append(f"{item} on {place}: no message saying {words!r} "
+                        f"(the message panel: {p.game.ask(MESSAGE)})")
+    if "refused" not in p.sounds():
+        failures.append(f"{item} on {place}: no refusal sound")
+    items, selected, _ = p.game.slots()
+    if selected == "none" or items[int(selected)] != item:
+        failures.append(f"{item} on {place}: the selection did not stay ({selected})")
+    if p.shown(MESSAGE):
+        p.do(f"tap {MESSAGE}")
+    return failures
+
+
+def wrong_items_are_refused(p):
+    """The cutter alone on the tape and the plain screwdriver on the painting's screws are
+    refused with a message and a sound; the right item then works, and says nothing."""
+    p.steps_to(2)
+    failures = []
+    p.do("view 3", "tap /LivingHearth/Entrance/CartonZoom")
+    failures += refused(p, f"{CARTON}/Tape", "Cutter", "tape")
+    p.do("back")
+    p.steps_to(4, skip=range(3))  # the cutter knife, then the tape
+    if p.shown(MESSAGE):
+        failures.append("the right item on the tape still brought the refusal")
+    p.steps_to(10, skip=range(5))
+    p.do("view 2", "tap /LivingHearth/Hearth/PaintingZoom")
+    failures += refused(p, f"{PAINTING}/Screws", "DriverLodge", "star-shaped")
+    return failures
+
+
+def hatch_opens_in_view(p):
+    """The spanner takes the bath's board off and the camera steps back one close-up: from
+    there the open hollow and the scoop in it are in view, and the scoop takes the next tap."""
+    p.steps_to(40)
+    p.do("view 1", "tap /LivingRoom/East/BathDoor/Doorway", "tap /Bathroom/BathVeil")
+    depth, _ = p.game.camera()
+    if "/HatchVeil " in "\n".join(p.game.send("print tappable")):
+        p.do("tap /Bathroom/BathCloseUp/HatchVeil")  # the board's own close-up, where there is one
+    p.do("select SpanaLodge", "tap /Bathroom/Hatch", "wait 1")
+    failures = []
+    if p.game.camera()[0] != depth:
+        failures.append(f"the camera landed at depth {p.game.camera()[0]}, not back at the "
+                        f"bath's close-up ({depth})")
+    try:
+        p.game.send("tap /Bathroom/Hatch/Scoop")
+    except Stuck as stuck:
+        return failures + [f"the scoop cannot be tapped from there: {stuck}"]
+    if "Scoop" not in p.game.slots()[0]:
+        failures.append("the scoop's tap took nothing")
+    return failures
+
+
+CASES = {
+    "back_door_keeps_the_bath_code": back_door_keeps_the_bath_code,
+    "wrong_items_are_refused": wrong_items_are_refused,
+    "hatch_opens_in_view": hatch_opens_in_view,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--case", action="append")
+    args = parser.parse_args()
+    failed = 0
+    for name in args.case or CASES:
+        data = tempfile.mkdtemp(prefix="lodge-answers-")
+        play = Play(args.binary, data)
+        try:
+            failures = CASES[name](play)
+        except Stuck as stuck:
+            failures = [f"stuck: {stuck}"]
+        finally:
+            play.close()
+            shutil.rmtree(data, ignore_errors=True)
+        for f in failures:
+            print(f"{name}: {f}")
+        print(f"{name}: {'ok' if not failures else 'FAILED'}")
+        failed += bool(failures)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
