@@ -4,16 +4,24 @@ ring and of every close-up of Main (as a new game finds them), and of the clear 
 in one folder, with a contact sheet of them all (contact-sheet.png, its order in index.txt).
 
     tools/lodge/tour.py [--binary build/debug/hearthside] [--out /tmp/lodge-tour] [--size 390x844]
-                        [--solved]
+                        [--solved | --steps]
 
-The close-ups are opened the direct way, one at a time from the ring: this is a camera's tour,
-not a player's. With --solved the walkthrough is played first, up to the gate, so the tour
-shows every panel open and every clue that an opening reveals (Title and Clear left out).
+The close-ups are opened as a player opens them, by taps on what each view shows, one level
+after another, so that what a tap starts (the lantern's show, a plate's lid) is in the
+capture; a close-up that no tap reaches yet (behind a locked door) is opened the direct way
+afterwards, its capture marked "direct". Each capture is named after what it shows: the ring's
+wall, or the path of the close-up's camera.
+
+--solved  plays the walkthrough first, up to the gate, so the tour shows every panel open and
+          every clue that an opening reveals (Title and Clear left out).
+--steps   plays the walkthrough from a new game and captures every close-up as the step that
+          needs it opens it, before anything in it is pressed: each step's clue as the player
+          reads it (the TV's start screen before the controller wins the game, say).
 """
 import argparse
+import json
 import os
 import struct
-import subprocess
 import sys
 import zlib
 
@@ -22,59 +30,128 @@ ROOT_DIR = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT_DIR, "tests", "Scripts", "Lodge"))
 sys.path.insert(0, HERE)
 
+from kit import BACK, RIGHT  # noqa: E402
+from play import WALKTHROUGH, Game, Stuck, close_how_to, run_command, turn_to  # noqa: E402
 from scene_index import SceneIndex  # noqa: E402
 
 SHEET_COLUMNS = 8
 SHEET_SCALE = 4  # each capture a quarter of its size on the sheet
+VIEWS = 4
+# What each viewpoint of the ring looks at.
+WALLS = ["SofaWall", "TVWall", "HearthWall", "EntranceWall"]
+SETTLE = 0.6  # a capture waits this long: a clip started by the tap is under way
 
 
-def tour_script(out, scene, solved=False):
-    main = SceneIndex(scene)
-    lines, names = [], []
+class Tour:
+    def __init__(self, game, out, scene):
+        self.game = game
+        self.out = out
+        self.main = SceneIndex(scene)
+        self.names = []
+        self.seen = set()
 
-    def shot(name):
-        names.append(name)
-        lines.extend(["wait 0.6", f"capture {os.path.join(out, name + '.png')}"])
+    def shot(self, name):
+        self.names.append(name)
+        self.game.send(f"wait {SETTLE}")
+        self.game.send(f"capture {os.path.join(self.out, name + '.png')}")
 
-    if not solved:
-        lines.append("scene Title")
-        shot("00-Title")
-        lines.append(f"scene {scene}")
-        lines.append("call Menu OnDestroyHowToPanel")  # a first start shows how to play
-    for view in range(4):
-        shot(f"01-View{view}")
-        lines.append("call CameraManager TurnRight")
-    seen = set()
-    for path in main.with_class("ZoomCameraSetter"):
-        setter = next(c for c in main.components(path) if c["class"] == "ZoomCameraSetter")
-        if setter["zoomCamera"] in seen:
-            continue
-        seen.add(setter["zoomCamera"])
-        lines.append(f"call {path} OnClickObj")
-        shot("02-" + setter["zoomCamera"].strip("/").replace("/", "."))
-        lines.append("call CameraManager OnBack")
-    if not solved:
-        lines.append("scene Clear")
-        shot("99-Clear")
-    return lines, names
+    def close_up_of(self, path):
+        """The camera a tap on `path` opens, or None."""
+        if path not in self.main.objects:
+            return None
+        for c in self.main.components(path):
+            if c["class"] == "ZoomCameraSetter":
+                return c["zoomCamera"]
+        return None
+
+    def world_targets(self):
+        lines = self.game.send("print tappable")
+        return [line.split()[1] for line in lines
+                if line.startswith("= /") and line.endswith(" world")]
+
+    def explore(self, depth):
+        """Opens by tap every close-up that the current view's targets lead to, and those
+        they lead to in turn, capturing each as it opens."""
+        for path in self.world_targets():
+            camera = self.close_up_of(path)
+            if not camera or camera in self.seen:
+                continue
+            try:
+                self.game.send(f"tap {path}")
+            except Stuck:
+                continue
+            if self.game.camera()[0] != depth + 1:
+                continue
+            self.seen.add(camera)
+            self.shot("02-" + camera.strip("/").replace("/", "."))
+            self.explore(depth + 1)
+            self.game.send(f"tap {BACK}")
+
+    def ring(self):
+        turn_to(self.game, 0, VIEWS)
+        for view in range(VIEWS):
+            self.shot(f"01-View{view}-{WALLS[view]}")
+            self.explore(0)
+            self.game.send(f"tap {RIGHT}")
+
+    def the_rest_directly(self):
+        """The close-ups no tap reached, opened the direct way from the ring."""
+        for path in self.main.with_class("ZoomCameraSetter"):
+            camera = self.close_up_of(path)
+            if camera in self.seen:
+                continue
+            self.seen.add(camera)
+            self.game.send(f"call {path} OnClickObj")
+            self.shot("03-" + camera.strip("/").replace("/", ".") + "-direct")
+            self.game.send("call CameraManager OnBack")
+
+    def steps(self, steps):
+        """The walkthrough, capturing each close-up as a step's tap opens it."""
+        for key in sorted(steps, key=int):
+            step = steps[key]
+            turn_to(self.game, step["view"], VIEWS)
+            for line in step["do"]:
+                depth = self.game.camera()[0] if self.game.scene == "Main" else None
+                run_command(self.game, line, VIEWS)
+                words = line.split()
+                camera = self.close_up_of(words[1]) if words[0] == "tap" else None
+                if camera and depth is not None and self.game.camera()[0] == depth + 1:
+                    self.shot(f"s{int(key):02d}-" + camera.strip("/").replace("/", "."))
 
 
-def solved_tour(args, lines):
-    """Plays the walkthrough to the gate, then the tour's commands in the same game."""
-    import json
-    from play import WALKTHROUGH, Game, close_how_to, play_steps
-    with open(WALKTHROUGH, encoding="utf-8") as f:
-        steps = {k: v for k, v in json.load(f).items() if int(k) < 49}
+def tour(args):
     game = Game(args.binary, os.path.join(args.out, "data"), "none", args.scene,
                 extra=["--size", args.size])
-    close_how_to(game)
-    play_steps(game, steps, None, 4)
-    for line in lines:
-        game.send(line)
+    t = Tour(game, args.out, args.scene)
+    with open(WALKTHROUGH, encoding="utf-8") as f:
+        steps = json.load(f)
+    try:
+        close_how_to(game)
+        if args.steps:
+            t.steps(steps)
+        elif args.solved:
+            from play import play_steps
+            play_steps(game, {k: v for k, v in steps.items() if int(k) < 49}, None, VIEWS)
+            t.ring()
+            t.the_rest_directly()
+        else:
+            game.send("scene Title")
+            t.shot("00-Title")
+            game.send(f"scene {args.scene}")
+            close_how_to(game)
+            t.ring()
+            t.the_rest_directly()
+            game.send("scene Clear")
+            t.shot("99-Clear")
+    except Stuck as stuck:
+        print("stuck:", stuck, file=sys.stderr)
+        game.close()
+        return None
     code, err = game.close()
     if code != 0:
         print(err, file=sys.stderr)
-    return code
+        return None
+    return t.names
 
 
 def read_png(path):
@@ -156,20 +233,14 @@ def main():
     parser.add_argument("--out", default="/tmp/lodge-tour")
     parser.add_argument("--size", default="390x844")
     parser.add_argument("--scene", default="Main", help="another Main, such as a room's draft")
-    parser.add_argument("--solved", action="store_true", help="every panel open first")
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--solved", action="store_true", help="every panel open first")
+    mode.add_argument("--steps", action="store_true", help="each step's clues as it goes")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    data = os.path.join(args.out, "data")
-    lines, names = tour_script(args.out, args.scene, args.solved)
-    if args.solved:
-        if solved_tour(args, lines) != 0:
-            return 1
-    else:
-        run = subprocess.run([args.binary, "--headless", "--data", data, "--size", args.size],
-                             input="\n".join(lines) + "\n", capture_output=True, text=True)
-        if run.returncode != 0:
-            print(run.stderr, file=sys.stderr)
-            return 1
+    names = tour(args)
+    if names is None:
+        return 1
     contact_sheet(args.out, names)
     print(f"{len(names)} captures and contact-sheet.png in {args.out}")
     return 0
