@@ -141,13 +141,19 @@ def pickup(path, item, position, size=0.18, picture=None, shape="box", rotation=
     return obj(name, position, parts, children, rotation=rotation, active=active)
 
 
+PRESS_HELD = 0.35  # a pressed key stays down this long
+PRESS_LIT = 0.9  # and its lamp stays lit this long: long enough to see which key took the press
+
+
 def press_clip(depth=0.02, lamp="Lamp"):
-    """A key's press: it sinks and comes back while its lamp lights for a moment. Played by an
-    Animation on the key, whose child named `lamp` is the light."""
+    """A key's press: it sinks, stays down a moment and comes back, while its lamp lights for
+    most of a second. Played by an Animation on the key, whose child named `lamp` is the
+    light."""
     return {"tracks": [
         {"path": "Cap", "property": "position", "ease": "out",
-         "keys": [[0, [0, 0, 0]], [0.08, [0, 0, depth]], [0.25, [0, 0, 0]]]},
-        {"path": lamp, "property": "active", "keys": [[0, True], [0.45, False]]},
+         "keys": [[0, [0, 0, 0]], [0.06, [0, 0, depth]], [PRESS_HELD, [0, 0, depth]],
+                  [PRESS_HELD + 0.15, [0, 0, 0]]]},
+        {"path": lamp, "property": "active", "keys": [[0, True], [PRESS_LIT, False]]},
     ]}
 
 
@@ -180,6 +186,14 @@ def ui_button(name, offset, size, calls, picture="Button", text=None, text_size=
     if text is not None:
         kids.append(label(text, text_size))
     return obj(name, components=parts, children=kids)
+
+
+def plaque(name, text, y=262, width=300):
+    """A line of cream text on a wooden plaque on a close-up's canvas, `y` dp above the
+    bottom (a lock's wheels say what they take, a prop says what a tap does)."""
+    return obj(name, components=[ui_rect([0.5, 0], [0.5, 0], [0, y], [width, 40]),
+                                 comp("Image", sprite="Label")],
+               children=[label(text, 18, "Cream")])
 
 
 def canvas(name, camera_path, children, sort=0):
@@ -271,3 +285,14 @@ def use_place(path, call, message):
     for an item it refused."""
     notice, then = refusal(path, message)
     return [notice, comp("Clickable", onClick=[bind(path, call), then])]
+
+
+def dial_windows(parent, marks, spots, size, z, blank="MarkBlank"):
+    """The windows drawn on a symbol lock's face (`parent`'s front, at depth `z`), each at its
+    spot [x, y] and `size` [w, h]: they show the marks its buttons (`marks`, the panel's
+    `buttons`) show. Returns the windows and the behaviour for the parent that keeps them."""
+    windows = [obj(f"Window{i}", [x, y, z], box([size[0], size[1], 0.002], color="#fdfaf0",
+                                                 picture=blank))
+               for i, (x, y) in enumerate(spots)]
+    return windows, comp("DialWindows", marks=marks,
+                         windows=[f"{parent}/Window{i}" for i in range(len(spots))])

@@ -140,10 +140,106 @@ def hatch_opens_in_view(p):
     return failures
 
 
+def picture(p, path):
+    m = re.search(r" picture (\S+)", p.game.ask(path))
+    return m.group(1) if m else None
+
+
+def lantern_says_it_replays(p):
+    """Opened, the lantern shows its lights; dark again, its close-up says that a tap shows
+    them again, and a tap does."""
+    p.steps_to(14)
+    lantern = "/Campsite/Lantern"
+    p.do("view 0", "tap /LivingRoom/North/BackDoor/Doorway", "tap /Campsite/Overview/LanternTap",
+         "wait 0.6")
+    failures = []
+    if not p.shown(f"{lantern}/Black"):
+        failures.append("the lantern's show did not start as its close-up opened")
+    p.do("wait 7")
+    lit = [c for c in ("Black", "Green", "Yellow") if p.shown(f"{lantern}/{c}")]
+    if lit:
+        failures.append(f"the lantern is still lit after its show: {lit}")
+    said = p.text(f"{lantern}/Say/Replay/Label") or ""
+    if "Tap" not in said:
+        failures.append(f"the dark lantern's close-up says nothing of a tap ({said!r})")
+    p.do(f"tap {lantern}/Look/Tap", "wait 0.6")
+    if not p.shown(f"{lantern}/Black"):
+        failures.append("a tap on the dark lantern did not show its lights again")
+    return failures
+
+
+# Keys of each make, from a new game: the way to its close-up, the key, its lamp.
+SOFA_DRAWER = "/LivingRoom/Stages/SofaSideboardStage/SofaSideboard/Drawer"
+KEYS = [
+    (["view 0", "tap /LivingRoom/North/SofaSideboard", f"tap {SOFA_DRAWER}/Lock"],
+     f"{SOFA_DRAWER}/Keys/Long"),
+    (["view 1", "tap /LivingRoom/East/KitchenArch/Doorway", "tap /Kitchen/WallBoard"],
+     "/Kitchen/WallBoard/CloseUp/RightTop"),
+]
+SEEN_FOR = 0.6  # a press shows at least this long
+
+
+def key_presses_show(p):
+    """A pressed key's lamp stays lit long enough to see which key took the press."""
+    failures = []
+    for way, key in KEYS:
+        p.do(*way, f"tap {key}", f"wait {SEEN_FOR}")
+        if not p.shown(f"{key}/Lamp"):
+            failures.append(f"{key}: its lamp is out {SEEN_FOR} s after the press")
+        p.do("wait 1")
+        if p.shown(f"{key}/Lamp"):
+            failures.append(f"{key}: its lamp stays lit")
+        while p.game.camera()[0]:
+            p.do("back")
+    return failures
+
+
+# Symbol locks whose face has windows: the way to the lock's close-up, its buttons (to tap,
+# and the image that shows each one's mark), the face.
+CLOG = "/LivingHearth/Entrance/ClogBox/Front"
+TENT = "/Campsite/TentArea/Tent"
+POST = "/Grounds/Post"
+DIAL_LOCKS = [
+    (["view 3", "tap /LivingHearth/Entrance/ClogZoom", f"tap {CLOG}"],
+     f"{CLOG}/CloseUp/Buttons/Button{{}}", f"{CLOG}/CloseUp/Buttons/Button{{}}", CLOG),
+    (["view 0", "tap /LivingRoom/North/BackDoor/Doorway", "tap /Campsite/Gate/Doorway",
+      "tap /Campsite/TentArea/Look/TentTap", f"tap {TENT}/Lock"],
+     f"{TENT}/Lock/Look/Dial/Button{{}}", f"{TENT}/Lock/Look/Dial/Button{{}}/Mark",
+     f"{TENT}/Flap/Padlock"),
+    (["view 3", "tap /LivingHearth/Entrance/FrontDoor/Doorway", "tap /Grounds/Overview/PostTap",
+      f"tap {POST}/Door"],
+     f"{POST}/Door/Look/Dial/Button{{}}", f"{POST}/Door/Look/Dial/Button{{}}/Mark",
+     f"{POST}/Talisman/Hinge/Leaf"),
+]
+
+
+def dial_windows_show_the_marks(p):
+    """Each window on a symbol lock's face shows the mark its button was set to."""
+    failures = []
+    for n, (way, button, mark, face) in enumerate(DIAL_LOCKS):
+        if n == 1:  # the clog box's settings are forgotten; the rest lie behind doors
+            p.do("restart")
+            close_how_to(p.game)
+            p.steps_to(21)
+        p.do(*way)
+        p.do(*[f"tap {button.format(0)}"] * 2, f"tap {button.format(1)}")
+        for i in range(3):
+            want = picture(p, mark.format(i))
+            got = picture(p, f"{face}/Window{i}")
+            if got != want or want is None:
+                failures.append(f"{face}/Window{i} shows {got}, its button {want}")
+        while p.game.camera()[0]:
+            p.do("back")
+    return failures
+
+
 CASES = {
     "back_door_keeps_the_bath_code": back_door_keeps_the_bath_code,
     "wrong_items_are_refused": wrong_items_are_refused,
     "hatch_opens_in_view": hatch_opens_in_view,
+    "lantern_says_it_replays": lantern_says_it_replays,
+    "key_presses_show": key_presses_show,
+    "dial_windows_show_the_marks": dial_windows_show_the_marks,
 }
 
 

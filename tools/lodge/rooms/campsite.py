@@ -10,7 +10,7 @@ the panels and the things they switch stay in the world.
 import math
 
 from kit import (CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, closeup, comp, cylinder,
-                 key, obj, piece, press_clip, ui_button, wedge)
+                 dial_windows, key, obj, piece, plaque, press_clip, ui_button, wedge)
 
 ROOT = "Campsite"
 HERE = f"/{ROOT}"
@@ -331,9 +331,12 @@ def lantern_prop(here, at, k=1.5):
     replay = [bind(here, "LanternFire.StopBird"), bind(here, "LanternFire.OnClickBird")]
     cam = camera("Look", cam_pose, fov=40, light=("#e8e0ff", 0.5, "#403a50"), children=[
         tap_area("Tap", cam_pose, [0, 0, 0], [0.3 * k, 0.5 * k, 0.2 * k], replay)])
+    # Dark again after its show, the lantern says that a tap shows it again.
+    say = canvas("Say", f"{here}/Look", [
+        plaque("Replay", "Tap the lantern to see its lights again", y=156, width=340)])
     return obj("Lantern", at, [comp("LanternFire", yellow=f"{here}/Yellow", black=f"{here}/Black",
                                     green=f"{here}/Green")],
-               kids + lights + [cam])
+               kids + lights + [cam, say])
 
 
 def lantern_hook():
@@ -557,6 +560,10 @@ def tent(area, clips):
     lock = f"{here}/Lock"
     dial_cam = f"{lock}/Look"
     dial_pose = ([0, 0.12, -0.9], [0, 0, 0])  # in the lock frame
+    # The padlock's six drawn windows (CampsiteTentLock: 64x64 over 0.3x0.16 m).
+    tent_windows, tent_keeper = dial_windows(
+        f"{here}/Flap/Padlock", dial_marks(dial_cam, "Dial", 6),
+        [[(7.5 + 9.5 * i) / 64 * 0.3 - 0.15, 0] for i in range(6)], [0.0328, 0.04], -0.0165)
     kids = [
         solid("SideL", [-width / 4, height / 2, 0], [depth, height, width / 2], wedge,
               rotation=[0, 90, 0], color="#c26a3a", shade=(0.5, 0.25)),
@@ -572,8 +579,9 @@ def tent(area, clips):
         # The flap that hides the mouth while the tent is shut.
         solid("Flap", [0, 0.52, front - 0.04], [0.94, 1.02, 0.02], color="#d07a46",
               picture="CampsiteTentFlap", children=[
-                  solid("Padlock", [0, 0.12, -0.025], [0.3, 0.16, 0.03], surface="BrushedSteel",
-                        tint="#6a6460", picture="CampsiteTentLock")]),
+                  piece("Padlock", [0, 0.12, -0.025],
+                        box([0.3, 0.16, 0.03], surface="BrushedSteel", tint="#6a6460",
+                            picture="CampsiteTentLock") + [tent_keeper], tent_windows)]),
         item_pickup(f"{here}/Axe", "SplittingAxe", [-0.22, 0.3, front - 0.02], [0.34, 0.34, 0.02],
                     [0.47, 0.47, 0.06], color="#3a2a20"),
         obj("Tongs", [0.24, 0.25, front - 0.02], box([0.22, 0.3, 0.02], color="#3a2a20",

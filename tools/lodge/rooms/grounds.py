@@ -8,8 +8,8 @@ to face south; each close-up's tap targets hang under its camera.
 import json
 import os
 
-from kit import (CLICK, MANAGERS, SUCCESS, bind, canvas, comp, cylinder, obj, ui_button,
-                 use_place)
+from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, comp, cylinder, dial_windows, obj,
+                 piece, ui_button, use_place)
 from rooms.campsite import (DUSK_AMBIENT, camera, dial_buttons, dial_marks, item_pickup,
                             message_area, opener, pine, sky, solid, swing, zoom_area)
 
@@ -192,6 +192,12 @@ def post_box(clips):
     dial_cam = f"{door}/Look"
     dial_pose = ([0, 0.0, -1.25], [0, 0, 0])  # in the door's frame
     clips.update(swing("GroundsPostOpen", "Talisman/Hinge", "x", -95))
+    # The door's five drawn windows (GroundsPostDoor: 64x64 over the leaf's 0.42x0.42 m).
+    leaf = w - 0.04
+    post_windows, post_keeper = dial_windows(
+        f"{here}/Talisman/Hinge/Leaf", dial_marks(dial_cam, "Dial", 5),
+        [[(12.5 + 10 * i) / 64 * leaf - leaf / 2, leaf / 2 - 49 / 64 * leaf] for i in range(5)],
+        [7 / 64 * leaf, 8 / 64 * leaf], -0.0115)
     kids = [
         solid("Pole", [0, top / 2, 0], [0.1, top, 0.1], cylinder, surface="PineBark",
               shade=(0.5, 0.1)),
@@ -204,8 +210,10 @@ def post_box(clips):
         item_pickup(f"{here}/Talisman", "TalismanSquareLeft", [0, top + h / 2, front - 0.012],
                     [0.2, 0.24, 0.01], [0.54, 0.54, 0.04], color="#2a2420", children=[
                         obj("Hinge", [0, 0.05 - h / 2, -0.018], children=[
-                            solid("Leaf", [0, h / 2 - 0.05, 0], [w - 0.04, h - 0.08, 0.02],
-                                  color="#d04a3a", picture="GroundsPostDoor")])]),
+                            piece("Leaf", [0, h / 2 - 0.05, 0],
+                                  box([w - 0.04, h - 0.08, 0.02], color="#d04a3a",
+                                      picture="GroundsPostDoor") + [post_keeper],
+                                  post_windows)])]),
     ]
     dial = canvas("Dial", dial_cam, [
         ui_button("Card", [0, 560], [320, 64], None, picture="Paper",

@@ -9,7 +9,7 @@ bathroom) are built with; bedroom.py and bathroom.py import them from here.
 import math
 
 from kit import (CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, comp, cylinder,
-                 obj, pickup, piece, tap_to, ui_button, wedge, zoom_target)
+                 obj, pickup, piece, press_clip, tap_to, ui_button, wedge, zoom_target)
 
 ROOT = "Kitchen"
 
@@ -173,11 +173,7 @@ def press_key(parent, name, position, hit, cap, calls, clip, lamp_at, lamp_size=
 
 def push_clip(depth=0.008):
     """A key sinks and comes back while its lamp lights."""
-    return {"tracks": [
-        {"path": "Cap", "property": "position", "ease": "out",
-         "keys": [[0, [0, 0, 0]], [0.08, [0, 0, depth]], [0.25, [0, 0, 0]]]},
-        {"path": "Lamp", "property": "active", "keys": [[0, True], [0.45, False]]},
-    ]}
+    return press_clip(depth)
 
 
 def swing_clip(path, angle, axis=1, seconds=0.9):

@@ -14,9 +14,9 @@ exist only while that close-up is open.
 """
 import math
 
-from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp, cylinder, key,
-                 label, obj, pickup, press_clip, refusal, tap_to, ui_rect, use_place, wedge,
-                 zoom_target)
+from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp, cylinder,
+                 dial_windows, key, label, obj, pickup, plaque, press_clip, refusal, tap_to,
+                 ui_rect, use_place, wedge, zoom_target)
 
 ROOT = "LivingHearth"
 R = f"/{ROOT}"
@@ -142,13 +142,6 @@ def wheel_row(here, panel_path, panel_cls, wheel_cls, count, start, y=168, icons
                 ui_rect([0.5, 0], [0.5, 0], [x, y + h + 10], [56, 56]),
                 comp("Image", sprite=icons[i])]))
     return wheels
-
-
-def plaque(name, text, y=262, width=300):
-    """A line of cream text on a wooden plaque above a lock's wheels."""
-    return obj(name, components=[ui_rect([0.5, 0], [0.5, 0], [0, y], [width, 40]),
-                                 comp("Image", sprite="Label")],
-               children=[label(text, 18, "Cream")])
 
 
 def logs_row(prefix, at, lengths, across=0.055):
@@ -710,6 +703,11 @@ def clog_box():
     z = WALL - 0.12 - d / 2
     marks = ["MarkBlank", "ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"]
     buttons = dial_row(panel, "ClogBoxLodgePanel", 5)
+    marks_at = [f"{cam}/Buttons/Button{i}" for i in range(5)]
+    # The plate's five drawn windows (ArrowPlate: 100x32 over 0.34x0.11 m).
+    windows, keeper = dial_windows(panel, marks_at,
+                                   [[(14 + 18 * i) / 100 * 0.34 - 0.17, 0] for i in range(5)],
+                                   [0.0476, 0.055], -0.0075)
     lid = f"{here}/LidHinge"
     return obj("ClogBox", [CLOG_X, 0, z], children=[
         solid("Bottom", [0, 0.02, 0], [w, 0.04, d], surface="PineBoards", tint="#c09870",
@@ -741,10 +739,11 @@ def clog_box():
                                                     picture=f"{ROOT}ArrowPlate") + [
             comp("BoxCollider", size=[0.36, 0.14, 0.03]),
             comp("AudioSource"),
-            comp("ClogBoxLodgePanel", buttons=[f"{cam}/Buttons/Button{i}" for i in range(5)],
+            comp("ClogBoxLodgePanel", buttons=marks_at,
                  markSources=marks, item=f"{here}/Ball", pushButton=CLICK, openBox=SUCCESS,
                  ClearedAction=[bind(lid, "Animation.Play")]),
-        ] + zoom_target(panel, cam), [
+            keeper,
+        ] + zoom_target(panel, cam), windows + [
             camera("CloseUp", [0, 0.3, -0.85], [0, -0.02, 0], fov=50, block=0.4, children=[
                 canvas("Buttons", cam, [plaque("Say", "Five arrows on the clog box")]
                        + buttons)]),
