@@ -296,3 +296,22 @@ def dial_windows(parent, marks, spots, size, z, blank="MarkBlank"):
                for i, (x, y) in enumerate(spots)]
     return windows, comp("DialWindows", marks=marks,
                          windows=[f"{parent}/Window{i}" for i in range(len(spots))])
+
+
+def rise_clip(start, end, start_rot=None, end_rot=None, delay=0.3, seconds=0.5):
+    """A prize lifting out of the box it lay in, played on the prize itself: from its place
+    inside (`start`) to where it sits in plain view on the open box (`end`), once the lid is
+    partly up."""
+    tracks = [{"path": "", "property": "position", "ease": "out",
+               "keys": [[0, start], [delay, start], [delay + seconds, end]]}]
+    if start_rot is not None:
+        tracks.append({"path": "", "property": "rotation", "ease": "out",
+                       "keys": [[0, start_rot], [delay, start_rot],
+                                [delay + seconds, end_rot]]})
+    return {"tracks": tracks}
+
+
+def rising(o, clip):
+    """`o` (a pickup, a box's content) with the Animation that plays its rise_clip."""
+    o.setdefault("components", []).append(comp("Animation", clip=clip))
+    return o

@@ -19,7 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT_DIR = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.join(ROOT_DIR, "tools", "lodge"))
 
-from play import Game, Stuck, close_how_to, play_steps, run_command  # noqa: E402
+from play import Game, Stuck, close_how_to, play_steps, run_command, turn_to  # noqa: E402
+from tour import read_png  # noqa: E402
 
 WALKTHROUGH = os.path.join(HERE, "Walkthrough.json")
 MESSAGE = "/UI/Message/Panel"
@@ -233,6 +234,57 @@ def dial_windows_show_the_marks(p):
     return failures
 
 
+# The prizes that lie in a drawer or a box, by the step that opens it and takes them.
+BOXED_PRIZES = {2: "Knife", 5: "SmartPhoneCharger", 7: "iPhone", 17: "TVRemoteLodge",
+                22: "SSD", 23: "SpanaLodge", 28: "GasCan"}
+SEEN_SHARE = 0.25  # taking a prize in view changes at least this share of its rectangle
+
+
+def changed_share(before, after, rect):
+    x, y, w, h = rect
+    _, _, a = read_png(before)
+    _, _, b = read_png(after)
+    changed = total = 0
+    for row in range(max(0, y), min(len(a), y + h)):
+        for col in range(max(0, x), min(len(a[row]) // 3, x + w)):
+            pa, pb = a[row][col * 3:col * 3 + 3], b[row][col * 3:col * 3 + 3]
+            changed += sum(abs(i - j) for i, j in zip(pa, pb)) > 48
+            total += 1
+    return changed / max(total, 1)
+
+
+def prizes_show_when_opened(p):
+    """A drawer or box that opens shows its prize in plain view: taking the prize (which hides
+    it) changes a good share of the picture where its tap lands."""
+    failures = []
+    shots = tempfile.mkdtemp(prefix="lodge-prizes-")
+    done = -1
+    for k, item in sorted(BOXED_PRIZES.items()):
+        p.steps_to(k - 1, skip=range(done + 1))
+        step = p.steps[str(k)]
+        turn_to(p.game, step["view"], 4)
+        for line in step["do"]:
+            if line.startswith("tap") and line.endswith(f"/{item}"):
+                path = line.split()[1]
+                listed = [t for t in p.game.send("print tappable") if t.startswith(f"= {path} ")]
+                if not listed:
+                    failures.append(f"{item}: not tappable once its place opens")
+                    break
+                x, y, w, h = map(int, re.match(r"= \S+ (-?\d+),(-?\d+) (\d+)x(\d+)",
+                                               listed[0]).groups())
+                before, after = (os.path.join(shots, f"{item}-{n}.png") for n in (0, 1))
+                p.do(f"capture {before}", line, f"capture {after}")
+                share = changed_share(before, after, (x, y, w, h))
+                if share < SEEN_SHARE:
+                    failures.append(f"{item}: taking it changes {share:.0%} of its rectangle: "
+                                    "it cannot be seen")
+                continue
+            run_command(p.game, line, 4)
+        done = k
+    shutil.rmtree(shots, ignore_errors=True)
+    return failures
+
+
 CASES = {
     "back_door_keeps_the_bath_code": back_door_keeps_the_bath_code,
     "wrong_items_are_refused": wrong_items_are_refused,
@@ -240,6 +292,7 @@ CASES = {
     "lantern_says_it_replays": lantern_says_it_replays,
     "key_presses_show": key_presses_show,
     "dial_windows_show_the_marks": dial_windows_show_the_marks,
+    "prizes_show_when_opened": prizes_show_when_opened,
 }
 
 

@@ -15,8 +15,8 @@ exist only while that close-up is open.
 import math
 
 from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp, cylinder,
-                 dial_windows, key, label, obj, pickup, plaque, press_clip, refusal, tap_to,
-                 ui_rect, use_place, wedge, zoom_target)
+                 dial_windows, key, label, obj, pickup, plaque, press_clip, refusal, rise_clip,
+                 rising, tap_to, ui_rect, use_place, wedge, zoom_target)
 
 ROOT = "LivingHearth"
 R = f"/{ROOT}"
@@ -846,7 +846,8 @@ def inner_box(here, name, at, size, panel, fields, look, lid_clip, prize, lid_lo
               canvas_children=None, cam_children=None, decor=None, lid_children=None,
               block=0.35):
     """A small box standing in the carton: its body is the panel's own collider, opening
-    its close-up; its lid lifts on a hinge at the back."""
+    its close-up; its lid lifts on a hinge at the back, and its prize (which plays its own
+    rise clip, see RISES) lifts out onto the open box."""
     w, h, d = size
     path = f"{here}/{name}"
     cam = f"{path}/CloseUp"
@@ -861,7 +862,8 @@ def inner_box(here, name, at, size, panel, fields, look, lid_clip, prize, lid_lo
                      children=(cam_children or []) + ([canvas("Panel", cam, canvas_children)]
                                                        if canvas_children else []))
     kids.append(cam_obj)
-    fields = dict(fields, ClearedAction=[bind(lid, "Animation.Play")])
+    fields = dict(fields, ClearedAction=[bind(lid, "Animation.Play"),
+                                         bind(f"{path}/{prize['name']}", "Animation.Play")])
     return obj(name, at, box([w, h, d], **look) + [
         comp("BoxCollider", size=[w + 0.01, h, d + 0.01]),
         comp("AudioSource"),
@@ -869,13 +871,23 @@ def inner_box(here, name, at, size, panel, fields, look, lid_clip, prize, lid_lo
     ] + zoom_target(path, cam), kids)
 
 
+# Where each carton box's prize lies shut in (inside its body) and where it lifts to, on the
+# open box in plain view; the last two are rotations where the prize turns as it lifts.
+RISES = {
+    "Cooler": ([0, 0.075 - 0.045, 0.01], [0, 0.075 + 0.045, -0.01], [55, 0, 0], [30, 0, 0]),
+    "Chest": ([0, 0.07 - 0.04, 0.01], [0, 0.07 + 0.04, -0.01], [55, 0, 0], [30, 0, 0]),
+    "GasBox": ([0, -0.01, 0], [0, 0.11, 0], None, None),
+}
+
+
 def cooler(here):
     path = f"{here}/Cooler"
     cam = f"{path}/CloseUp"
     marks = ["MarkBlank", "LengthShort", "LengthMedium", "LengthLong"]
     w, h, d = 0.22, 0.15, 0.17
-    prize = pickup(f"{path}/SmartPhoneCharger", "SmartPhoneCharger", [0, h / 2 - 0.045, 0.01],
-                   size=[0.11, 0.1, 0.01], rotation=[55, 0, 0], color="#f4ecdc")
+    prize = rising(pickup(f"{path}/SmartPhoneCharger", "SmartPhoneCharger",
+                          RISES["Cooler"][0], size=[0.11, 0.1, 0.01], rotation=[55, 0, 0],
+                          color="#f4ecdc"), f"{ROOT}CoolerPrizeRise")
     return inner_box(here, "Cooler", [-0.165, 0.24 + h / 2, -0.03], [w, h, d], "CoolerLodgePanel",
                      dict(buttons=[f"{cam}/Panel/Button{i}" for i in range(5)],
                           markSources=marks, item=f"{path}/SmartPhoneCharger",
@@ -898,8 +910,8 @@ def chest(here):
     cam = f"{path}/CloseUp"
     marks = ["MarkBlank", "Digit1", "Digit2", "Digit3"]
     w, h, d = 0.16, 0.14, 0.15
-    prize = pickup(f"{path}/SSD", "SSD", [0, h / 2 - 0.04, 0.01], size=[0.1, 0.09, 0.01],
-                   rotation=[55, 0, 0], color="#f4ecdc")
+    prize = rising(pickup(f"{path}/SSD", "SSD", RISES["Chest"][0], size=[0.1, 0.09, 0.01],
+                          rotation=[55, 0, 0], color="#f4ecdc"), f"{ROOT}ChestPrizeRise")
     return inner_box(here, "Chest", [0.045, 0.24 + h / 2, 0.03], [w, h, d], "ChestLodgePanel",
                      dict(buttons=[f"{cam}/Panel/Button{i}" for i in range(5)],
                           markSources=marks, item=f"{path}/SSD", pushButton=CLICK,
@@ -944,11 +956,11 @@ def gas_box(here):
             solid("Tip", [0, 0.007, 0.0085], [0.007, 0.004, 0.003], color="#f2e8d5",
                   glow=0.4),
         ], rotation=[-90, 0, 0]))
-    content = obj("Content", [0, -0.01, 0], children=[
+    content = rising(obj("Content", RISES["GasBox"][0], children=[
         solid("Tray", [0, -h / 2 + 0.02, 0], [w - 0.02, 0.01, d - 0.02], color="#3a3a38"),
         pickup(f"{path}/Content/GasCan", "GasCan", [0, 0.0, 0.01], size=[0.1, 0.1, 0.01],
                rotation=[55, 0, 0], color="#f4ecdc"),
-    ])
+    ]), f"{ROOT}GasBoxPrizeRise")
     prize = content
     fields = dict(openBox=SUCCESS, shampoos=knob_paths,
                   **{f"shampoo{i + 1}": knob_paths[i] for i in range(5)},
@@ -1035,6 +1047,7 @@ def clips():
         f"{ROOT}BedDoorOpen": hinge_clip("", [0, 95, 0], 1.2),
         f"{ROOT}ClogLidOpen": hinge_clip("", [105, 0, 0], 0.8),
         f"{ROOT}CoolerOpen": hinge_clip("", [105, 0, 0], 0.7),
+        **{f"{ROOT}{box_name}PrizeRise": rise_clip(*spots) for box_name, spots in RISES.items()},
         f"{ROOT}ChestOpen": hinge_clip("", [105, 0, 0], 0.7),
         f"{ROOT}GasBoxOpen": hinge_clip("", [110, 0, 0], 0.7),
         f"{ROOT}PaintingDust": {"tracks": [

@@ -445,16 +445,29 @@ def sideboard_body(w, h, d, tint=None):
     ] + legs(w, d, back=0)
 
 
+# A drawer's prize lies on a felt lining that raises its top to just under the drawer front's
+# top edge, so that the drawer pulled out shows it to a close-up that looks down a little.
+FRONT_TOP = 0.085
+LINING_TOP = FRONT_TOP - 0.012 - 0.06
+
+
+def drawer_prize_y(height):
+    """Where a prize `height` tall stands in the drawer: on the lining."""
+    return round(LINING_TOP + height / 2, 4)
+
+
 def drawer(w, d, at, live, prize_parts, plate_parts):
     """A drawer whose front carries a lock; it slides out when the lock opens."""
     inner = w - 0.08
+    lining = LINING_TOP + 0.064
     kids = [
         p("Front", [0, 0, -0.012], wood([w - 0.04, 0.17, 0.024], "#e0c8b0")),
         p("TrayBottom", [0, -0.07, d / 2 - 0.02], wood([inner, 0.012, d - 0.06], "#b89878")),
         p("TrayLeft", [-inner / 2, -0.03, d / 2 - 0.02], wood([0.012, 0.09, d - 0.06], "#b89878")),
         p("TrayRight", [inner / 2, -0.03, d / 2 - 0.02], wood([0.012, 0.09, d - 0.06],
                                                              "#b89878")),
-        p("Dark", [0, -0.01, d / 2], box([inner - 0.02, 0.12, d - 0.1], color="#1c130c")),
+        p("Dark", [0, LINING_TOP - lining / 2, d / 2], box([inner - 0.02, lining, d - 0.1],
+                                                            surface="WoolRug", tint="#8a3a30")),
     ]
     return obj("Drawer", at, children=kids + plate_parts + (prize_parts if live else []))
 
@@ -511,7 +524,7 @@ CANDLE = {"Short": 0.09, "Middle": 0.16, "Long": 0.24}
 def sofa_sideboard(here, live):
     w, h, d = SB_W, SB_H, SB_D
     kids = keyed_drawer(here, live, (w, h, d), "SideboardLodgePanel", ["Short", "Middle", "Long"],
-                        "Candle", "Knife", [0.02, -0.03, 0.14], [0.26, 0.06, 0.14])
+                        "Candle", "Knife", [0.02, drawer_prize_y(0.06), 0.14], [0.26, 0.06, 0.14])
     kids += wood_box(f"{here}/WoodBox", [-0.14, h + 0.036, -0.2], live)
     kids += candle_shelf()
     kids += [
@@ -551,6 +564,10 @@ def candle_shelf():
     return [obj("Candles", children=kids)]
 
 
+# The spanner lies shut in the wooden box (inside its body) and lifts onto it as it opens.
+SPANNER_RISE = ([0, 0.13 - 0.04, 0], [0, 0.13 + 0.026, -0.01])
+
+
 def wood_box(here, at, live):
     """The little wooden box: five symbol buttons on its front; the spanner inside."""
     w, h, d = 0.28, 0.13, 0.2
@@ -571,8 +588,9 @@ def wood_box(here, at, live):
             comp("Image", sprite="MarkBlank"),
             comp("Clickable", onClick=[bind(here, "WoodBoxLodgePanel.OnClickButton", i)]),
         ]) for i in range(5)])
-    spanner = kit.pickup(f"{here}/SpanaLodge", "SpanaLodge", [0, h - 0.04, 0],
-                         size=[0.2, 0.05, 0.12], pictureOnAllFaces=True, color="#efe4c8")
+    spanner = kit.rising(kit.pickup(f"{here}/SpanaLodge", "SpanaLodge", SPANNER_RISE[0],
+                                    size=[0.2, 0.05, 0.12], pictureOnAllFaces=True,
+                                    color="#efe4c8"), f"{ROOT}SpannerRise")
     return [obj("WoodBox", at, [
         comp("BoxCollider", size=[0.32, 0.2, 0.24], center=[0, 0.09, 0]),
         comp("AudioSource"),
@@ -580,7 +598,7 @@ def wood_box(here, at, live):
         comp("WoodBoxLodgePanel", buttons=buttons,
              markSources=["MarkBlank", "ColourBlue", "ColourPink", "ColourBluePink"],
              item=f"{here}/SpanaLodge", pushButton=CLICK, openBox=SUCCESS,
-             ClearedAction=opens(here)),
+             ClearedAction=opens(here) + [bind(f"{here}/SpanaLodge", "Animation.Play")]),
     ] + kit.zoom_target(here, camera), kids + [
         spanner, dial,
         closeup("CloseUp", [0, 0.5, -0.95], aim([0, 0.5, -0.95], [0, 0.06, -0.05]), fov=45),
@@ -684,7 +702,8 @@ BOOK = {"Short": 0.12, "Middle": 0.18, "Long": 0.25}
 def tv_sideboard(here, live):
     w, h, d = TS_W, TS_H, TS_D
     kids = keyed_drawer(here, live, (w, h, d), "SideboardSofaPanel", ["Long", "Middle", "Short"],
-                        "Book", "TVRemoteLodge", [-0.02, -0.03, 0.14], [0.24, 0.06, 0.14],
+                        "Book", "TVRemoteLodge", [-0.02, drawer_prize_y(0.06), 0.14],
+                        [0.24, 0.06, 0.14],
                         tint="#e8d0b8")
     kids += pc(f"{here}/PC", [0, h + 0.036, -0.2], live)
     kids += book_shelf()
@@ -782,7 +801,8 @@ def tv_board(here, live):
                            item=f"{dr}/iPhone", ClearedAction=opens(here)),
                   ] + kit.zoom_target(lock, keys_cam)),
                   closeup("KeysCloseUp", [0, 0.16, -0.95], [10, 0, 0], fov=40)]
-        prize = [kit.pickup(f"{dr}/iPhone", "iPhone", [0, -0.03, 0.14], size=[0.16, 0.06, 0.14],
+        prize = [kit.pickup(f"{dr}/iPhone", "iPhone", [0, drawer_prize_y(0.06), 0.14],
+                            size=[0.16, 0.06, 0.14],
                             pictureOnAllFaces=True, color="#efe4c8")]
     else:
         plate += [obj("Caps", [0, 0, -0.05], children=[
@@ -997,6 +1017,7 @@ def clips():
         f"{ROOT}SofaDrawer": drawer_clip([0, SB_H - 0.13, -SB_D]),
         f"{ROOT}TVSideboardDrawer": drawer_clip([0, TS_H - 0.13, -TS_D]),
         f"{ROOT}BoardDrawer": drawer_clip([0, 0.36, -TB_D]),
+        f"{ROOT}SpannerRise": kit.rise_clip(*SPANNER_RISE),
         f"{ROOT}LidLift": {"tracks": [
             {"path": "Hinge", "property": "rotation", "ease": "out",
              "keys": [[0, [0, 0, 0]], [0.9, [105, 0, 0]]]}]},
