@@ -801,8 +801,8 @@ def tv_board(here, live):
                            item=f"{dr}/iPhone", ClearedAction=opens(here)),
                   ] + kit.zoom_target(lock, keys_cam)),
                   closeup("KeysCloseUp", [0, 0.16, -0.95], [10, 0, 0], fov=40)]
-        prize = [kit.pickup(f"{dr}/iPhone", "iPhone", [0, drawer_prize_y(0.06), 0.14],
-                            size=[0.16, 0.06, 0.14],
+        prize = [kit.pickup(f"{dr}/iPhone", "iPhone", [0, drawer_prize_y(0.08), 0.15],
+                            size=[0.18, 0.08, 0.2],
                             pictureOnAllFaces=True, color="#efe4c8")]
     else:
         plate += [obj("Caps", [0, 0, -0.05], children=[
