@@ -7,7 +7,7 @@ gettext's msgmerge, so that a new text arrives untranslated and a changed one ar
     python3 tools/lang/update_catalogue.py --check  exit 1 if the template is not what it writes
 
 The texts are read where they are written for the game: the scenes (Text labels and the lines
-the message panel is given), the templates, the data records (the house advertisements), the
+the message panel is given, a wrong item's line among them), the templates, the data records (the house advertisements), the
 picture manifests (the words drawn inside pictures), the C++ (Tr("…") and Tr("context", "…"))
 and the web page (say("…")). A text with no two letters in a row (a number, a symbol, one
 letter of a lock's wheel) is not a word to translate and stays as it is in every language.
@@ -133,6 +133,9 @@ def scene_texts(template, path):
                              rel(path), c.get("context", ""))
             if c.get("class") == "MessagePanel":
                 message_box.append(c.get("messageText"))
+            if c.get("class") == "WrongItemNotice":
+                template.add(c["message"], f"{name} {obj_path}: a line on the {MESSAGE_BOX} "
+                             "when an item does not fit there", rel(path))
             for field in c.values():
                 for b in field if isinstance(field, list) else []:
                     if (isinstance(b, dict) and b.get("call") == "MessagePanel.ShowPanel"
