@@ -285,6 +285,72 @@ def prizes_show_when_opened(p):
     return failures
 
 
+def rect_of(p, path):
+    """The rectangle `print tappable` gives `path`, or None."""
+    for line in p.game.send("print tappable"):
+        if line.startswith(f"= {path} "):
+            return tuple(map(int, re.match(r"= \S+ (-?\d+),(-?\d+) (\d+)x(\d+)",
+                                           line).groups()))
+    return None
+
+
+def opened_fridge_has_a_note(p):
+    """The fridge, opened, holds a note to read."""
+    p.steps_to(38)
+    p.do("view 1", "tap /LivingRoom/East/KitchenArch/Doorway", "tap /Kitchen/FridgeVeil",
+         "wait 1")
+    try:
+        p.do("tap /Kitchen/Fridge/Note")
+    except Stuck as stuck:
+        return [f"the open fridge has no note to tap: {stuck}"]
+    if not p.shown(MESSAGE):
+        return ["the fridge's note says nothing"]
+    return []
+
+
+def birds_show_when_tapped(p):
+    """A tap on the birds brings them close, and they hop in turn."""
+    p.steps_to(14)
+    p.do("view 0", "tap /LivingRoom/North/BackDoor/Doorway")
+    depth = p.game.camera()[0]
+    p.do("tap /Campsite/Overview/BirdsTap", "wait 0.7")
+    failures = []
+    if p.game.camera()[0] != depth + 1:
+        failures.append("the birds' tap opens no close-up of them")
+    anim = p.game.ask("/Campsite/BirdTable/Birds/Perch3")
+    if not re.search(r"anim CampsiteBirdHop 0\.[1-9]", anim):
+        failures.append(f"the first bird is not hopping 0.7 s after the tap: {anim}")
+    return failures
+
+
+def charger_seen_where_the_camera_lands(p):
+    """Plugging the charger in steps back to the TV board's close-up, and there the charger is
+    seen in the socket."""
+    p.steps_to(5)
+    p.do("view 1", "tap /LivingRoom/East/TVBoard")
+    shots = tempfile.mkdtemp(prefix="lodge-charger-")
+    before, after = (os.path.join(shots, f"board-{n}.png") for n in (0, 1))
+    p.do(f"capture {before}")
+    socket = "/LivingRoom/Stages/TVBoardStage/TVBoard/Socket"
+    rect = rect_of(p, f"{socket}/Veil") or rect_of(p, socket)
+    depth = p.game.camera()[0]
+    if rect_of(p, f"{socket}/Veil"):
+        p.do(f"tap {socket}/Veil")
+    p.do("select SmartPhoneCharger", f"tap {socket}", "wait 1")
+    failures = []
+    if p.game.camera()[0] != depth:
+        failures.append(f"the camera landed at depth {p.game.camera()[0]}, not at the TV "
+                        f"board's close-up ({depth})")
+    else:
+        p.do(f"capture {after}")
+        share = changed_share(before, after, rect)
+        if share < 0.1:
+            failures.append(f"plugging the charger in changes {share:.0%} of the socket as "
+                            "the TV board's close-up shows it")
+    shutil.rmtree(shots, ignore_errors=True)
+    return failures
+
+
 CASES = {
     "back_door_keeps_the_bath_code": back_door_keeps_the_bath_code,
     "wrong_items_are_refused": wrong_items_are_refused,
@@ -293,6 +359,9 @@ CASES = {
     "key_presses_show": key_presses_show,
     "dial_windows_show_the_marks": dial_windows_show_the_marks,
     "prizes_show_when_opened": prizes_show_when_opened,
+    "opened_fridge_has_a_note": opened_fridge_has_a_note,
+    "birds_show_when_tapped": birds_show_when_tapped,
+    "charger_seen_where_the_camera_lands": charger_seen_where_the_camera_lands,
 }
 
 

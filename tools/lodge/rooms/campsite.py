@@ -453,10 +453,21 @@ def gate(clips):
     return obj("Gate", GATE_AT, children=kids)
 
 
+BIRDS_LOOK = ([0, 2.2, -3.8], [3, 0, 0])  # the bird table's close-up, in its frame
+
+
 def bird_table(clips):
-    """A bird table on its post, three birds on it (BlancoMove)."""
+    """A bird table on its post, three birds on it (BlancoMove). Tapped from the overview, its
+    close-up opens and the birds hop in turn, each with a chirp; a tap there starts them
+    again."""
     here = f"{HERE}/BirdTable"
-    return obj("BirdTable", BIRDS_AT, children=[
+    birds_path = f"{here}/Birds"
+    again = [bind(birds_path, "BlancoMove.StopBird"), bind(birds_path, "BlancoMove.OnClickBird")]
+    look = camera("Look", BIRDS_LOOK, fov=45, light=("#e8e0ff", 0.6, "#504860"), children=[
+        tap_area("Tap", BIRDS_LOOK, [0, 2.05, 0], [1.2, 0.6, 0.4], again)])
+    say = canvas("Say", f"{here}/Look", [
+        plaque("Again", "Tap the birds to watch them again", y=156, width=340)])
+    return obj("BirdTable", BIRDS_AT, children=[look, say,
         solid("Post", [0, 0.95, 0], [0.08, 1.9, 0.08], cylinder, surface="PineBark",
               shade=(0.5, 0.06)),
         solid("Board", [0, 1.92, 0], [1.1, 0.04, 0.34], surface="PineBoards", tint="#b89870"),
@@ -488,15 +499,16 @@ def birds(here, at, clips):
         bird = obj("Bird", rotation=[-90, 0, 0], children=[
             solid(n, [v * k for v in at_], [v * k for v in size], shape, color=c)
             for n, at_, size, c, shape in parts])
-        perches.append(obj(f"Perch{i + 1}", [x, 0, 0], [comp("Animation", clip="CampsiteBirdHop")],
-                           [bird]))
+        perches.append(obj(f"Perch{i + 1}", [x, 0, 0], [
+            comp("Animation", clip="CampsiteBirdHop"),
+            comp("AudioSource", clip=f"chirp{i + 1}")], [bird]))
     return obj("Birds", at, [comp("BlancoMove", bird1=f"{here}/Perch1/Bird",
                                   bird2=f"{here}/Perch2/Bird", bird3=f"{here}/Perch3/Bird",
                                   birdOne=f"{here}/Perch1", birdTwo=f"{here}/Perch2",
                                   birdThree=f"{here}/Perch3",
-                                  Bird1=[bind(f"{here}/Perch1", "Animation.Play")],
-                                  Bird2=[bind(f"{here}/Perch2", "Animation.Play")],
-                                  Bird3=[bind(f"{here}/Perch3", "Animation.Play")])], perches)
+                                  **{f"Bird{n}": [bind(f"{here}/Perch{n}", "Animation.Play"),
+                                                  bind(f"{here}/Perch{n}", "AudioSource.Play")]
+                                     for n in (1, 2, 3)})], perches)
 
 
 def overview_camera():
@@ -508,9 +520,10 @@ def overview_camera():
                   f"{HERE}/Lantern/Look",
                   show=[bind(f"{HERE}/Lantern", "LanternFire.StopBird"),
                         bind(f"{HERE}/Lantern", "LanternFire.OnClickBird")]),
-        tap_area("BirdsTap", OVERVIEW, birds_at, [1.3, 0.7, 0.5],
-                 [bind(f"{HERE}/BirdTable/Birds", "BlancoMove.StopBird"),
-                  bind(f"{HERE}/BirdTable/Birds", "BlancoMove.OnClickBird")]),
+        zoom_area("BirdsTap", f"{OV}/BirdsTap", OVERVIEW, birds_at, [1.3, 0.7, 0.5],
+                  f"{HERE}/BirdTable/Look",
+                  show=[bind(f"{HERE}/BirdTable/Birds", "BlancoMove.StopBird"),
+                        bind(f"{HERE}/BirdTable/Birds", "BlancoMove.OnClickBird")]),
         message_area("FireTap", OVERVIEW, [0.5, 0.2, -3.6], [1.4, 0.6, 1.2],
                      "The fire ring. The embers still glow: someone was here not long ago."),
     ])
@@ -584,12 +597,21 @@ def tent(area, clips):
                             picture="CampsiteTentLock") + [tent_keeper], tent_windows)]),
         item_pickup(f"{here}/Axe", "SplittingAxe", [-0.22, 0.3, front - 0.02], [0.34, 0.34, 0.02],
                     [0.47, 0.47, 0.06], color="#3a2a20"),
-        obj("Tongs", [0.24, 0.25, front - 0.02], box([0.22, 0.3, 0.02], color="#3a2a20",
-                                                    picture="CampsiteTongs") + [
+        # The tongs lean in the mouth beside the rolled mat: two sooty iron arms, part of the
+        # tent's things rather than a card like the prizes, read by a tap.
+        obj("Tongs", [0.24, 0.25, front - 0.02], [
             comp("BoxCollider", size=[0.44, 0.48, 0.06]),
             comp("Clickable", onClick=[bind(MESSAGE, "MessagePanel.ShowPanel",
                                             "Fire tongs, black with soot. Nothing else in the "
-                                            "tent but a rolled mat.")])]),
+                                            "tent but a rolled mat.")])], [
+            solid("ArmL", [-0.03, 0.0, 0], [0.016, 0.36, 0.016], cylinder, rotation=[0, 0, 8],
+                  surface="BrushedSteel", tint="#8a8680"),
+            solid("ArmR", [0.03, 0.0, 0], [0.016, 0.36, 0.016], cylinder, rotation=[0, 0, -8],
+                  surface="BrushedSteel", tint="#8a8680"),
+            solid("Pivot", [0, 0.17, -0.005], [0.03, 0.03, 0.02], cylinder, rotation=[90, 0, 0],
+                  color="#4a4642"),
+            solid("Mat", [-0.42, -0.17, -0.01], [0.12, 0.3, 0.12], cylinder,
+                  rotation=[0, 0, 90], color="#6a7a56")]),
     ]
     dial = canvas("Dial", dial_cam, [
         ui_button("Card", [0, 560], [320, 64], None, picture="Paper", text="Six settings, "

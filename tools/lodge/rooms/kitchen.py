@@ -9,7 +9,8 @@ bathroom) are built with; bedroom.py and bathroom.py import them from here.
 import math
 
 from kit import (CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, comp, cylinder,
-                 obj, pickup, piece, press_clip, tap_to, ui_button, wedge, zoom_target)
+                 message_tap, obj, pickup, piece, press_clip, tap_to, ui_button, wedge,
+                 zoom_target)
 
 ROOT = "Kitchen"
 
@@ -557,7 +558,8 @@ def fridge():
         comp("BoxCollider", size=[0.44, 0.16, 0.03]),
         comp("AudioSource"),
         comp("RefriLodgePanel", pushButton=CLICK, openBox=SUCCESS, hint=MANAGERS,
-             ClearedAction=[bind(path, "Animation.Play"), bind(path, "AudioSource.Play")]),
+             ClearedAction=[bind(path, "Animation.Play"), bind(path, "AudioSource.Play"),
+                            bind(f"{path}/Note", "GameObject.SetActive", True)]),
         comp("ZoomCameraSetter", zoomCamera=cam),
         tap_to(pad, "ZoomCameraSetter.OnClickObj"),
     ], [camera("CloseUp", [0, 0.02, -d], rotation=[0, 0, 0], fov=50, children=keys)])
@@ -598,6 +600,12 @@ def fridge():
               shade=shade(0.6, 0.15)),
         grouped("Hinge", [0.37, 0, -0.3], [door]),
         camera("CloseUp", [0.0, 1.3, -0.3 - fit(0.8, 1.1, fov=52)], [0.0, 1.25, -0.3], fov=52),
+        # Found once the fridge is open: a note leaning on the milk, read by a tap.
+        obj("Note", [-0.05, 1.15, -0.16], box([0.2, 0.14, 0.006], color="#f6efdc",
+                                              picture=f"{ROOT}FridgeNote", tap=True) + [
+            message_tap("Taped to the milk: \"Gone to fetch the post. The box by the gate "
+                        "opens with the five marks the target keeps.\"")],
+            rotation=[-12, 0, 0], active=False),
     ])
 
 
@@ -669,6 +677,14 @@ def dressing():
 
 def pictures():
     pics = {f"{ROOT}Tile{name}": board_tile_picture(name) for name in BOARD_TILES}
+    pics[f"{ROOT}FridgeNote"] = {
+        "note": "a note taped inside the fridge: a few lines of handwriting and a post box",
+        "size": [80, 56], "background": "#f6efdc", "shapes": [
+            {"rect": [30, 0, 20, 7], "fill": "#e8d8a0"}] + [
+            {"line": [[8, 16 + 9 * i], [50 - 6 * (i % 2), 16 + 9 * i]], "stroke": "#3a4a6a",
+             "width": 1.6} for i in range(4)] + [
+            {"rect": [56, 22, 16, 20], "radius": 2, "fill": "#c0392b"},
+            {"rect": [59, 28, 10, 3], "fill": "#2a1a14"}]}
     recipe = [{"text": "LODGE STEW", "at": [64, 14], "size": 13, "bold": True,
                "fill": "#6b2e24"},
               {"line": [[10, 24], [118, 24]], "stroke": "#6b2e24", "width": 1.5}]

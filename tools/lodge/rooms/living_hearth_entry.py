@@ -242,6 +242,41 @@ def mantel_things(x0):
     return out
 
 
+SOOT = "#251910"  # the firebox's back wall behind the fire, as its close-up shows it
+
+
+def flame_tongue(cx, base, w, h, fill):
+    return {"polygon": [[cx - w / 2, base], [cx - w / 3, base - h * 0.45],
+                        [cx - w / 8, base - h * 0.7], [cx, base - h],
+                        [cx + w / 6, base - h * 0.62], [cx + w / 3, base - h * 0.4],
+                        [cx + w / 2, base]], "fill": fill}
+
+
+def fire_pictures():
+    tongues = [(-34, 28, 52, "#e0401a"), (-12, 34, 70, "#f06a1e"), (14, 30, 60, "#e8501c"),
+               (34, 26, 44, "#f07a24")]
+    back = []
+    for dx, w, h, fill in tongues:
+        back.append(flame_tongue(60 + dx, 94, w, h, fill))
+    for dx, w, h, fill in tongues:
+        back.append(flame_tongue(60 + dx, 94, w * 0.6, h * 0.7, "#ffb03a"))
+    for dx, w, h, _ in tongues[1:3]:
+        back.append(flame_tongue(60 + dx, 94, w * 0.3, h * 0.4, "#fff0a0"))
+    low = [flame_tongue(x, 40, 22, 30 - (i % 2) * 10, fill) for i, (x, fill) in
+           enumerate([(14, "#f06a1e"), (34, "#ffb03a"), (56, "#e8501c"), (78, "#ffb03a"),
+                      (98, "#f07a24")])]
+    wisps = [{"line": [[20 + 12 * i, 40], [26 + 12 * i, 28], [18 + 12 * i, 16],
+                       [24 + 12 * i, 4]], "stroke": "#8a8580", "width": 5} for i in range(4)]
+    return {
+        f"{ROOT}Flames": {"note": "the fire's tongues, red to yellow, on the sooty firebox",
+                          "size": [120, 96], "background": SOOT, "shapes": back},
+        f"{ROOT}FlamesLow": {"note": "low flames licking the front log", "size": [112, 48],
+                             "background": SOOT, "shapes": low},
+        f"{ROOT}Smoke": {"note": "wisps of smoke over the fire", "size": [72, 44],
+                         "background": SOOT, "shapes": wisps},
+    }
+
+
 def firewood(here):
     """FIrewoodPanel: the logs in the firebox; the gas burner lights them."""
     path = f"{here}/Firewood"
@@ -255,17 +290,18 @@ def firewood(here):
         solid("Kindling", [0.0, 0.11, -0.02], [0.2, 0.02, 0.05], rot=[0, 10, 0],
               color="#c9a36a"),
     ]
+    # The flames are drawn tongues on panes the colour of the sooty firebox behind them, one
+    # rising behind the logs and a lower one in front; the embers glow under them.
     flames = obj("Flames", active=False, children=[
-        solid("Tongue0", [-0.1, 0.2, 0], [0.1, 0.2, 0.08], shape=cylinder, color="#ff9a2a",
-              glow=1.0, segments=6),
-        solid("Tongue1", [0.07, 0.23, 0.01], [0.12, 0.26, 0.08], shape=cylinder,
-              color="#ffb84a", glow=1.0, segments=6),
-        solid("Tongue2", [0.0, 0.3, -0.01], [0.07, 0.16, 0.06], shape=cylinder,
-              color="#ffe08a", glow=1.0, segments=6),
+        solid("Back", [0.0, 0.2, 0.06], [0.46, 0.36, 0.004], color=SOOT,
+              picture=f"{ROOT}Flames", glow=1.0),
+        solid("Front", [0.02, 0.12, -0.07], [0.36, 0.16, 0.004], color=SOOT,
+              picture=f"{ROOT}FlamesLow", glow=1.0),
         solid("Embers", [0, 0.02, 0.0], [0.36, 0.02, 0.14], color="#ff5a1e", glow=0.9),
     ])
-    smoke = [solid(f"Smoke{i}", [(-0.08 + 0.08 * i), 0.38 + 0.05 * i, 0.06],
-                   [0.08 + 0.02 * i, 0.06, 0.05], color="#8a8580", active=False)
+    smoke = [solid(f"Smoke{i}", [(-0.06 + 0.06 * i), 0.42 + 0.05 * i, 0.065],
+                   [0.12 + 0.03 * i, 0.1, 0.004], color=SOOT, picture=f"{ROOT}Smoke",
+                   active=False)
              for i in range(3)]
     names = ["Smoke", "Smoke2", "Smoke3"]
     for s, n in zip(smoke, names):
@@ -1139,7 +1175,7 @@ def door_icon(x, y, w, h):
 def pictures():
     paper = "#f2e8d5"
     ink = "#2a2a2a"
-    pics = {}
+    pics = fire_pictures()
     pics[f"{ROOT}PaintingArt"] = {
         "note": "the painting over the fireplace: a mountain lake at dusk with a cabin",
         "size": [124, 92], "background": "#6a82aa", "shapes": [

@@ -783,6 +783,11 @@ TB_W, TB_H, TB_D = 1.0, 0.5, 0.45
 BEAR = ["Small", "Normal", "Big"]
 
 
+SOCKET_AT = [0.41, 0.87, 0]  # on the wall beside the board, in the board's frame
+SOCKET_EYE = [0.04, 1.62, -2.9]  # the board's close-up camera, in the same frame
+SOCKET_VEIL = 1.0  # the socket's veil stands this far out from it, beyond its close-up
+
+
 def tv_board(here, live):
     w, h, d = TB_W, TB_H, TB_D
     dr = f"{here}/Drawer"
@@ -824,7 +829,7 @@ def tv_board(here, live):
     kids += tv(f"{here}/TV", [-0.08, h + 0.03, -0.2], live)
     kids += controller(f"{here}/Controller", [-0.32, h + 0.03, -0.34], live)
     kids += phone_stand(f"{here}/Stand", [0.37, h + 0.03, -0.24], live)
-    kids += socket(f"{here}/Socket", [0.41, 0.87, 0], live)
+    kids += socket(f"{here}/Socket", SOCKET_AT, live)
     return kids
 
 
@@ -950,7 +955,10 @@ def phone_stand(here, at, live):
 
 
 def socket(here, at, live):
-    """A wall socket by the phone stand; with the charger in, its cable runs to the stand."""
+    """A wall socket by the phone stand; with the charger in, its cable runs to the stand. The
+    charger goes in from the socket's own close-up, opened by a veil in the air in front of it
+    on the TV board close-up's line of sight; plugging it in steps back to the TV board's
+    close-up, which shows the charger in and its cable to the stand."""
     plate = [
         p("Plate", [0, 0, -0.006], box([0.16, 0.09, 0.012], color="#f0ece4",
                                        picture=f"{ROOT}Socket")),
@@ -958,10 +966,11 @@ def socket(here, at, live):
     if not live:
         return [obj("Socket", at, children=plate)]
     charger = obj("Charger", [0, 0, -0.02], children=[
-        p("Plug", [-0.035, 0, -0.005], box([0.05, 0.06, 0.04], color="#f4f4f0")),
-        p("CableDown", [-0.035, -0.17, -0.02], box([0.01, 0.3, 0.01], color="#f4f4f0")),
-        p("CableAcross", [-0.035, -0.33, -0.12], box([0.01, 0.01, 0.22], color="#f4f4f0")),
-        p("ChargeLed", [-0.035, 0.02, -0.026], box([0.01, 0.01, 0.002], color="#60d060",
+        # Dark against the white socket, so that the TV board's close-up sees it plugged in.
+        p("Plug", [-0.035, 0, -0.005], box([0.055, 0.065, 0.04], color="#2a2c30")),
+        p("CableDown", [-0.035, -0.17, -0.02], box([0.014, 0.3, 0.014], color="#2a2c30")),
+        p("CableAcross", [-0.035, -0.33, -0.12], box([0.014, 0.014, 0.22], color="#2a2c30")),
+        p("ChargeLed", [-0.035, 0.02, -0.026], box([0.014, 0.014, 0.002], color="#60d060",
                                                    glow=1.0)),
     ], active=False)
     tag = obj("Tag", [0, 0.2, -0.01], [
@@ -970,13 +979,23 @@ def socket(here, at, live):
         comp("BoxCollider", size=[0.18, 0.17, 0.03]),
         kit.message_tap("A note by the socket: \"Phone charger goes here.\""),
     ])
+    # The veil stands SOCKET_VEIL along the line from the socket to the board's close-up
+    # camera (at SOCKET_EYE in the socket's frame), sized to the socket as that camera sees it;
+    # the socket's own close-up stands nearer the socket, so that the veil is behind it.
+    eye = [SOCKET_EYE[i] - at[i] for i in range(3)]
+    far = math.sqrt(sum(v * v for v in eye))
+    veil_at = [round(v * SOCKET_VEIL / far, 4) for v in eye]
+    side = round(0.2 * (far - SOCKET_VEIL) / far, 4)
+    veil = obj("Veil", veil_at, [comp("BoxCollider", size=[side, side, 0.01])] +
+               kit.zoom_target(f"{here}/Veil", f"{here}/CloseUp"))
     return [obj("Socket", at, [
         comp("BoxCollider", size=[0.18, 0.17, 0.05], center=[0, 0, -0.01]),
         comp("AudioSource"),
         comp("ConcentLodgePanel", onTV=SUCCESS, futa=f"{here}/Charger",
              ScrewCollision=f"{here}/Tag", hint=MANAGERS, ClearedAction=[]),
         *kit.use_place(here, "ConcentLodgePanel.OnClick", "That doesn't plug in here."),
-    ], plate + [charger, tag])]
+    ], plate + [charger, tag, veil,
+                closeup("CloseUp", [0, 0.1, -0.8], [0, 0, 0], fov=45)])]
 
 
 # -- the stages -----------------------------------------------------------------------------
@@ -997,7 +1016,7 @@ def stages():
         stage("TVSideboardStage", 0, "TVSideboard", tv_sideboard, f"{ROOT}TVSideboardDrawer",
               [0, 1.28, -2.4], [0, 0.97, -0.2]),
         stage("TVBoardStage", 12, "TVBoard", tv_board, f"{ROOT}BoardDrawer",
-              [0.04, 1.62, -2.9], [0.04, 0.86, -0.2]),
+              SOCKET_EYE, [0.04, 0.86, -0.2]),
     ])
 
 
@@ -1364,8 +1383,8 @@ def steps():
         2: {"view": 0, "do": [f"tap {NORTH}/SofaSideboard", f"tap {SB}/Drawer/Lock"] +
             press(f"{SB}/Drawer", ["Long", "Middle", "Short", "Short", "Middle", "Long"]) +
             ["wait 0.8", f"tap {SB}/Drawer/Knife", "back"]},
-        6: {"view": 1, "do": [f"tap {EAST}/TVBoard", "select SmartPhoneCharger",
-                              f"tap {TB}/Socket"]},
+        6: {"view": 1, "do": [f"tap {EAST}/TVBoard", f"tap {TB}/Socket/Veil",
+                              "select SmartPhoneCharger", f"tap {TB}/Socket", "back"]},
         7: {"view": 1, "do": [f"tap {EAST}/TVBoard", f"tap {TB}/Drawer/Lock"] +
             press(f"{TB}/Drawer", ["Big", "Small", "Normal", "Small", "Normal", "Big"]) +
             ["wait 0.8", f"tap {TB}/Drawer/iPhone", "back"]},
