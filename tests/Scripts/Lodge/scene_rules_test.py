@@ -22,6 +22,23 @@ NO_OPENING_CLIP = {"ConcentLodgePanel", "VendingCoinPanel", "DIrtLodgePanel",
                    "SmartPhoneLodhePanel"}
 PLAYS_A_CLIP = ("Animation.Play", "Animator.")
 MOST_HELD = 4  # along the walkthrough (walkthrough.py prints it)
+# The combined items by the step that makes them, with the words a hint names their halves by.
+MADE = {3: ("cutter", "knife"), 12: ("bit", "handle"), 29: ("gas can", "burner"),
+        40: ("square",), 46: ("round",)}
+COMBINING = ("join", "together", "combine", "fit")  # "fitted" too
+
+
+def stale_hints(texts):
+    """A hint is shown while its step is the first one not done, so it must not ask to combine
+    halves that an earlier step already made into one."""
+    broken = []
+    for k, text in texts.items():
+        words = text.lower()
+        for made_at, halves in MADE.items():
+            if made_at < k and any(c in words for c in COMBINING) and all(
+                    h in words for h in halves):
+                broken.append(f"hint {k} asks to combine what step {made_at} made: {text!r}")
+    return broken
 
 
 def broken_rules(main):
@@ -75,6 +92,9 @@ def broken_rules(main):
                 if c["class"] == "Hint")
     if len(hint["hints"]) < 50:
         broken.append(f"{len(hint['hints'])} hint messages, not 50")
+    texts = {k: next(c["text"] for c in main.components(path) if c["class"] == "Text")
+             for k, path in enumerate(hint["hints"])}
+    broken += stale_hints(texts)
     return broken
 
 

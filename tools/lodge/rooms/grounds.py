@@ -563,10 +563,8 @@ HINTS = {
         "the scoop.",
     43: "The vending machine's slot takes a 100-yen coin. Use the one dug out of the dirt, then "
         "check the tray.",
-    47: "The treasure chest has a square hollow. Put the two square talisman halves together "
-        "and place it.",
-    48: "The chest's round hollow is still empty. Put the two round talisman halves together "
-        "and place it.",
+    47: "The treasure chest has a square hollow: select the square talisman and tap the chest.",
+    48: "The chest's round hollow is still empty: select the round talisman and tap the chest.",
     49: "The key from the treasure chest fits the big gate's lock. Select it and tap the gate's "
         "keyhole.",
 }

@@ -1367,18 +1367,20 @@ def pictures():
 
 HINTS = {
     0: "The clog box by the front door has five arrow buttons; the notice between the doors shows clogs.",
-    1: "The dust bin's lid has a round hoop, just the size of what the clog box was hiding.",
-    4: "The taped carton by the bedroom door needs cutting: join the cutter and the knife first.",
+    1: ("The dust bin by the front door has a round hoop in its lid, just the size of what the "
+        "clog box was hiding: drop it in."),
+    4: "The taped carton by the bedroom door needs cutting: select the cutter knife, tap the tape.",
     5: "The cooler in the carton wants five lengths; see the logs standing in the rack by the hearth.",
     9: "The bedroom door wants a four-letter word; the phone, once on its stand, has a message.",
     10: "The cupboard's left door has a drawing over each wheel; count those things on the mantel.",
     13: "Four screws hold the painting over the fireplace; a screwdriver with the right bit frees it.",
-    20: "The cupboard's right door is wired shut; the little box by the tent holds something to cut it.",
+    20: "The cupboard's right door is wired shut: select the nippers and tap the wire.",
     21: "The front door's three keys want an order; a card behind the cupboard's wired door shows it.",
     22: "The wooden chest in the carton wants five numbers; the dice inside the carton's flap tell them.",
     26: "The fire door's four wheels want the numbers the computer shows once it has its drive.",
-    28: "The steel box's knobs must point like the arrows on the scorched note inside the fireplace.",
-    30: "The logs in the fireplace are ready to burn: a gas can fitted with a burner would light them.",
+    28: ("The steel box in the carton by the bedroom door: its knobs must point like the arrows "
+         "on the scorched note inside the fireplace."),
+    30: "The logs in the fireplace are ready to burn: select the gas burner and tap them.",
 }
 
 
