@@ -15,7 +15,6 @@ KNOWN = {
     # path: what is wrong
     "/Bathroom/Bath/TalismanCircleRight": "hidden in the tub: nothing of it is drawn at its "
                                           "centre once the bath has drained",
-    "/Bathroom/Hatch/Scoop": "hidden behind the hatch, which is drawn at its centre",
     "/Bedroom/Chest/BitLodge": "hidden in the opened chest, which is drawn at its centre",
     "/Bedroom/Closet/HingeR/DoorR/Drawing": "the drawing's tap box shows no drawing at its "
                                             "centre",
@@ -27,17 +26,9 @@ KNOWN = {
     "/Grounds/Vending/Talisman": "the talisman shows on 3% of its rectangle only",
     "/Kitchen/Counter/Case/GasBurner": "hidden in the opened case, which is drawn at its centre",
     "/Kitchen/Dice": "the wall board is drawn at the dice's centre",
-    "/LivingHearth/Entrance/Carton/Chest/SSD": "hidden in the opened chest",
-    "/LivingHearth/Entrance/Carton/Cooler/SmartPhoneCharger": "hidden in the opened cooler",
-    "/LivingHearth/Entrance/Carton/GasBox/Content/GasCan": "hidden in the opened gas box",
     "/LivingHearth/Hearth/Cupboard/RightHinge/Door/WireKnot": "the cupboard's door is drawn "
                                                               "where the wire knot is tapped",
     "/LivingRoom/East/TVSideboard": "nothing of the sideboard is drawn at its tap box's centre",
-    "/LivingRoom/Stages/SofaSideboardStage/SofaSideboard/Drawer/Knife": "hidden in the "
-                                                                        "opened drawer",
-    "/LivingRoom/Stages/SofaSideboardStage/SofaSideboard/WoodBox/SpanaLodge": "hidden in the "
-                                                                              "opened box",
-    "/LivingRoom/Stages/TVBoardStage/TVBoard/Drawer/iPhone": "hidden in the opened drawer",
     "/LivingRoom/Stages/TVSideboardStage/TVSideboard/Drawer/TVRemoteLodge": "hidden in the "
                                                                             "opened drawer",
 }

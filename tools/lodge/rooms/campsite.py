@@ -599,16 +599,16 @@ def tent(area, clips):
                     [0.47, 0.47, 0.06], color="#3a2a20"),
         # The tongs lean in the mouth beside the rolled mat: two sooty iron arms, part of the
         # tent's things rather than a card like the prizes, read by a tap.
-        obj("Tongs", [0.24, 0.25, front - 0.02], [
-            comp("BoxCollider", size=[0.44, 0.48, 0.06]),
+        obj("Tongs", [0.24, 0.25, front - 0.02], box([0.2, 0.4, 0.006], color="#5a524a") + [
+            comp("BoxCollider", size=[0.26, 0.44, 0.06]),
             comp("Clickable", onClick=[bind(MESSAGE, "MessagePanel.ShowPanel",
-                                            "Fire tongs, black with soot. Nothing else in the "
-                                            "tent but a rolled mat.")])], [
-            solid("ArmL", [-0.03, 0.0, 0], [0.016, 0.36, 0.016], cylinder, rotation=[0, 0, 8],
-                  surface="BrushedSteel", tint="#8a8680"),
-            solid("ArmR", [0.03, 0.0, 0], [0.016, 0.36, 0.016], cylinder, rotation=[0, 0, -8],
-                  surface="BrushedSteel", tint="#8a8680"),
-            solid("Pivot", [0, 0.17, -0.005], [0.03, 0.03, 0.02], cylinder, rotation=[90, 0, 0],
+                                            "Fire tongs, black with soot, on an old rag. Nothing "
+                                            "else in the tent but a rolled mat.")])], [
+            solid("ArmL", [-0.03, 0.0, -0.012], [0.016, 0.36, 0.016], cylinder,
+                  rotation=[0, 0, 8], surface="BrushedSteel", tint="#8a8680"),
+            solid("ArmR", [0.03, 0.0, -0.012], [0.016, 0.36, 0.016], cylinder,
+                  rotation=[0, 0, -8], surface="BrushedSteel", tint="#8a8680"),
+            solid("Pivot", [0, 0.17, -0.02], [0.03, 0.03, 0.02], cylinder, rotation=[90, 0, 0],
                   color="#4a4642"),
             solid("Mat", [-0.42, -0.17, -0.01], [0.12, 0.3, 0.12], cylinder,
                   rotation=[0, 0, 90], color="#6a7a56")]),

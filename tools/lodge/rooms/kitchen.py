@@ -558,8 +558,7 @@ def fridge():
         comp("BoxCollider", size=[0.44, 0.16, 0.03]),
         comp("AudioSource"),
         comp("RefriLodgePanel", pushButton=CLICK, openBox=SUCCESS, hint=MANAGERS,
-             ClearedAction=[bind(path, "Animation.Play"), bind(path, "AudioSource.Play"),
-                            bind(f"{path}/Note", "GameObject.SetActive", True)]),
+             ClearedAction=[bind(path, "Animation.Play"), bind(path, "AudioSource.Play")]),
         comp("ZoomCameraSetter", zoomCamera=cam),
         tap_to(pad, "ZoomCameraSetter.OnClickObj"),
     ], [camera("CloseUp", [0, 0.02, -d], rotation=[0, 0, 0], fov=50, children=keys)])
@@ -600,7 +599,8 @@ def fridge():
               shade=shade(0.6, 0.15)),
         grouped("Hinge", [0.37, 0, -0.3], [door]),
         camera("CloseUp", [0.0, 1.3, -0.3 - fit(0.8, 1.1, fov=52)], [0.0, 1.25, -0.3], fov=52),
-        # Found once the fridge is open: a note leaning on the milk, read by a tap.
+        # Found once the fridge is open (its opening clip shows it): a note leaning on the
+        # milk, read by a tap.
         obj("Note", [-0.05, 1.15, -0.16], box([0.2, 0.14, 0.006], color="#f6efdc",
                                               picture=f"{ROOT}FridgeNote", tap=True) + [
             message_tap("Taped to the milk: \"Gone to fetch the post. The box by the gate "
@@ -798,7 +798,10 @@ def clips():
         PRESS: push_clip(0.01),
         f"{ROOT}CaseOpen": swing_clip("Hinge", 100, axis=0),
         f"{ROOT}BoardOpen": swing_clip("Hinge", 105),
-        f"{ROOT}FridgeOpen": swing_clip("Hinge", -100),
+        # The note inside is there to read once the door has swung clear of it.
+        f"{ROOT}FridgeOpen": dict(swing_clip("Hinge", -100), tracks=swing_clip(
+            "Hinge", -100)["tracks"] + [{"path": "Note", "property": "active",
+                                         "keys": [[0, False], [0.9, True]]}]),
     }
 
 
