@@ -23,14 +23,18 @@ class RectTransform : public Component {
     // Stretch to fill the parent rectangle (size and offset are then ignored).
     bool stretch = false;
 
-    // Where it stands when the canvas's area is wider than tall (a phone held sideways, a
-    // desktop screen), if that differs: the same five fields, used when `wide` is set.
-    bool wide = false;
-    glm::vec2 wideAnchor{0.5f, 0.5f};
-    glm::vec2 widePivot{0.5f, 0.5f};
-    glm::vec2 wideOffset{0.0f, 0.0f};
-    glm::vec2 wideSize{100.0f, 100.0f};
-    bool wideStretch = false;
+    // Where it stands on a compact area, if that differs: one wider than tall (a phone held
+    // sideways, a desktop screen), or less tall than compactBelow (a short phone); the same
+    // five fields, used when `compact` is set.
+    bool compact = false;
+    glm::vec2 compactAnchor{0.5f, 0.5f};
+    glm::vec2 compactPivot{0.5f, 0.5f};
+    glm::vec2 compactOffset{0.0f, 0.0f};
+    glm::vec2 compactSize{100.0f, 100.0f};
+    bool compactStretch = false;
+    float compactBelow = 0.0f;
+    // Takes the parent's whole width and keeps its own height (a strip along an edge).
+    bool stretchWidth = false;
     // Shown only while the canvas's area is at least, or at most, this tall in reference dp
     // (0: no bound): how a short screen gives way. Left out, it is neither drawn nor tapped.
     float minAreaHeight = 0.0f;

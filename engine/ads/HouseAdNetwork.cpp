@@ -11,6 +11,7 @@
 #include "platform/BackGestureTarget.h"
 #include "platform/Config.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/ScriptLanguage.h"
 #include "platform/Text.h"
 #include "platform/Tr.h"
@@ -120,25 +121,35 @@ bool HouseAdNetwork::BeginShow(Showing showing, const HouseAd& ad, std::string& 
     shown.startedAt = engine.Now();
     GameObject& root = OverlayUi::Root(engine, "HouseAd", 1000);
     OverlayUi::Fill(root, "Backdrop", Paint("WalnutDeep"));
-    // The advertisement stands on one wooden card, as the game's own panels do.
-    OverlayUi::PictureBox(root, "Card", {{0.5f, 0.5f}, {0.0f, -53.0f}, {360.0f, 660.0f}},
-                          Picture{"Panel"});
+    // The advertisement stands on one wooden card, as the game's own panels do: upright, the
+    // art above its words; sideways, the art at the left and the words at the right.
+    OverlayUi::PictureBox(root, "Card", {}, Picture{"Panel"})
+        .GetComponent<RectTransform>()
+        ->stretch = true;
+    using Compact = OverlayUi::Place::Compact;
+    const glm::vec2 top{0.5f, 1.0f}, bottom{0.5f, 0.0f}, middle{0.5f, 0.5f};
     OverlayUi::PictureBox(root, "Badge", {{0.0f, 1.0f}, {16.0f, -20.0f}, {48.0f, 24.0f}},
                           Picture{"AdBadge"});
-    OverlayUi::PictureBox(root, "Art", {{0.5f, 0.62f}, {0.0f, 0.0f}, {300.0f, 300.0f}}, ad.art);
-    OverlayUi::Label(root, "Title", {{0.5f, 0.36f}, {0.0f, 0.0f}, {340.0f, 40.0f}}, Tr(ad.title),
-                     28.0f, Paint("Cream"));
-    OverlayUi::Label(root, "Headline", {{0.5f, 0.30f}, {0.0f, 0.0f}, {340.0f, 44.0f}},
+    OverlayUi::PictureBox(
+        root, "Art",
+        {top, {0.0f, -72.0f}, {240.0f, 240.0f}, Compact{middle, {-160, 0}, {260, 260}}}, ad.art);
+    OverlayUi::Label(root, "Title",
+                     {top, {0.0f, -324.0f}, {340.0f, 40.0f}, Compact{middle, {150, 80}, {300, 40}}},
+                     Tr(ad.title), 28.0f, Paint("Cream"));
+    OverlayUi::Label(root, "Headline",
+                     {top, {0.0f, -368.0f}, {340.0f, 44.0f}, Compact{middle, {150, 34}, {300, 44}}},
                      Tr(ad.headline), 18.0f, Paint("Cream"));
     std::string address = StoreAddress(ad);
-    OverlayUi::Button(root, "Install", {{0.5f, 0.0f}, {0.0f, 96.0f}, {240.0f, 56.0f}},
-                      Picture{"Button"}, Tr(ad.callToAction), 22.0f, Paint("Ink"),
-                      [address] { Application::OpenURL(address); });
+    OverlayUi::Button(
+        root, "Install",
+        {bottom, {0.0f, 24.0f}, {240.0f, 56.0f}, Compact{middle, {150, -74}, {240, 56}}},
+        Picture{"Button"}, Tr(ad.callToAction), 22.0f, Paint("Ink"),
+        [address] { Application::OpenURL(address); });
     if (showing.kind == Kind::Rewarded)
-        shown.progress =
-            &OverlayUi::Label(root, "Progress", {{0.5f, 0.0f}, {0.0f, 168.0f}, {300.0f, 32.0f}},
-                              Countdown(kRewardedSeconds), 18.0f, Paint("AmberLight"));
-    // The back gesture closes it as its close button does: early, with no reward.
+        shown.progress = &OverlayUi::Label(
+            root, "Progress",
+            {bottom, {0.0f, 92.0f}, {300.0f, 32.0f}, Compact{middle, {150, -14}, {300, 32}}},
+            Countdown(kRewardedSeconds), 18.0f, Paint("AmberLight"));
     OverlayUi::PictureButton(root, "Close", {{1.0f, 1.0f}, {-8.0f, -8.0f}, {56.0f, 56.0f}},
                              Picture{"Close"}, [this] { Close(); })
         .AddComponent<BackGestureTarget>();
@@ -189,21 +200,35 @@ void HouseAdNetwork::AddBanner(const void* owner, std::weak_ptr<void> alive, AdP
     RemoveBanner(owner);
     Engine& engine = Engine::Current();
     const bool top = position == AdPosition::Top;
-    GameObject& root = OverlayUi::Root(engine, top ? "TopBanner" : "BottomBanner", 900);
-    const glm::vec2 edge{0.5f, top ? 1.0f : 0.0f};
-    OverlayUi::PictureBox(root, "Strip", {edge, {0.0f, 0.0f}, {8192.0f, kBannerHeight}},
-                          Picture{"BannerStrip"}, true);
+    // Sideways both stand side by side in the bottom strip (the layout leaves only that one
+    // free): the bottom banner's strip holds them, and the top banner is drawn over it.
+    GameObject& root = OverlayUi::Root(engine, top ? "TopBanner" : "BottomBanner", top ? 901 : 900);
+    using Compact = OverlayUi::Place::Compact;
+    const glm::vec2 edge{0.5f, top ? 1.0f : 0.0f}, low{0.5f, 0.0f};
+    OverlayUi::Place strip{edge,
+                           {0.0f, 0.0f},
+                           {0.0f, kBannerHeight},
+                           Compact{low, {0.0f, 0.0f}, {0.0f, top ? 0.0f : kBannerHeight}}};
+    strip.stretchWidth = true;
+    OverlayUi::PictureBox(root, "Strip", strip, Picture{"BannerStrip"}, true);
     std::string address = StoreAddress(ad);
-    GameObject& banner = OverlayUi::PictureBox(
-        root, "Banner", {edge, {0.0f, 0.0f}, {320.0f, 50.0f}}, Picture{"Panel"}, true);
+    GameObject& banner =
+        OverlayUi::PictureBox(root, "Banner",
+                              {edge,
+                               {0.0f, 0.0f},
+                               {320.0f, 50.0f},
+                               Compact{low, {top ? -163.0f : 163.0f, 0.0f}, {320, 50}}},
+                              Picture{"Panel"}, true);
     OverlayUi::AddTap(banner, [address] { Application::OpenURL(address); });
     OverlayUi::PictureBox(banner, "Icon", {{0.0f, 0.5f}, {5.0f, 0.0f}, {40.0f, 40.0f}}, ad.icon);
+    // The title and the call to action share the top line; the headline has the whole width
+    // below them, so the longest of the house's headlines stays on one line.
     OverlayUi::Label(banner, "Title", {{0.0f, 1.0f}, {52.0f, -3.0f}, {200.0f, 22.0f}}, Tr(ad.title),
                      16.0f, Paint("Cream"));
-    OverlayUi::Label(banner, "Headline", {{0.0f, 0.0f}, {52.0f, 3.0f}, {200.0f, 20.0f}},
-                     Tr(ad.headline), 12.0f, Paint("Cream"));
-    OverlayUi::Label(banner, "Action", {{1.0f, 0.5f}, {-6.0f, 0.0f}, {60.0f, 30.0f}},
+    OverlayUi::Label(banner, "Action", {{1.0f, 1.0f}, {-6.0f, -3.0f}, {56.0f, 22.0f}},
                      Tr(ad.callToAction), 14.0f, Paint("AmberLight"));
+    OverlayUi::Label(banner, "Headline", {{0.0f, 0.0f}, {52.0f, 3.0f}, {262.0f, 20.0f}},
+                     Tr(ad.headline), 12.0f, Paint("Cream"));
     banners_.push_back({owner, std::move(alive), position, &root});
     LayOutBanners(engine);
 }

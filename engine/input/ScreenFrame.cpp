@@ -20,7 +20,9 @@ ScreenFrame ScreenFrame::Of(const Engine& engine, glm::vec2 screenDp) {
     const glm::vec4 insets = engine.SafeArea();  // left, top, right, bottom
     f.safe = {insets.x, insets.y, std::max(0.0f, screenDp.x - insets.x - insets.z),
               std::max(0.0f, screenDp.y - insets.y - insets.w)};
-    const glm::vec2 banners = engine.UiInsets() * f.scale;  // top, bottom
+    glm::vec2 banners = engine.UiInsets() * f.scale;  // top, bottom
+    // Sideways the height is what the game is short of: both banners share the bottom strip.
+    if (f.safe.z > f.safe.w) banners = {0.0f, std::max(banners.x, banners.y)};
     f.game = {f.safe.x, f.safe.y + banners.x, f.safe.z,
               std::max(0.0f, f.safe.w - banners.x - banners.y)};
     return f;

@@ -16,8 +16,10 @@ struct ScreenFrame {
 
     // Rectangles in dp from the top left: x, y, width, height.
     glm::vec4 safe{0.0f};  // inside the notch, the rounded corners and the home bar
-    glm::vec4 game{0.0f};  // the safe area less the banner strips: the game's canvases
-    float scale = 1.0f;    // dp on this screen per reference dp
+    // The safe area less the banner strips: the game's canvases. Sideways (a safe area wider
+    // than tall) the two banners stand side by side in one strip at the bottom.
+    glm::vec4 game{0.0f};
+    float scale = 1.0f;  // dp on this screen per reference dp
 
     static ScreenFrame Of(const Engine& engine, glm::vec2 screenDp);
     // The scale for a screen of that size: its smaller side against the reference's 390, but

@@ -16,13 +16,17 @@
 namespace {
 // Rectangles here are in reference dp from the bottom left of the canvas's area, y up, as
 // anchors are written.
-glm::vec4 Place(const RectTransform& r, const glm::vec4& parent, bool wide) {
-    const bool own = wide && r.wide;
-    if (own ? r.wideStretch : r.stretch) return parent;
-    const glm::vec2 anchor = own ? r.wideAnchor : r.anchor, pivot = own ? r.widePivot : r.pivot,
-                    offset = own ? r.wideOffset : r.offset, size = own ? r.wideSize : r.size;
+glm::vec4 Place(const RectTransform& r, const glm::vec4& parent, glm::vec2 area) {
+    const bool own = r.compact && (area.x > area.y || area.y < r.compactBelow);
+    if (own ? r.compactStretch : r.stretch) return parent;
+    const glm::vec2 anchor = own ? r.compactAnchor : r.anchor,
+                    pivot = own ? r.compactPivot : r.pivot,
+                    offset = own ? r.compactOffset : r.offset;
+    glm::vec2 size = own ? r.compactSize : r.size;
+    if (r.stretchWidth) size.x = parent.z;
     glm::vec2 anchorPoint = glm::vec2(parent.x, parent.y) + anchor * glm::vec2(parent.z, parent.w);
     glm::vec2 corner = anchorPoint + offset - pivot * size;
+    if (r.stretchWidth) corner.x = parent.x;
     return {corner.x, corner.y, size.x, size.y};
 }
 
@@ -41,9 +45,15 @@ bool UnderAnotherCanvas(const GameObject& object) {
 }  // namespace
 
 UiLayoutCache::Placement UiLayoutCache::Placement::Of(const RectTransform& r) {
-    return {r.anchor,      r.pivot,         r.offset,       r.size,     r.stretch,
-            r.wideAnchor,  r.widePivot,     r.wideOffset,   r.wideSize, r.wide,
-            r.wideStretch, r.minAreaHeight, r.maxAreaHeight};
+    Placement p;
+    p.anchor = r.anchor, p.pivot = r.pivot, p.offset = r.offset, p.size = r.size;
+    p.stretch = r.stretch;
+    p.compactAnchor = r.compactAnchor, p.compactPivot = r.compactPivot;
+    p.compactOffset = r.compactOffset, p.compactSize = r.compactSize;
+    p.compact = r.compact, p.compactStretch = r.compactStretch, p.stretchWidth = r.stretchWidth;
+    p.compactBelow = r.compactBelow;
+    p.minAreaHeight = r.minAreaHeight, p.maxAreaHeight = r.maxAreaHeight;
+    return p;
 }
 
 const std::vector<UiElement>& UiLayoutCache::For(const Engine& engine, glm::vec2 screenDp) {
@@ -115,7 +125,6 @@ void UiLayoutCache::LayOut(const Engine& engine, glm::vec2 screenDp, const Camer
         const float scale = canvas->scaleWithScreen ? frame.scale : 1.0f;
         const glm::vec4 area = canvas->fullScreen ? frame.safe : frame.game;  // dp, y down
         const glm::vec2 areaRef = ScreenFrame::InReference(area, scale);
-        const bool wide = areaRef.x > areaRef.y;
         stack.push_back({root, {0.0f, 0.0f, areaRef.x, areaRef.y}, 1.0f, true});
         while (!stack.empty()) {
             Visit v = stack.back();
@@ -132,7 +141,7 @@ void UiLayoutCache::LayOut(const Engine& engine, glm::vec2 screenDp, const Camer
                     inputs_.push_back(in);
                     continue;
                 }
-                rect = Place(*r, v.parent, wide);
+                rect = Place(*r, v.parent, areaRef);
             }
             if (auto* g = SceneIndex::Find<CanvasGroup>(o, SceneIndex::kCanvasGroup)) {
                 v.alpha *= g->alpha;

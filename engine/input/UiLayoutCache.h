@@ -31,8 +31,9 @@ class UiLayoutCache {
     struct Placement {
         glm::vec2 anchor{0.0f}, pivot{0.0f}, offset{0.0f}, size{0.0f};
         bool stretch = false;
-        glm::vec2 wideAnchor{0.0f}, widePivot{0.0f}, wideOffset{0.0f}, wideSize{0.0f};
-        bool wide = false, wideStretch = false;
+        glm::vec2 compactAnchor{0.0f}, compactPivot{0.0f}, compactOffset{0.0f}, compactSize{0.0f};
+        bool compact = false, compactStretch = false, stretchWidth = false;
+        float compactBelow = 0.0f;
         float minAreaHeight = 0.0f, maxAreaHeight = 0.0f;
         static Placement Of(const RectTransform& r);
         bool operator==(const Placement&) const = default;

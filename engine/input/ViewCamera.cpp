@@ -32,17 +32,16 @@ ViewProjection ViewProjection::Of(const Camera& camera, glm::vec2 screenDp,
     // dp per unit of tangent off the axis: the reference's, at the frame's scale.
     const float referenceTan =
         std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
-    const float dpPerTan =
-        camera.scaleWithScreen ? frame.scale * ScreenFrame::kReference.y / (2.0f * referenceTan)
+    const float dpPerTan = camera.scaleWithScreen
+                               ? frame.scale * ScreenFrame::kReference.y / (2.0f * referenceTan)
                                : screen.y / (2.0f * referenceTan);
     const float fovY = 2.0f * std::atan(screen.y / (2.0f * dpPerTan));
     // Our frame is left-handed with the camera looking along +z.
     vp.projection = glm::perspectiveLH_NO(fovY, screen.x / screen.y, nearClip, farClip);
     // The axis goes through the middle of the game's area, not of the screen.
-    const glm::vec2 centre =
-        camera.scaleWithScreen
-            ? glm::vec2(frame.game.x + frame.game.z * 0.5f, frame.game.y + frame.game.w * 0.5f)
-            : screen * 0.5f;
+    const glm::vec2 centre = camera.scaleWithScreen ? glm::vec2(frame.game.x + frame.game.z * 0.5f,
+                                                                frame.game.y + frame.game.w * 0.5f)
+                                                    : screen * 0.5f;
     vp.projection[2][0] += 2.0f * centre.x / screen.x - 1.0f;
     vp.projection[2][1] += 1.0f - 2.0f * centre.y / screen.y;
     return vp;

@@ -139,12 +139,14 @@ void RectTransform::Describe(ClassBuilder<RectTransform>& c) {
     c.Field("offset", &RectTransform::offset);
     c.Field("size", &RectTransform::size);
     c.Field("stretch", &RectTransform::stretch);
-    c.Field("wide", &RectTransform::wide);
-    c.Field("wideAnchor", &RectTransform::wideAnchor);
-    c.Field("widePivot", &RectTransform::widePivot);
-    c.Field("wideOffset", &RectTransform::wideOffset);
-    c.Field("wideSize", &RectTransform::wideSize);
-    c.Field("wideStretch", &RectTransform::wideStretch);
+    c.Field("compact", &RectTransform::compact);
+    c.Field("compactAnchor", &RectTransform::compactAnchor);
+    c.Field("compactPivot", &RectTransform::compactPivot);
+    c.Field("compactOffset", &RectTransform::compactOffset);
+    c.Field("compactSize", &RectTransform::compactSize);
+    c.Field("compactStretch", &RectTransform::compactStretch);
+    c.Field("compactBelow", &RectTransform::compactBelow);
+    c.Field("stretchWidth", &RectTransform::stretchWidth);
     c.Field("minAreaHeight", &RectTransform::minAreaHeight);
     c.Field("maxAreaHeight", &RectTransform::maxAreaHeight);
 }

@@ -23,6 +23,14 @@ GameObject& Child(GameObject& parent, const std::string& name, Place place) {
     r->pivot = place.anchor;
     r->offset = place.offset;
     r->size = place.size;
+    r->stretchWidth = place.stretchWidth;
+    if (place.compact) {
+        r->compact = true;
+        r->compactAnchor = r->compactPivot = place.compact->anchor;
+        r->compactOffset = place.compact->offset;
+        r->compactSize = place.compact->size;
+        r->compactBelow = place.compact->below;
+    }
     return *o;
 }
 }  // namespace

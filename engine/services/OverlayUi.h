@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/Assets.h"
@@ -18,6 +19,15 @@ struct Place {
     glm::vec2 anchor{0.5f, 0.5f};
     glm::vec2 offset{0.0f, 0.0f};
     glm::vec2 size{100.0f, 100.0f};
+    // Where it stands on a compact screen (RectTransform's compact placement), if elsewhere.
+    struct Compact {
+        glm::vec2 anchor{0.5f, 0.5f};
+        glm::vec2 offset{0.0f, 0.0f};
+        glm::vec2 size{100.0f, 100.0f};
+        float below = 0.0f;  // also compact when the area is less tall than this
+    };
+    std::optional<Compact> compact;
+    bool stretchWidth = false;
 };
 
 // A root kept across scene loads (its owner removes it), drawn over the whole screen, banner

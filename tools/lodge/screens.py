@@ -9,7 +9,7 @@ import os
 
 import shell
 from kit import CLICK, TRANSITIONS, bind, comp, mark_back_buttons, obj
-from shell import button, rect, text
+from shell import adapt, button, rect, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT_DIR = os.path.dirname(os.path.dirname(HERE))
@@ -18,7 +18,7 @@ NEW_GAME_PANEL = f"{TITLE_UI}/NewGamePanel"
 SERVICES = "/Services"
 LINKS = "/Links"
 REVIEW = "/Review"
-LINK_PITCH = 54  # the store links' rows, 50 dp buttons
+LINK_PITCH = 58  # the store links' rows, 54 dp buttons (48 dp on a small phone)
 
 # Handler of OpenUrlButton by store link name, in the order the buttons stand.
 STORE_TITLES = [("Lighthouse", "Lighthouse Escape"), ("SnowboundStation", "Snowbound Station"),
@@ -49,12 +49,46 @@ def backdrop(picture=None):
 
 def link_button(name, col, row, handler, words):
     return obj(name, components=[
-        rect([0.5, 0], [-88 + 176 * col, 16 + LINK_PITCH * row], [168, 50]),
+        rect([0.5, 0], [-88 + 176 * col, 16 + LINK_PITCH * row], [168, 54]),
         comp("Image", sprite="ButtonQuiet"),
         comp("Clickable", onClick=[bind(LINKS, f"OpenUrlButton.{handler}")]),
     ], children=[obj("Label", components=[comp("RectTransform", stretch=True),
                                           comp("Text", text=words, fontSize=15,
                                                color="Cream")])])
+
+
+# The title gives way on a short screen in this order: first the store links go behind a
+# "More games" button (under TALL dp of area, and sideways), then the picture shrinks, then
+# (under PICTURE dp) it goes; the game's own buttons always stay.
+TALL = 740
+PICTURE = 620
+MORE_GAMES = f"{TITLE_UI}/MoreGames"
+
+
+def more_games():
+    """The store links in a dialog of their own, for a screen too short to show them under
+    the title's buttons: two columns upright, three sideways."""
+    entries = [("Games", "More games")] + STORE_TITLES
+    buttons = []
+    for i, (handler, words) in enumerate(entries):
+        row, col = divmod(i, 2)
+        wrow, wcol = divmod(i, 3)
+        buttons.append(adapt(link_button(f"Link{handler}", 0, 0, f"OnClick{handler}", words),
+                             compact=([0.5, 1], [-176 + 176 * wcol, -48 - LINK_PITCH * wrow],
+                                      [168, 54])))
+        r = next(c for c in buttons[-1]["components"] if c["class"] == "RectTransform")
+        r.update(anchor=[0.5, 1], pivot=[0.5, 1], offset=[-88 + 176 * col, -48 - LINK_PITCH * row])
+    close = adapt(button("Close", [0.5, 0], [0, 16], [168, 54],
+                         [bind(MORE_GAMES, "GameObject.SetActive", False)], "Close", main=False,
+                         font=18),
+                  compact=([0.5, 1], [176, -48 - LINK_PITCH * 2], [168, 54]))
+    box = adapt(obj("Box", components=[rect([0.5, 0.5], [0, 0], [360, 356]),
+                                       comp("Image", sprite="Panel")], children=[
+        text("Heading", [0.5, 1], [0, -12], [340, 28], "More escapes from Kindling Works", 16),
+        *buttons, close]), compact=([0.5, 0.5], [0, 0], [544, 236]))
+    return obj("MoreGames", active=False, components=[comp("RectTransform", stretch=True),
+                                                      comp("Image", color="Veil")],
+               children=[box])
 
 
 def title_links():
@@ -65,7 +99,7 @@ def title_links():
     for i, (handler, words) in enumerate(entries):
         row, col = divmod(i, 2)
         out.append(link_button(f"Link{handler}", col, 3 - row, f"OnClick{handler}", words))
-    return out
+    return [adapt(o, min_height=TALL) for o in out]
 
 
 def new_game_panel():
@@ -105,19 +139,30 @@ def title():
                                  comp("OpenUrlButton", pushButton=CLICK)]),
         obj("UI", components=[comp("Canvas"), comp("RectTransform", stretch=True)], children=[
             backdrop(),
-            obj("Picture", components=[rect([0.5, 1], [0, -14], [272, 240]),
-                                       comp("Image", sprite="TitleLodgeAtNight",
-                                            raycastTarget=False)]),
-            text("Name", [0.5, 1], [0, -258], [340, 48], "Hearthside", 38),
-            text("Tagline", [0.5, 1], [0, -304], [340, 26], "Find the way out of the lodge", 18),
-            button("Continue", [0.5, 1], [0, -338], [240, 56],
-                   [bind(SERVICES, "AdMobIntTitle.ShowInterstitialAd")], "Continue", font=24),
-            button("NewGame", [0.5, 1], [0, -404], [240, 56],
-                   [bind(SERVICES, "TitleMenu.OnClickNewGame")], "New game", font=24),
+            # Tall, the buttons stand over the store links at the bottom; compact, they stand
+            # in one column in the middle, the links behind a button.
+            adapt(obj("Picture", components=[rect([0.5, 1], [0, -8], [254, 224]),
+                                             comp("Image", sprite="TitleLodgeAtNight",
+                                                  raycastTarget=False)]),
+                  compact=([0.5, 1], [0, -8], [196, 172]), below=TALL, min_height=PICTURE),
+            adapt(text("Name", [0.5, 0], [0, 448], [340, 48], "Hearthside", 38),
+                  compact=([0.5, 0.5], [0, 104], [340, 44]), below=TALL),
+            adapt(text("Tagline", [0.5, 0], [0, 420], [340, 26], "Find the way out of the lodge",
+                       18), compact=([0.5, 0.5], [0, 68], [340, 24]), below=TALL),
+            adapt(button("Continue", [0.5, 0], [0, 356], [240, 56],
+                         [bind(SERVICES, "AdMobIntTitle.ShowInterstitialAd")], "Continue",
+                         font=24), compact=([0.5, 0.5], [0, 20], [240, 56]), below=TALL),
+            adapt(button("NewGame", [0.5, 0], [0, 288], [240, 56],
+                         [bind(SERVICES, "TitleMenu.OnClickNewGame")], "New game", font=24),
+                  compact=([0.5, 0.5], [0, -44], [240, 56]), below=TALL),
+            adapt(button("MoreGamesButton", [0.5, 0.5], [0, -108], [240, 56],
+                         [bind(MORE_GAMES, "GameObject.SetActive", True)], "More games",
+                         main=False, font=22), max_height=TALL - 0.01),
             *title_links(),
+            more_games(),
             new_game_panel(),
         ]),
-    ], {f"{NEW_GAME_PANEL}/Box/No": "Dialog"})
+    ], {f"{NEW_GAME_PANEL}/Box/No": "Dialog", f"{MORE_GAMES}/Box/Close": "Dialog"})
 
 
 def clear():

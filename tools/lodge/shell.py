@@ -57,6 +57,24 @@ def rect(anchor, offset, size, pivot=None):
     return ui_rect(list(anchor), list(pivot or anchor), offset, size)
 
 
+def adapt(o, compact=None, below=0, min_height=0, max_height=0):
+    """Gives a UI object its place on a compact screen (one wider than tall, or less tall than
+    `below`): compact is (anchor, offset, size), the pivot being the anchor. min_height and
+    max_height show it only on areas that tall (reference dp). Returns the object."""
+    r = next(c for c in o["components"] if c["class"] == "RectTransform")
+    if compact:
+        anchor, offset, size = compact
+        r.update(compact=True, compactAnchor=list(anchor), compactPivot=list(anchor),
+                 compactOffset=list(offset), compactSize=list(size))
+        if below:
+            r["compactBelow"] = below
+    if min_height:
+        r["minAreaHeight"] = min_height
+    if max_height:
+        r["maxAreaHeight"] = max_height
+    return o
+
+
 def words_of(words, font, color, context=None):
     """A Text label; `context` gives its catalogue entry a context of its own, where the same
     English wants another translation elsewhere."""
@@ -158,10 +176,13 @@ def hint_message_objects():
 
 # -- the camera ring's layer -------------------------------------------------------------------
 
+WIDE_SLOT_GAP = 10  # sideways the box is one row of ten
+
+
 def slot(i):
     here = f"{ITEM_BOX}/Slot{i}"
     row, col = divmod(i, 5)
-    return obj(f"Slot{i}", components=[
+    return adapt(obj(f"Slot{i}", components=[
         rect([0, 1], [BOX_PAD + 4 + (SLOT + SLOT_GAP) * col, -BOX_PAD - (SLOT + 8) * row],
              [SLOT, SLOT]),
         comp("Image", sprite="Slot"),
@@ -173,29 +194,33 @@ def slot(i):
                                 comp("Image", sprite="SlotSelected")]),
         obj("Icon", components=[rect([0.5, 0.5], [0, 0], [44, 44]),
                                 comp("Image", fillWhenEmpty=False)]),
-    ])
+    ]), compact=([0, 1], [BOX_PAD + 4 + (SLOT + WIDE_SLOT_GAP) * i, -BOX_PAD], [SLOT, SLOT]))
 
 
 def item_box():
     width = 2 * (BOX_PAD + 4) + 5 * SLOT + 4 * SLOT_GAP
     height = 2 * BOX_PAD + 2 * SLOT + 8
-    return obj("ItemBox", components=[
+    wide = (2 * (BOX_PAD + 4) + SLOTS * SLOT + (SLOTS - 1) * WIDE_SLOT_GAP, 2 * BOX_PAD + SLOT)
+    return adapt(obj("ItemBox", components=[
         rect([0.5, 0], [0, 8], [width, height]),
         comp("Image", sprite="Panel"),
         comp("AudioSource"),
         comp("ItemBox", slots=[f"{ITEM_BOX}/Slot{i}" for i in range(SLOTS)], zoom=ZOOM,
              hint=MANAGERS, pushButton=CLICK),
-    ], children=[slot(i) for i in range(SLOTS)])
+    ], children=[slot(i) for i in range(SLOTS)]), compact=([0.5, 0], [0, 8], wide))
 
 
 def message():
     return obj("Message", components=[
         comp("MessagePanel", messagePanel=f"{MESSAGE}/Panel", messageText=f"{MESSAGE}/Panel/Text"),
-    ], children=[obj("Panel", active=False, components=[
+    ], children=[adapt(obj("Panel", active=False, components=[
         rect([0.5, 0], [0, 170], [340, 130]), comp("Image", sprite="Paper"),
         comp("Clickable", onClick=[bind(MESSAGE, "MessagePanel.HidePanel")]),
-    ], children=[obj("Text", components=[rect([0.5, 0.5], [0, 0], [310, 110]),
-                                         comp("Text", text="", fontSize=20, color="Ink")])])])
+    ], children=[adapt(obj("Text", components=[rect([0.5, 0.5], [0, 0], [310, 110]),
+                                               comp("Text", text="", fontSize=20, color="Ink")]),
+                       compact=([0.5, 0.5], [0, 0], [310, 100]))]),
+        # Sideways it stands just above the box's one row.
+        compact=([0.5, 0], [0, 92], [340, 120]))])
 
 
 def camera_ui(views):
@@ -207,10 +232,12 @@ def camera_ui(views):
         comp("CameraManager", backButton=BACK, leftButton=LEFT, rightButton=RIGHT,
              cameraPositions=views, pushButton=CLICK),
     ], children=[
-        round_button("Left", [0, 0.5], [6, 40], "TurnLeft", [bind(UI, "CameraManager.TurnLeft")],
-                     size=(ROUND, 72)),
-        round_button("Right", [1, 0.5], [-6, 40], "TurnRight",
-                     [bind(UI, "CameraManager.TurnRight")], size=(ROUND, 72)),
+        adapt(round_button("Left", [0, 0.5], [6, 40], "TurnLeft",
+                           [bind(UI, "CameraManager.TurnLeft")], size=(ROUND, 72)),
+              compact=([0, 0.5], [6, 0], [ROUND, 72])),
+        adapt(round_button("Right", [1, 0.5], [-6, 40], "TurnRight",
+                           [bind(UI, "CameraManager.TurnRight")], size=(ROUND, 72)),
+              compact=([1, 0.5], [-6, 0], [ROUND, 72])),
         round_button("Back", [0, 1], [8, -8], "Back", [bind(UI, "CameraManager.OnBack")]),
         item_box(),
         message(),
@@ -226,15 +253,15 @@ def zoom():
         comp("Canvas", renderCamera=CAMERA, sortOrder=1),
         comp("CanvasFollowsCamera"),
         comp("ZoomPanel", zoomPanel=f"{ZOOM}/Panel", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent"),
-    ], children=[obj("Panel", components=[
+    ], children=[adapt(obj("Panel", components=[
         rect([0.5, 0.5], [0, 60], [262, 400]), comp("Image", sprite="Paper"),
     ], children=[
-        obj("Close", components=[rect([1, 1], [-6, -6], [48, 48]),
+        obj("Close", components=[rect([1, 1], [-6, -6], [54, 54]),
                                  comp("Image", sprite="Close"),
                                  comp("Clickable", onClick=[bind(ZOOM, "ZoomPanel.HideZoomPanel")])]),
         obj("Stage", [0, 0.48, 5.8], [comp("ItemRotation", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent",
                                           canvas=ZOOM)], [obj("Parent")]),
-    ])])
+    ]), compact=([0.5, 0.5], [0, 48], [300, 166]))])
 
 
 # -- the menu's layer --------------------------------------------------------------------------

@@ -114,8 +114,8 @@ TEST(ScreenScale, TheSmallerSideScalesTheGameAndATabletGrowsItOnlyAsFarAsItsHeig
 const char* const kAdaptiveScene = R"({"objects": [
   {"name": "UI", "components": [{"class": "Canvas"}], "children": [
     {"name": "Menu", "components": [{"class": "RectTransform", "anchor": [1, 1], "pivot": [1, 1],
-      "offset": [-8, -8], "size": [56, 56], "wide": true, "wideAnchor": [0, 1], "widePivot": [0, 1],
-      "wideOffset": [8, -8], "wideSize": [56, 56]}, {"class": "Image"}]},
+      "offset": [-8, -8], "size": [56, 56], "compact": true, "compactAnchor": [0, 1], "compactPivot": [0, 1],
+      "compactOffset": [8, -8], "compactSize": [56, 56]}, {"class": "Image"}]},
     {"name": "Links", "components": [{"class": "RectTransform", "anchor": [0.5, 0], "pivot": [0.5, 0],
       "size": [300, 200], "minAreaHeight": 700}, {"class": "Image"}]}]},
   {"name": "Plain", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [

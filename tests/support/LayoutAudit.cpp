@@ -1,0 +1,139 @@
+#include "support/LayoutAudit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/input/ScreenFrame.h"
+#include "engine/input/TapAim.h"
+#include "engine/input/UiLayout.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextWrap.h"
+#include "engine/runtime/Engine.h"
+#include "platform/Clickable.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RawImage.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+namespace {
+constexpr float kSlack = 0.01f;  // dp: rounding of the layout's sums
+
+std::string Rect(const glm::vec4& r) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%.1f,%.1f %.1fx%.1f", r.x, r.y, r.z, r.w);
+    return text;
+}
+
+bool Inside(const glm::vec4& r, const glm::vec4& area) {
+    return r.x >= area.x - kSlack && r.y >= area.y - kSlack &&
+           r.x + r.z <= area.x + area.z + kSlack && r.y + r.w <= area.y + area.w + kSlack;
+}
+
+float Overlap(const glm::vec4& a, const glm::vec4& b) {
+    const float w = std::min(a.x + a.z, b.x + b.z) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.w, b.y + b.w) - std::max(a.y, b.y);
+    return w > kSlack && h > kSlack ? w * h : 0.0f;
+}
+
+bool Below(const GameObject& o, const GameObject& ancestor) {
+    for (const GameObject* a = o.Parent(); a; a = a->Parent())
+        if (a == &ancestor) return true;
+    return false;
+}
+
+bool Drawn(const UiElement& e) {
+    if (!e.graphic || e.alpha <= 0.0f) return false;
+    if (auto* t = dynamic_cast<const Text*>(e.graphic)) return !t->text.empty();
+    if (auto* i = dynamic_cast<const Image*>(e.graphic))
+        return i->sprite.IsSet() || i->fillWhenEmpty;
+    return true;
+}
+
+// A veil: a stretched picture that takes taps, drawn over what lies under a dialog.
+bool Veil(const UiElement& e) {
+    auto* r = e.object->GetComponent<RectTransform>();
+    auto* i = dynamic_cast<const Image*>(e.graphic);
+    return r && r->stretch && i && i->raycastTarget && e.receivesTaps && e.alpha > 0.0f;
+}
+}  // namespace
+
+std::vector<std::string> AuditLayout(const Engine& engine, glm::vec2 screenDp) {
+    std::vector<std::string> faults;
+    const std::vector<UiElement> ui = LayoutUi(engine, screenDp);
+    const ScreenFrame frame = ScreenFrame::Of(engine, screenDp);
+    // What stands behind a veil drawn after it is behind a dialog: not the player's now.
+    std::vector<bool> behind(ui.size(), false);
+    for (std::size_t v = 0; v < ui.size(); ++v)
+        if (Veil(ui[v]))
+            for (std::size_t i = 0; i < v; ++i)
+                if (!Below(*ui[i].object, *ui[v].object)) behind[i] = true;
+
+    std::vector<std::size_t> targets;
+    for (std::size_t i = 0; i < ui.size(); ++i) {
+        const UiElement& e = ui[i];
+        const std::string path = e.object->Path();
+        if ((Drawn(e) || e.object->GetComponent<Clickable>()) && !Inside(e.rect, frame.safe))
+            faults.push_back(path + " at " + Rect(e.rect) + " leaves the safe area " +
+                             Rect(frame.safe));
+        auto* c = e.object->GetComponent<Clickable>();
+        if (!c || !c->enabled || !e.receivesTaps || behind[i] || e.alpha <= 0.0f) continue;
+        targets.push_back(i);
+        if (e.rect.z < 48.0f - kSlack || e.rect.w < 48.0f - kSlack)
+            faults.push_back(path + " is " + Rect(e.rect) + ": under 48 dp");
+        TapAim aim = AimTap(engine, *e.object, screenDp);
+        if (!aim.lands) faults.push_back(path + ": a tap at its centre is " + aim.reason);
+    }
+    for (std::size_t a = 0; a < targets.size(); ++a)
+        for (std::size_t b = a + 1; b < targets.size(); ++b) {
+            const UiElement &x = ui[targets[a]], &y = ui[targets[b]];
+            if (Below(*x.object, *y.object) || Below(*y.object, *x.object)) continue;
+            if (Overlap(x.rect, y.rect) > 0.0f)
+                faults.push_back(x.object->Path() + " and " + y.object->Path() + " overlap");
+        }
+
+    const Font* font = Font::Regular();
+    if (!font) {
+        faults.push_back("no font to measure text with");
+        return faults;
+    }
+    for (std::size_t i = 0; i < ui.size(); ++i) {
+        const UiElement& e = ui[i];
+        auto* t = dynamic_cast<const Text*>(e.graphic);
+        if (!t || !Drawn(e) || behind[i]) continue;
+        const std::string path = e.object->Path();
+        // As the renderer sets it, at a phone's two pixels a dp.
+        const float px = std::round(t->fontSize * e.scale * 2.0f), width = e.rect.z * 2.0f;
+        const std::u32string text = Font::Decode(t->text);
+        const auto lines = WrapLines(*font, text, px, width);
+        const float lineHeight = font->Ascent(px) - font->Descent(px) + font->LineGap(px);
+        const float height = lineHeight * static_cast<float>(lines.size());
+        if (height > e.rect.w * 2.0f + 0.5f)
+            faults.push_back(path + " \"" + t->text + "\" takes " + std::to_string(lines.size()) +
+                             " lines, " + std::to_string(height / 2.0f) + " dp in " + Rect(e.rect));
+        std::u32string word;
+        for (std::size_t k = 0; k <= text.size(); ++k) {
+            if (k < text.size() && text[k] != U' ' && text[k] != U'\n') {
+                word += text[k];
+                continue;
+            }
+            if (!word.empty() && font->MeasureLine(word, px) > width + 0.5f)
+                faults.push_back(path + ": a word is wider than " + Rect(e.rect));
+            word.clear();
+        }
+        // The lines' own box, centred as they are drawn.
+        float widest = 0.0f;
+        for (const auto& l : lines) widest = std::max(widest, font->MeasureLine(l, px) / 2.0f);
+        const glm::vec4 ink{e.rect.x + (e.rect.z - widest) * 0.5f,
+                            e.rect.y + (e.rect.w - height / 2.0f) * 0.5f, widest, height / 2.0f};
+        for (std::size_t j = i + 1; j < ui.size(); ++j) {
+            const UiElement& over = ui[j];
+            if (!Drawn(over) || Below(*over.object, *e.object) || Below(*e.object, *over.object))
+                continue;
+            if (Veil(over)) break;  // the text is behind a dialog from here on
+            if (Overlap(ink, over.rect) > 0.0f)
+                faults.push_back(path + " is drawn over by " + over.object->Path());
+        }
+    }
+    return faults;
+}
