@@ -9,6 +9,7 @@ class ClassBuilder;
 // beside a round can or log, inside its box, passes by. Enabled and disabled as a box collider.
 class CylinderCollider : public BoxCollider {
   public:
+    CylinderCollider() : BoxCollider(Shape::Cylinder) {}
     static const char* ClassName() { return "CylinderCollider"; }
     static void Describe(ClassBuilder<CylinderCollider>& c);
 };

@@ -13,9 +13,12 @@ class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalScale(const glm::vec3& scale);
 
     GameObject& gameObject() const { return *owner_; }
     Transform* Parent() const;
@@ -26,7 +29,10 @@ class Transform {
     void SetPosition(const glm::vec3& world);
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& world);
-    glm::mat4 LocalToWorld() const;
+    // Kept from one call to the next until this object or one above it moves.
+    const glm::mat4& LocalToWorld() const;
+    // Translation, rotation and scale relative to the parent.
+    glm::mat4 LocalMatrix() const;
 
     void SetLocalEulerAngles(const glm::vec3& degrees);
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
@@ -43,5 +49,15 @@ class Transform {
     static glm::quat Euler(const glm::vec3& degrees);
 
   private:
+    friend class GameObject;
+    // This object's world placement, and that of everything below it, changed.
+    void Moved();
+
     GameObject* owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    // The world matrix, while worldKnown_. Whenever it is known, so is every parent's.
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldKnown_ = false;
 };

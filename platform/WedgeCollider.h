@@ -9,6 +9,7 @@ class ClassBuilder;
 // so a tap over the slope passes by. Enabled and disabled as a box collider.
 class WedgeCollider : public BoxCollider {
   public:
+    WedgeCollider() : BoxCollider(Shape::Wedge) {}
     static const char* ClassName() { return "WedgeCollider"; }
     static void Describe(ClassBuilder<WedgeCollider>& c);
 };

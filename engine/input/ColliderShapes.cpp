@@ -4,8 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/CylinderCollider.h"
-#include "platform/WedgeCollider.h"
+#include "platform/BoxCollider.h"
 
 namespace {
 constexpr float kTiny = 1e-9f;
@@ -54,8 +53,8 @@ bool RayHitsCollider(const glm::mat4& toLocal, const BoxCollider& collider, glm:
     float tNear = 0.0f, tFar = std::numeric_limits<float>::max();
     for (int a = 0; a < 3; ++a)
         if (!ClipSlab(o[a], d[a], -std::abs(half[a]), std::abs(half[a]), tNear, tFar)) return false;
-    const bool round = dynamic_cast<const CylinderCollider*>(&collider) != nullptr;
-    const bool wedge = dynamic_cast<const WedgeCollider*>(&collider) != nullptr;
+    const bool round = collider.shape() == BoxCollider::Shape::Cylinder;
+    const bool wedge = collider.shape() == BoxCollider::Shape::Wedge;
     if (round || wedge) {
         // In the unit box, where every cylinder is round and every slope is the plane y = z;
         // scaling the direction with the point keeps t a distance along the world ray.
@@ -72,7 +71,7 @@ bool RayHitsCollider(const glm::mat4& toLocal, const BoxCollider& collider, glm:
 }
 
 glm::vec3 ColliderAimPoint(const BoxCollider& collider) {
-    if (dynamic_cast<const WedgeCollider*>(&collider))
+    if (collider.shape() == BoxCollider::Shape::Wedge)
         return collider.center + collider.size * glm::vec3(0.0f, -1.0f / 6.0f, 1.0f / 6.0f);
     return collider.center;
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/input/ColliderShapes.h"
+#include "engine/input/ColliderTree.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/input/TapAim.h"
 #include "engine/input/Taps.h"
@@ -38,27 +39,33 @@ GameObject* ButtonAbove(GameObject* o) {
 // zoom view's item), or nowhere a tap can reach.
 enum class Stand { World, OnCanvas, Unreachable };
 
-// The enabled box colliders of live scene objects that are not UI, with where each stands:
-// under a camera-drawn canvas an object goes with that canvas (seen only through the view
-// camera, and only when its tree's topmost canvas is that canvas), else with the world.
+// Where an enabled box collider of a live scene object that is not UI stands, or false for any
+// other: under a camera-drawn canvas an object goes with that canvas (seen only through the
+// view camera, and only when its tree's topmost canvas is that canvas), else with the world.
+// An object takes taps by its first collider only.
+bool StandOf(const BoxCollider& box, const Camera* view, Stand& stand) {
+    const GameObject& o = box.gameObject();
+    if (!box.enabled || SceneIndex::Has(o, SceneIndex::kRectTransform) ||
+        SceneIndex::Find<BoxCollider>(o, SceneIndex::kCollider) != &box || !SceneIndex::Live(o))
+        return false;
+    bool underCameraCanvas = false;
+    const Canvas* top = nullptr;
+    for (const GameObject* a = &o; a; a = a->Parent())
+        if (const Canvas* c = SceneIndex::Find<Canvas>(*a, SceneIndex::kCanvas)) {
+            top = c;
+            underCameraCanvas = underCameraCanvas || c->renderCamera;
+        }
+    stand = !underCameraCanvas                               ? Stand::World
+            : top->renderCamera && top->renderCamera == view ? Stand::OnCanvas
+                                                             : Stand::Unreachable;
+    return true;
+}
+
 template <class F>
 void ForEachCollider(const Engine& engine, const Camera* view, F&& visit) {
     engine.Index().ForEach<BoxCollider>(SceneIndex::kCollider, [&](BoxCollider& box) {
-        GameObject& o = box.gameObject();
-        if (!box.enabled || SceneIndex::Has(o, SceneIndex::kRectTransform) ||
-            SceneIndex::Find<BoxCollider>(o, SceneIndex::kCollider) != &box || !SceneIndex::Live(o))
-            return;
-        bool underCameraCanvas = false;
-        const Canvas* top = nullptr;
-        for (const GameObject* a = &o; a; a = a->Parent())
-            if (const Canvas* c = SceneIndex::Find<Canvas>(*a, SceneIndex::kCanvas)) {
-                top = c;
-                underCameraCanvas = underCameraCanvas || c->renderCamera;
-            }
-        Stand stand = !underCameraCanvas                               ? Stand::World
-                      : top->renderCamera && top->renderCamera == view ? Stand::OnCanvas
-                                                                       : Stand::Unreachable;
-        visit(o, box, stand);
+        Stand stand;
+        if (StandOf(box, view, stand)) visit(box.gameObject(), box, stand);
     });
 }
 
@@ -66,7 +73,7 @@ void ForEachCollider(const Engine& engine, const Camera* view, F&& visit) {
 // turns most colliders away before the box itself is tried.
 bool RayHits(const GameObject& o, const BoxCollider& box, glm::vec3 origin, glm::vec3 dir,
              float& t) {
-    const glm::mat4 world = o.transform().LocalToWorld();
+    const glm::mat4& world = o.transform().LocalToWorld();
     const glm::vec3 centre(world * glm::vec4(box.center, 1.0f));
     const glm::vec3 half = 0.5f * glm::abs(box.size);
     const float radius = glm::length(glm::vec3(world[0]) * half.x) +
@@ -108,16 +115,25 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
     Camera* camera = FindViewCamera(engine);
     glm::vec3 origin(0.0f), dir(0.0f, 0.0f, 1.0f);
     if (camera) ViewProjection::Of(*camera, engine, screenDp).Ray(pointDp, origin, dir);
+    // The nearest hit, and among hits as near the first collider of the scene's list, as a
+    // walk of the whole list would find; the tree opens only what lies along the ray.
     auto nearestOf = [&](Stand wanted) {
         GameObject* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        ForEachCollider(engine, camera, [&](GameObject& o, const BoxCollider& box, Stand stand) {
-            float t = 0;
-            if (stand == wanted && RayHits(o, box, origin, dir, t) && t < best) {
-                best = t;
-                nearest = &o;
-            }
-        });
+        int bestSlot = std::numeric_limits<int>::max();
+        engine.Index().Colliders().Cast(origin, dir, wanted == Stand::OnCanvas, best,
+                                        [&](BoxCollider& box, int slot, float& reach) {
+                                            Stand stand;
+                                            float t = 0;
+                                            GameObject& o = box.gameObject();
+                                            if (!StandOf(box, camera, stand) || stand != wanted ||
+                                                !RayHits(o, box, origin, dir, t) || t > reach ||
+                                                (t == reach && (!nearest || slot > bestSlot)))
+                                                return;
+                                            reach = t;
+                                            bestSlot = slot;
+                                            nearest = &o;
+                                        });
         return nearest;
     };
     // Scene objects under a camera-drawn canvas (the zoom view's item) stand in front of it.

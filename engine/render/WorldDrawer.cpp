@@ -225,8 +225,7 @@ void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool presse
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
     if (walking_.skipCameraCanvases && IsCameraCanvas(o)) return;
     const Transform& t = o.transform();
-    glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), t.localPosition) *
-                      glm::mat4_cast(t.localRotation) * glm::scale(glm::mat4(1.0f), t.localScale);
+    glm::mat4 world = parent * t.LocalMatrix();
     if (auto* button = SceneIndex::Find<Clickable>(o, SceneIndex::kClickable))
         pressed = pressed || button->ShowsPressed(walking_.now);
     const IdPass* ids = walking_.ids;

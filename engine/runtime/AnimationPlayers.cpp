@@ -81,13 +81,13 @@ void AnimationPlayers::ApplyPose(const ClipRef& clip, float time) {
         const glm::vec3 v = SampleTrack(tracks[i], time);
         switch (tracks[i].property) {
             case AnimationClip::Property::Position:
-                target.transform().localPosition = v;
+                target.transform().SetLocalPosition(v);
                 break;
             case AnimationClip::Property::Rotation:
                 target.transform().SetLocalEulerAngles(v);
                 break;
             case AnimationClip::Property::Scale:
-                target.transform().localScale = v;
+                target.transform().SetLocalScale(v);
                 break;
             case AnimationClip::Property::Active:
                 target.SetActive(v.x >= 0.5f);

@@ -51,6 +51,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
+    child->transform_.Moved();
     children_.push_back(std::move(child));
     GameObject* added = children_.back().get();
     if (index_ && added->index_ != index_) {
@@ -74,6 +75,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
             auto self = std::move(*it);
             siblings.erase(it);
             parent_ = nullptr;
+            transform_.Moved();
             return self;
         }
     }

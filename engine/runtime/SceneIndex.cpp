@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/input/ColliderTree.h"
 #include "engine/input/UiLayoutCache.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
@@ -43,7 +44,8 @@ SceneIndex::Kind WorkOutKind(const Component& c) {
 }
 }  // namespace
 
-SceneIndex::SceneIndex() : layout_(std::make_unique<UiLayoutCache>()) {}
+SceneIndex::SceneIndex()
+    : layout_(std::make_unique<UiLayoutCache>()), colliders_(std::make_unique<ColliderTree>()) {}
 
 SceneIndex::~SceneIndex() {
     // Objects that outlive the index (a test's own tree) must not reach back into it.
@@ -96,6 +98,7 @@ void SceneIndex::AttachBuilt(const std::vector<GameObject*>& objects,
             list.push_back(c);
         }
     }
+    if (!listed[kCollider].empty() || !listed[kCanvas].empty()) colliders_->Rebuild();
     ++version_;
 }
 
@@ -118,6 +121,7 @@ void SceneIndex::Add(Component& component) {
     auto& list = lists_[component.kind_];
     component.sceneSlot_ = static_cast<int>(list.size());
     list.push_back(&component);
+    if (component.kind_ == kCollider || component.kind_ == kCanvas) colliders_->Rebuild();
 }
 
 void SceneIndex::Remove(Component& component) {
@@ -125,6 +129,20 @@ void SceneIndex::Remove(Component& component) {
     lists_[component.kind_][static_cast<std::size_t>(component.sceneSlot_)] = nullptr;
     ++holes_[component.kind_];
     component.sceneSlot_ = -1;
+    if (component.kind_ == kCollider || component.kind_ == kCanvas) colliders_->Rebuild();
+}
+
+const ColliderTree& SceneIndex::Colliders() {
+    colliders_->Refresh(Listed(kCollider));
+    return *colliders_;
+}
+
+void SceneIndex::Moved(GameObject& object) {
+    if (!object.index_ || !Has(object, kCollider)) return;
+    // A collider's slot is its place in the list the tree was built from: the list changes
+    // only as colliders join or leave, and then the tree is built again.
+    for (const auto& c : object.components_)
+        if (c->kind_ == kCollider) object.index_->colliders_->Moved(c->sceneSlot_);
 }
 
 const std::vector<Component*>& SceneIndex::Listed(Kind kind) {

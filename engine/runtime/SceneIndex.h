@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 
+class ColliderTree;
 class UiLayoutCache;
 
 // The running scene's components by kind: the cameras, canvases, colliders, lights and sound
@@ -70,6 +71,10 @@ class SceneIndex {
     bool Holds(const GameObject& object) const;
 
     UiLayoutCache& Layout() { return *layout_; }
+    // The colliders by their world bounds, up to date with the scene.
+    const ColliderTree& Colliders();
+    // The object's world placement changed (it or one above it moved, or it changed parent).
+    static void Moved(GameObject& object);
 
     // What a component is, worked out once per class.
     static Kind KindOf(const Component& component);
@@ -93,4 +98,5 @@ class SceneIndex {
     std::uint64_t version_ = 1;
     std::uint64_t departures_ = 0;
     std::unique_ptr<UiLayoutCache> layout_;
+    std::unique_ptr<ColliderTree> colliders_;
 };

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/runtime/SceneIndex.h"
 #include "platform/GameObject.h"
 
 Transform* Transform::Parent() const {
@@ -18,33 +19,67 @@ Transform* Transform::GetChild(int index) const {
     return c ? &c->transform() : nullptr;
 }
 
-glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
-                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorld() * local : local;
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    Moved();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (rotation == localRotation_) return;
+    localRotation_ = rotation;
+    Moved();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    Moved();
+}
+
+void Transform::Moved() {
+    // Below an object whose matrix is not known none is known either, and each of their
+    // colliders was told when it was last known, so the walk stops there.
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    SceneIndex::Moved(*owner_);
+    for (const auto& child : owner_->Children()) child->transform().Moved();
+}
+
+glm::mat4 Transform::LocalMatrix() const {
+    return glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+           glm::scale(glm::mat4(1.0f), localScale_);
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+    if (!worldKnown_) {
+        const Transform* parent = Parent();
+        world_ = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        worldKnown_ = true;
+    }
+    return world_;
 }
 
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();
-    if (!parent) return localPosition;
-    return glm::vec3(parent->LocalToWorld() * glm::vec4(localPosition, 1.0f));
+    if (!parent) return localPosition_;
+    return glm::vec3(parent->LocalToWorld() * glm::vec4(localPosition_, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = Parent();
-    localPosition =
-        parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
+    SetLocalPosition(
+        parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(world, 1.0f)) : world);
 }
 
 glm::quat Transform::Rotation() const {
     const Transform* parent = Parent();
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    return parent ? parent->Rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* parent = Parent();
-    localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * world) : world;
+    SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * world) : world);
 }
 
 glm::quat Transform::Euler(const glm::vec3& degrees) {
@@ -56,7 +91,7 @@ glm::quat Transform::Euler(const glm::vec3& degrees) {
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation = Euler(degrees);
+    SetLocalRotation(Euler(degrees));
 }
 
 void Transform::RotateAround(const glm::vec3& pivot, const glm::vec3& axis, float degrees) {
@@ -68,7 +103,7 @@ void Transform::RotateAround(const glm::vec3& pivot, const glm::vec3& axis, floa
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-    localRotation = glm::normalize(localRotation * Euler(eulerDegrees));
+    SetLocalRotation(glm::normalize(localRotation_ * Euler(eulerDegrees)));
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {

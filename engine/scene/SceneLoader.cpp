@@ -199,11 +199,11 @@ class Builder {
                 else
                     object->keepOnLoad = v.AsBool();
             } else if (key == "position") {
-                object->transform().localPosition = ReadVec3(v, path, std::string(key));
+                object->transform().SetLocalPosition(ReadVec3(v, path, std::string(key)));
             } else if (key == "rotation") {
                 object->transform().SetLocalEulerAngles(ReadVec3(v, path, std::string(key)));
             } else if (key == "scale") {
-                object->transform().localScale = ReadVec3(v, path, std::string(key));
+                object->transform().SetLocalScale(ReadVec3(v, path, std::string(key)));
             } else {
                 Fail(path, std::string(key), "unknown field");
             }
@@ -767,7 +767,8 @@ class StreamedScene : public JsonElementSink {
     static bool AssetsFollowObjects(const JsonValue& doc) {
         bool objects = false;
         for (std::size_t m = 0; m < doc.Size(); ++m) {
-            if (doc.KeyAt(m) == "objects") objects = true;
+            if (doc.KeyAt(m) == "objects")
+                objects = true;
             else if (objects && (doc.KeyAt(m) == "templates" || doc.KeyAt(m) == "clips"))
                 return true;
         }
@@ -802,20 +803,16 @@ std::unique_ptr<BuiltScene> SceneLoader::LoadFile(const std::string& path, std::
         error = path + ": no such scene file";
         return nullptr;
     }
-    return LoadStreamed(
-        [&](JsonDocument& doc, JsonElementSink* sink, std::string& e) {
-            return doc.ParseFile(path, e, "objects", sink);
-        },
-        path, error);
+    return LoadStreamed([&](JsonDocument& doc, JsonElementSink* sink,
+                            std::string& e) { return doc.ParseFile(path, e, "objects", sink); },
+                        path, error);
 }
 
 std::unique_ptr<BuiltScene> SceneLoader::LoadText(const std::string& text, const std::string& path,
                                                   std::string& error) {
-    return LoadStreamed(
-        [&](JsonDocument& doc, JsonElementSink* sink, std::string& e) {
-            return doc.Parse(text, path, e, "objects", sink);
-        },
-        path, error);
+    return LoadStreamed([&](JsonDocument& doc, JsonElementSink* sink,
+                            std::string& e) { return doc.Parse(text, path, e, "objects", sink); },
+                        path, error);
 }
 
 std::unique_ptr<BuiltScene> SceneLoader::LoadStreamed(const Parser& parse, const std::string& path,

@@ -68,7 +68,7 @@ TEST(ItemRotationDrag, TheFacingSideFollowsThePointer) {
     for (const auto& k : cases) {
         ZoomOpen zoom;
         Transform& canvas = *zoom.rotation().canvas;
-        canvas.localRotation = Transform::Euler({0, k.canvasYaw, 0});
+        canvas.SetLocalRotation(Transform::Euler({0, k.canvasYaw, 0}));
         // Start from the object facing the viewer of the turned view.
         zoom.parent().SetRotation(canvas.Rotation());
         zoom.live.Frame(true, k.dx, k.dy);

@@ -44,6 +44,16 @@ std::string Ui(const std::string& children, const std::string& group = "") {
            children + "]}";
 }
 
+// Boxes to the side of the middle of the view, enough to fill a tree of bounds.
+std::string Crowd(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += WorldBox("Aside" + std::to_string(i), 4.0f + static_cast<float>(i / 8),
+                        "{\"class\": \"BoxCollider\"}", i % 2 ? 3.0f + i % 8 : -3.0f - i % 8) +
+               ",";
+    return out;
+}
+
 struct PickCase {
     const char* name;
     std::string objects;
@@ -64,6 +74,16 @@ TEST(Picking, ATapRunsTheBindingsOfWhatItLandsOn) {
          kCentre,
          "/Near",
          {"/Near", "/Far"}},
+        {"of two boxes as near, the first in the file wins",
+         WorldBox("B", 4) + "," + WorldBox("A", 4),
+         kCentre,
+         "/B",
+         {"/A", "/B"}},
+        {"among many colliders the nearest wins, and the first in the file of two as near",
+         Crowd(40) + WorldBox("Far", 8) + "," + WorldBox("B", 4) + "," + WorldBox("A", 4),
+         kCentre,
+         "/B",
+         {"/A", "/B", "/Far", "/Aside0", "/Aside39"}},
         {"a disabled collider is skipped",
          WorldBox("Near", 4, R"({"class": "BoxCollider", "enabled": false})") + "," +
              WorldBox("Far", 8),
@@ -211,8 +231,8 @@ TEST(Picking, TheRayFollowsTheCameraThroughThePointer) {
 TEST(Picking, WarnsOfTapTargetsUnder48Dp) {
     EngineFixture f;
     const std::string pebble = R"({"class": "BoxCollider", "size": [0.1, 0.1, 0.1]})";
-    f.Load(Scene(WorldBox("Pebble", 20, pebble, 3.0f) + "," + WorldBox("Hidden", 20, pebble) +
-                 "," + WorldBox("Sofa", 4) + "," +
+    f.Load(Scene(WorldBox("Pebble", 20, pebble, 3.0f) + "," + WorldBox("Hidden", 20, pebble) + "," +
+                 WorldBox("Sofa", 4) + "," +
                  Ui(UiButton("Small", R"("size": [30, 60], "offset": [-120, 0])") + "," +
                     UiButton("Under", R"("size": [30, 30])") + "," +
                     UiButton("Big", R"("size": [48, 48])"))));

@@ -64,10 +64,10 @@ class AnimationPlay : public ::testing::Test {
         f.Frames(1, 0.0);
     }
     Animation& Lid() { return *f.Object("/Chest").GetComponent<Animation>(); }
-    float LidY() { return f.Object("/Chest/Lid").transform().localPosition.y; }
+    float LidY() { return f.Object("/Chest/Lid").transform().localPosition().y; }
     bool GemShown() { return f.Object("/Chest/Lid/Gem").ActiveSelf(); }
     Animator& Plate() { return *f.Object("/Plate").GetComponent<Animator>(); }
-    float PlateX() { return f.Object("/Plate/Top").transform().localPosition.x; }
+    float PlateX() { return f.Object("/Plate/Top").transform().localPosition().x; }
     // Game time in frames of 1/60 s.
     void Seconds(double s) { f.Frames(static_cast<int>(s * 60.0 + 0.5)); }
     // As a tap would: inside a frame of its own, which lets no time pass.
@@ -98,7 +98,7 @@ TEST_F(AnimationPlay, AClipAdvancesWithGameTimeAndHoldsItsLastPose) {
     EXPECT_FLOAT_EQ(LidY(), 1.0f);
     EXPECT_DOUBLE_EQ(Lid().playback.time, 1.0);
     const glm::vec3 euler =
-        glm::degrees(glm::eulerAngles(f.Object("/Chest/Lid").transform().localRotation));
+        glm::degrees(glm::eulerAngles(f.Object("/Chest/Lid").transform().localRotation()));
     EXPECT_NEAR(euler.x, -90.0f, 0.01f);
 
     Seconds(1.0);
@@ -118,7 +118,7 @@ TEST(AnimationTime, AClipStartedDuringAFrameCountsFromThatFrame) {
     ASSERT_TRUE(player->done);
     const double played = f.engine().Now() - player->startedAt;
     EXPECT_NEAR(f.Object("/Box").GetComponent<Animation>()->playback.time, played, 1e-6);
-    EXPECT_NEAR(f.Object("/Box").transform().localPosition.y, played, 1e-4);
+    EXPECT_NEAR(f.Object("/Box").transform().localPosition().y, played, 1e-4);
 }
 
 TEST_F(AnimationPlay, StoppingMidClipKeepsThePoseAndPlayingAgainStartsOver) {
@@ -152,7 +152,7 @@ TEST_F(AnimationPlay, ALoopingClipStartsOverAtItsEndAndPlaysByItselfFromTheStart
     Seconds(3.0);
     EXPECT_TRUE(top.IsPlaying());
     EXPECT_NEAR(top.playback.time, 1.0, 1e-6);
-    EXPECT_NEAR(f.Object("/Top").transform().localScale.x, 2.0f, 1e-4);
+    EXPECT_NEAR(f.Object("/Top").transform().localScale().x, 2.0f, 1e-4);
 }
 
 TEST_F(AnimationPlay, AStateMachineStartsInItsStartStateAndPlaysEachStateItIsSwitchedTo) {

@@ -10,6 +10,7 @@
 #include "engine/input/ViewCamera.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Clickable.h"
 #include "platform/RectTransform.h"
@@ -37,6 +38,15 @@ GameObject* Picked(EngineFixture& f, glm::vec2 point) {
     return PickAt(f.engine(), point, kScreen).object;
 }
 
+// The shelf, activated, with the box moved onto it where it stood, once a tap has found it there.
+GameObject& OnTheShelf(EngineFixture& f) {
+    GameObject& shelf = f.Object("/Shelf");
+    shelf.SetActive(true);
+    f.Object("/Box").transform().SetParent(&shelf.transform());
+    EXPECT_EQ(Picked(f, kCentre), &f.Object("/Shelf/Box"));
+    return shelf;
+}
+
 // The lists follow the scene as it changes after its load: every case picks once before its
 // change (so nothing is read from a list made before it) and then where the change shows.
 TEST(SceneIndex, TapsFollowObjectsAsTheyJoinLeaveMoveAndChange) {
@@ -51,7 +61,7 @@ TEST(SceneIndex, TapsFollowObjectsAsTheyJoinLeaveMoveAndChange) {
         {"a box made in code takes the tap in front of the others",
          [](EngineFixture& f) {
              GameObject& near = f.engine().AddRoot(std::make_unique<GameObject>("Near"));
-             near.transform().localPosition = {0, 0, 2};
+             near.transform().SetLocalPosition({0, 0, 2});
              near.AddComponent<BoxCollider>();
              near.AddComponent<Clickable>();
          },
@@ -70,7 +80,7 @@ TEST(SceneIndex, TapsFollowObjectsAsTheyJoinLeaveMoveAndChange) {
              near->AddComponent<BoxCollider>();
              GameObject& shelf = f.Object("/Shelf");
              shelf.SetActive(true);
-             shelf.transform().localPosition = {0, 0, 2};
+             shelf.transform().SetLocalPosition({0, 0, 2});
              shelf.AddChild(std::move(near));
          },
          kCentre, "/Shelf/Near"},
@@ -80,6 +90,50 @@ TEST(SceneIndex, TapsFollowObjectsAsTheyJoinLeaveMoveAndChange) {
              f.Frames(1);
          },
          kCentre, "/Wall"},
+        {"a wall moved in front of the box takes the tap",
+         [](EngineFixture& f) {
+             f.Object("/Wall").transform().SetLocalPosition({0, 0, 2});
+         },
+         kCentre, "/Wall"},
+        {"a box moved aside lets the tap through",
+         [](EngineFixture& f) {
+             f.Object("/Box").transform().SetLocalPosition({3, 0, 4});
+         },
+         kCentre, "/Wall"},
+        {"a box widened by its scale reaches into the ray",
+         [](EngineFixture& f) {
+             Transform& box = f.Object("/Box").transform();
+             box.SetLocalPosition({0.8f, 0, 4});
+             ASSERT_EQ(Picked(f, kCentre), &f.Object("/Wall"));
+             box.SetLocalScale({3, 1, 1});
+         },
+         kCentre, "/Box"},
+        {"a parent moved carries its child's collider away",
+         [](EngineFixture& f) {
+             OnTheShelf(f).transform().SetLocalPosition({5, 0, 6});
+         },
+         kCentre, "/Wall"},
+        {"a parent turned swings its child's collider out of the ray",
+         [](EngineFixture& f) {
+             OnTheShelf(f).transform().SetLocalEulerAngles({0, 90, 0});
+         },
+         kCentre, "/Wall"},
+        {"a collider disabled after taps is skipped",
+         [](EngineFixture& f) { f.Object("/Box").GetComponent<BoxCollider>()->enabled = false; },
+         kCentre, "/Wall"},
+        {"a parent deactivated after taps hides its child",
+         [](EngineFixture& f) { OnTheShelf(f).SetActive(false); }, kCentre, "/Wall"},
+        {"a box moved under a camera-drawn canvas stands in front of its UI",
+         [](EngineFixture& f) {
+             f.Object("/UI").GetComponent<Canvas>()->renderCamera =
+                 f.Object("/Camera").GetComponent<Camera>();
+             auto* r = f.Object("/UI/Button").GetComponent<RectTransform>();
+             r->anchor = r->pivot = {0.5f, 0.5f};
+             f.Frames(1);
+             ASSERT_EQ(Picked(f, kCentre), &f.Object("/UI/Button"));
+             f.Object("/Box").transform().SetParent(&f.Object("/UI").transform());
+         },
+         kCentre, "/UI/Box"},
         {"a box moved under an inactive parent is out of reach",
          [](EngineFixture& f) { f.Object("/Box").SetParent(&f.Object("/Shelf")); }, kCentre,
          "/Wall"},
@@ -148,7 +202,10 @@ TEST(SceneIndex, TheLayoutIsLaidOutAgainOnlyWhenSomethingItReadsChanged) {
          },
          false},
         {"a world object moved",
-         [](EngineFixture& f) { f.Object("/Box").transform().localPosition.x = 1; }, false},
+         [](EngineFixture& f) {
+             f.Object("/Box").transform().SetLocalPosition({1, 0, 4});
+         },
+         false},
         {"a rectangle resized",
          [](EngineFixture& f) {
              f.Object("/UI/Button").GetComponent<RectTransform>()->size.x = 70;

@@ -33,7 +33,7 @@ TEST(TransformRotateAround, FollowsTheLeftHandedConvention) {
     for (const auto& c : cases) {
         GameObject o("o");
         const glm::vec3 pivot(2, 3, 4);
-        o.transform().localPosition = pivot + c.start;
+        o.transform().SetLocalPosition(pivot + c.start);
         o.transform().RotateAround(pivot, c.axis, c.degrees);
         EXPECT_TRUE(Near(o.transform().Position(), pivot + c.expected)) << c.name;
         // The object's own facing turns with it.
@@ -114,26 +114,26 @@ TEST(TransformEuler, TurnsAboutZThenXThenY) {
 
 TEST(TransformParent, KeepingTemplateValuesMakesThemLocal) {
     GameObject parent("parent");
-    parent.transform().localPosition = {10, 0, 0};
+    parent.transform().SetLocalPosition({10, 0, 0});
     parent.transform().SetLocalEulerAngles({0, 90, 0});
-    parent.transform().localScale = {2, 2, 2};
+    parent.transform().SetLocalScale({2, 2, 2});
 
     auto child = std::make_unique<GameObject>("child");
-    child->transform().localPosition = {0, 0, 1};
+    child->transform().SetLocalPosition({0, 0, 1});
     GameObject* c = parent.AddChild(std::move(child));
     // Local (0,0,1) under a parent scaled 2 and turned right: two units along +x from it.
     EXPECT_TRUE(Near(c->transform().Position(), {12, 0, 0}));
     EXPECT_TRUE(Near(c->transform().Forward(), {1, 0, 0}));
-    EXPECT_TRUE(Near(c->transform().localPosition, {0, 0, 1}));
+    EXPECT_TRUE(Near(c->transform().localPosition(), {0, 0, 1}));
 }
 
 TEST(TransformParent, KeepingTheWorldPlacementRecomputesLocalValues) {
     GameObject a("a"), b("b");
-    a.transform().localPosition = {1, 2, 3};
-    b.transform().localPosition = {5, 0, 0};
+    a.transform().SetLocalPosition({1, 2, 3});
+    b.transform().SetLocalPosition({5, 0, 0});
     b.transform().SetLocalEulerAngles({0, 90, 0});
     auto moving = std::make_unique<GameObject>("m");
-    moving->transform().localPosition = {0, 0, 2};
+    moving->transform().SetLocalPosition({0, 0, 2});
     GameObject* m = a.AddChild(std::move(moving));
     const glm::vec3 world = m->transform().Position();
     const glm::vec3 forward = m->transform().Forward();
@@ -143,8 +143,83 @@ TEST(TransformParent, KeepingTheWorldPlacementRecomputesLocalValues) {
     EXPECT_TRUE(Near(m->transform().Forward(), forward));
     // b is turned right, so the world's +z is b's local -x.
     EXPECT_TRUE(Near(m->transform().Forward(), {0, 0, 1}));
-    EXPECT_TRUE(Near(m->transform().localRotation * glm::vec3(0, 0, 1), {-1, 0, 0}));
+    EXPECT_TRUE(Near(m->transform().localRotation() * glm::vec3(0, 0, 1), {-1, 0, 0}));
     EXPECT_EQ(m->Parent(), &b);
+}
+
+// The world matrix is kept between reads; every change above an object, or of its parent, must
+// show in the next read as the product of the local matrices down the chain.
+TEST(TransformWorld, FollowsEveryChangeAboveIt) {
+    struct Chain {
+        GameObject top{"top"}, other{"other"};
+        GameObject* middle;
+        GameObject* leaf;
+        Chain() {
+            top.transform().SetLocalPosition({1, 2, 3});
+            other.transform().SetLocalPosition({-4, 0, 1});
+            other.transform().SetLocalEulerAngles({0, 45, 0});
+            middle = top.AddChild(std::make_unique<GameObject>("middle"));
+            middle->transform().SetLocalPosition({0, 1, 0});
+            leaf = middle->AddChild(std::make_unique<GameObject>("leaf"));
+            leaf->transform().SetLocalPosition({0, 0, 2});
+        }
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Chain&);
+    };
+    const Case cases[] = {
+        {"the top moved",
+         [](Chain& c) {
+             c.top.transform().SetLocalPosition({5, 0, 0});
+         }},
+        {"the top turned",
+         [](Chain& c) {
+             c.top.transform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"the top scaled",
+         [](Chain& c) {
+             c.top.transform().SetLocalScale({2, 3, 4});
+         }},
+        {"the middle placed in the world",
+         [](Chain& c) {
+             c.middle->transform().SetPosition({7, 7, 7});
+         }},
+        {"the middle turned in the world",
+         [](Chain& c) {
+             c.middle->transform().SetRotation(Transform::Euler({10, 20, 30}));
+         }},
+        {"the middle turned about a pivot",
+         [](Chain& c) {
+             c.middle->transform().RotateAround({0, 0, 0}, {0, 1, 0}, 90);
+         }},
+        {"the middle turned in its own frame",
+         [](Chain& c) {
+             c.middle->transform().Rotate({0, 0, 45});
+         }},
+        {"the top moved twice between reads",
+         [](Chain& c) {
+             c.top.transform().SetLocalPosition({5, 0, 0});
+             c.top.transform().SetLocalPosition({0, 5, 0});
+         }},
+        {"the middle moved under another parent",
+         [](Chain& c) { c.middle->transform().SetParent(&c.other.transform(), false); }},
+        {"the middle taken out from under its parent",
+         [](Chain& c) { c.other.AddChild(c.middle->DetachFromParent()); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Chain c;
+        (void)c.leaf->transform().LocalToWorld();  // read once, so that it is kept
+        k.change(c);
+        glm::mat4 expected = c.leaf->transform().LocalMatrix();
+        for (const GameObject* o = c.leaf->Parent(); o; o = o->Parent())
+            expected = o->transform().LocalMatrix() * expected;
+        const glm::mat4 world = c.leaf->transform().LocalToWorld();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(glm::all(glm::epsilonEqual(world[i], expected[i], 1e-4f)))
+                << "column " << i;
+    }
 }
 
 TEST(TransformChildren, KeepTheirOrderByIndex) {

@@ -171,17 +171,17 @@ TEST(RotatingButtons, AFullTurnBringsTheObjectAndTheCounterBack) {
         PuzzleRoom room;
         GameObject& wheel = room.Object(k.wheel);
         auto& button = *wheel.GetComponent<RotatingButton>();
-        const glm::quat start = button.shampoos->transform().localRotation;
+        const glm::quat start = button.shampoos->transform().localRotation();
         for (int tap = 1; tap <= k.positions; ++tap) {
             Turn(room, k.wheel);
             const glm::quat expected =
                 start * glm::angleAxis(glm::radians(k.step * tap), glm::vec3(0, 1, 0));
-            const glm::quat now = button.shampoos->transform().localRotation;
+            const glm::quat now = button.shampoos->transform().localRotation();
             EXPECT_NEAR(std::abs(glm::dot(now, expected)), 1.0f, 1e-4f)
                 << k.wheel << " tap " << tap;
             EXPECT_EQ(button.nowkettles, tap % k.positions) << k.wheel << " tap " << tap;
         }
-        EXPECT_NEAR(std::abs(glm::dot(button.shampoos->transform().localRotation, start)), 1.0f,
+        EXPECT_NEAR(std::abs(glm::dot(button.shampoos->transform().localRotation(), start)), 1.0f,
                     1e-4f)
             << k.wheel;
     }

@@ -101,7 +101,7 @@ TEST_F(PropsWall, StopBirdDoesNothingBeforeAnyTapAndResetsTheBirdsAfterAFlightHa
     auto& birds = Prop<BlancoMove>("BlancoMove");
     Transform& bird1 = birds.bird1->transform();
     auto pitch = [](const Transform& t) {
-        return glm::degrees(glm::eulerAngles(t.localRotation)).x;
+        return glm::degrees(glm::eulerAngles(t.localRotation())).x;
     };
 
     Act([&] { birds.birdTwo->Play(); });
@@ -181,7 +181,7 @@ TEST_F(PropsWall, ThePlateOpensAndClosesByTurnsAndIsClosedAtEveryStart) {
         states.push_back(plate.animator->state + (plate.isOpen ? " open" : " closed"));
     }
     EXPECT_EQ(states, (Lines{"PlateOpenAnim open", "PlateCloseAnim closed", "PlateOpenAnim open"}));
-    EXPECT_NEAR(room.Object("/Props/Plate/Cover").transform().localPosition.y, 0.45f, 1e-4)
+    EXPECT_NEAR(room.Object("/Props/Plate/Cover").transform().localPosition().y, 0.45f, 1e-4)
         << "the open state's clip has played out";
 
     room.Restart();
