@@ -1,4 +1,4 @@
-# The lodge played by a player's taps through the headless game, three ways, and by a random
+# The lodge played by a player's taps through the headless game, four ways, and by a random
 # player. Each is a Python driver that talks to the game one command at a time.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(HS_LODGE_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -30,3 +30,9 @@ foreach(case back_door_keeps_the_bath_code wrong_items_are_refused hatch_opens_i
     set_tests_properties(Lodge.Answers.${case} PROPERTIES
         ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 300)
 endforeach()
+# Every viewpoint and every close-up a player's taps open, new and solved, checked by an id pass.
+add_test(NAME Lodge.EveryViewSeen
+    COMMAND Python3::Interpreter ${HS_LODGE_DIR}/every_view_seen.py
+            --binary $<TARGET_FILE:hearthside>)
+set_tests_properties(Lodge.EveryViewSeen PROPERTIES ENVIRONMENT "${HS_TEST_ENVIRONMENT}"
+    TIMEOUT 600)

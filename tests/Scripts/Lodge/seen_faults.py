@@ -1,12 +1,14 @@
-"""What the player sees of what they can tap, checked by the walkthrough's seen mode: before a
-tap in a view not checked yet, `print seen` draws the view once with every tap object in a
-colour of its own, and every target `print tappable` lists must be run by a tap at the centre
-of its rectangle and be what is drawn there (a tap area that draws nothing of its own must show
-no other target there); a prize must cover a real part of its own rectangle.
+"""What the player sees of what they can tap. `print seen` draws a view once with every tap
+object in a colour of its own; every target `print tappable` lists must be run by a tap at the
+centre of its rectangle and be what is drawn there (a tap area that draws nothing of its own
+must show no other target there), and a prize must cover a real part of its own rectangle.
+The walkthrough's seen mode checks every view it taps in (SeenChecks); every_view_seen.py checks
+every viewpoint and close-up a player's taps open, in a new game and in a lodge solved up to the
+gate.
 
-KNOWN lists the faults of the lodge's rooms that are still to be mended, each with what is
-wrong. The check fails on any fault not listed, and on a listed one that no longer shows, so
-that the list only shrinks: remove an entry once its room is mended."""
+KNOWN (the walkthrough's), KNOWN_NEW_GAME and KNOWN_SOLVED list the faults of the lodge's rooms still to be
+mended, each with what is wrong. A check fails on any fault not listed, and on a listed one
+that no longer shows, so that the lists only shrink: remove an entry once its room is mended."""
 import re
 
 PRIZE_COVER = 10  # per cent of its own rectangle a prize must show, at least
@@ -34,6 +36,49 @@ KNOWN = {
 }
 
 
+KNOWN_NEW_GAME = {
+    # "VIEW: PATH": what is wrong
+    "/LivingHearth/Hearth/CupboardCloseUp: /LivingHearth/Hearth/Cupboard/RightHinge/Door/"
+    "WireKnot": "the cupboard's door is drawn where the wire knot is tapped",
+    "viewpoint 1: /LivingRoom/East/TVSideboard": "nothing of the sideboard is drawn at its tap "
+                                                 "box's centre",
+}
+KNOWN_SOLVED = {
+    # "VIEW: PATH": what is wrong
+    "/Kitchen/Counter/CloseUp: /Kitchen/Dice": "the wall board is drawn at the dice's centre",
+    "/Kitchen/Overview: /Kitchen/Dice": "the wall board is drawn at the dice's centre",
+    "/LivingHearth/Hearth/CupboardCloseUp: /LivingHearth/Hearth/Cupboard/Card": "the opened "
+    "right door is drawn over the card's centre",
+    "viewpoint 1: /LivingRoom/East/TVSideboard": "nothing of the sideboard is drawn at its tap "
+                                                 "box's centre",
+}
+
+
+def faults_in(answers, prizes, where):
+    """The faults a `print seen` answer shows, by path: (path, what)."""
+    out = []
+    for line in answers[1:]:
+        m = re.match(r"= (\S+) (seen|unseen) picks (\S+) drawn (\S+) covers (\d+)%", line)
+        if not m:
+            raise AssertionError(f"print seen answered {line!r}")
+        path, verdict, covers = m.group(1), m.group(2), int(m.group(5))
+        if verdict == "unseen":
+            out.append((path, f"{where}: {line}"))
+        elif path in prizes and covers < PRIZE_COVER:
+            out.append((path, f"{where}: a prize showing {covers}% of itself"))
+    return out
+
+
+def compare(found, known, listing):
+    """Fails on a fault not in `known` and on a known one no longer found."""
+    new = {p: w for p, w in found.items() if p not in known}
+    mended = [p for p in known if p not in found]
+    problems = [f"not seen where it is tapped: {p} ({w})" for p, w in sorted(new.items())]
+    problems += [f"listed in seen_faults.{listing} but seen now, remove it: {p}" for p in mended]
+    if problems:
+        raise AssertionError("\n".join(problems))
+
+
 class SeenChecks:
     def __init__(self, game, main_index):
         self.game = game
@@ -56,21 +101,9 @@ class SeenChecks:
         if view in self.checked:
             return
         self.checked.add(view)
-        for line in self._ask("seen")[1:]:
-            m = re.match(r"= (\S+) (seen|unseen) picks (\S+) drawn (\S+) covers (\d+)%", line)
-            if not m:
-                raise AssertionError(f"print seen answered {line!r}")
-            path, verdict, covers = m.group(1), m.group(2), int(m.group(5))
-            where = f"{self.game.scene} {view[1][0] if view[1] else ''}"
-            if verdict == "unseen":
-                self.found.setdefault(path, f"{where}: {line}")
-            elif path in self.prizes and covers < PRIZE_COVER:
-                self.found.setdefault(path, f"{where}: a prize showing {covers}% of itself")
+        where = f"{self.game.scene} {view[1][0] if view[1] else ''}"
+        for path, what in faults_in(self._ask("seen"), self.prizes, where):
+            self.found.setdefault(path, what)
 
     def finish(self):
-        new = {p: w for p, w in self.found.items() if p not in KNOWN}
-        mended = [p for p in KNOWN if p not in self.found]
-        problems = [f"not seen where it is tapped: {p} ({w})" for p, w in sorted(new.items())]
-        problems += [f"listed in seen_faults.KNOWN but seen now, remove it: {p}" for p in mended]
-        if problems:
-            raise AssertionError("\n".join(problems))
+        compare(self.found, KNOWN, "KNOWN")

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Every view of the lodge, seen as the player sees it: the title screen, each viewpoint of the
+ring and every close-up a player's taps open from there (and from the close-ups they open), in a
+new game and in a lodge solved up to the gate, and the clear screen. In each view, `print seen`
+checks that every target the player can tap is run by a tap at the centre of its rectangle and
+is drawn there, and that a prize shows a real part of itself (seen_faults.py).
+
+    every_view_seen.py --binary B [--size WxH]
+
+Exits 0 when every view is as it should be, 1 with the faults found."""
+import argparse
+import json
+import os
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT_DIR = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+sys.path.insert(0, os.path.join(ROOT_DIR, "tools", "lodge"))
+sys.path.insert(0, HERE)
+
+from kit import BACK  # noqa: E402
+from play import WALKTHROUGH, Game, Stuck, close_how_to, play_steps  # noqa: E402
+from scene_index import SceneIndex  # noqa: E402
+from seen_faults import KNOWN_NEW_GAME, KNOWN_SOLVED, compare, faults_in  # noqa: E402
+
+VIEWS = 4  # the ring's viewpoints
+GATE = 49  # the walkthrough's last step, which leaves the lodge
+
+
+def answers(game, what):
+    return [o for o in game.send(f"print {what}") if o.startswith("= ")]
+
+
+class Crawl:
+    """Taps every opener of a close-up that a view lists, checks the close-up, goes on from
+    there and comes back."""
+
+    def __init__(self, game, index, found):
+        self.game = game
+        self.found = found
+        self.prizes = set(index.with_class("PickupObj"))
+        self.opens = {}  # opener -> its close-up camera
+        for path in index.with_class("ZoomCameraSetter"):
+            setter = next(c for c in index.components(path) if c["class"] == "ZoomCameraSetter")
+            self.opens[path] = setter["zoomCamera"]
+        self.reached = set()
+
+    def check(self, where):
+        for path, what in faults_in(answers(self.game, "seen"), self.prizes, where):
+            self.found.setdefault(f"{where}: {path}", what)
+
+    def depth(self):
+        return answers(self.game, "camera")[0]
+
+    def view(self, where):
+        self.check(where)
+        listed = [a.split()[1] for a in answers(self.game, "tappable")[1:]]
+        for target in listed:
+            camera = self.opens.get(target)
+            if not camera or camera in self.reached:
+                continue
+            before = self.depth()
+            self.game.send(f"tap {target}")
+            if self.depth() == before:
+                continue  # the tap went to something else (an advertisement, a message)
+            self.reached.add(camera)
+            self.view(camera)
+            self.game.send(f"tap {BACK}")
+
+
+def crawl_main(binary, data, extra, found):
+    game = Game(binary, data, "none", "Main", extra=extra)
+    close_how_to(game)
+    crawl = Crawl(game, SceneIndex("Main"), found)
+    for view in range(VIEWS):
+        crawl.view(f"viewpoint {view}")
+        game.send("call CameraManager TurnRight")
+    code, err = game.close()
+    if code != 0:
+        raise Stuck(f"the game exited {code}: {err.strip()}")
+    return crawl.reached, set(crawl.opens.values())
+
+
+def solved_lodge(binary, extra):
+    """A data folder holding the lodge played up to the gate."""
+    data = tempfile.mkdtemp()
+    game = Game(binary, data, "none", "Main", extra=extra)
+    close_how_to(game)
+    with open(WALKTHROUGH, encoding="utf-8") as f:
+        steps = json.load(f)
+    play_steps(game, {k: s for k, s in steps.items() if int(k) < GATE}, None, VIEWS)
+    game.close()
+    return data
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--size", default="390x844")
+    args = parser.parse_args()
+    extra = ["--size", args.size]
+    try:
+        screens = {}
+        for scene in ("Title", "Clear"):
+            game = Game(args.binary, tempfile.mkdtemp(), "none", scene, extra=extra)
+            Crawl(game, SceneIndex(scene), screens).check(scene)
+            game.close()
+        new_game, solved = dict(screens), {}
+        reached, every = crawl_main(args.binary, tempfile.mkdtemp(), extra, new_game)
+        more, _ = crawl_main(args.binary, solved_lodge(args.binary, extra), extra, solved)
+        compare(new_game, KNOWN_NEW_GAME, "KNOWN_NEW_GAME")
+        compare(solved, KNOWN_SOLVED, "KNOWN_SOLVED")
+    except (Stuck, AssertionError) as fault:
+        print(fault, file=sys.stderr)
+        return 1
+    print(f"every view seen: Title, {VIEWS} viewpoints and {len(reached | more)} of "
+          f"{len(every)} close-ups, new and solved, and Clear; not reached by taps: "
+          f"{' '.join(sorted(every - reached - more)) or 'none'}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
