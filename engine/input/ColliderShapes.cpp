@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "platform/BoxCollider.h"
+#include "platform/CylinderRenderer.h"
+#include "platform/WedgeRenderer.h"
 
 namespace {
 constexpr float kTiny = 1e-9f;
@@ -45,33 +47,54 @@ bool ClipRound(glm::vec3 o, glm::vec3 d, float& tNear, float& tFar) {
 }
 }  // namespace
 
-bool RayHitsCollider(const glm::mat4& toLocal, const BoxCollider& collider, glm::vec3 origin,
-                     glm::vec3 dir, float& t) {
-    glm::vec3 o = glm::vec3(toLocal * glm::vec4(origin, 1.0f)) - collider.center;
+SolidShape ShapeOf(const BoxCollider& collider) {
+    switch (collider.shape()) {
+        case BoxCollider::Shape::Cylinder:
+            return SolidShape::Cylinder;
+        case BoxCollider::Shape::Wedge:
+            return SolidShape::Wedge;
+        case BoxCollider::Shape::Box:
+            break;
+    }
+    return SolidShape::Box;
+}
+
+SolidShape ShapeOf(const MeshRenderer& mesh) {
+    if (dynamic_cast<const CylinderRenderer*>(&mesh)) return SolidShape::Cylinder;
+    if (dynamic_cast<const WedgeRenderer*>(&mesh)) return SolidShape::Wedge;
+    return SolidShape::Box;
+}
+
+bool RayHitsSolid(const glm::mat4& toLocal, SolidShape shape, glm::vec3 center, glm::vec3 size,
+                  glm::vec3 origin, glm::vec3 dir, float& t) {
+    glm::vec3 o = glm::vec3(toLocal * glm::vec4(origin, 1.0f)) - center;
     glm::vec3 d = glm::vec3(toLocal * glm::vec4(dir, 0.0f));
-    glm::vec3 half = collider.size * 0.5f;
+    glm::vec3 half = size * 0.5f;
     float tNear = 0.0f, tFar = std::numeric_limits<float>::max();
     for (int a = 0; a < 3; ++a)
         if (!ClipSlab(o[a], d[a], -std::abs(half[a]), std::abs(half[a]), tNear, tFar)) return false;
-    const bool round = collider.shape() == BoxCollider::Shape::Cylinder;
-    const bool wedge = collider.shape() == BoxCollider::Shape::Wedge;
-    if (round || wedge) {
+    if (shape != SolidShape::Box) {
         // In the unit box, where every cylinder is round and every slope is the plane y = z;
         // scaling the direction with the point keeps t a distance along the world ray.
-        glm::vec3 size = collider.size;
         if (std::abs(size.x * size.y * size.z) < kTiny) return false;
         o /= size;
         d /= size;
-        if (round && !ClipRound(o, d, tNear, tFar)) return false;
+        if (shape == SolidShape::Cylinder && !ClipRound(o, d, tNear, tFar)) return false;
         // The wedge keeps what lies under its slope.
-        if (wedge && !ClipHalfSpace(o.y - o.z, d.y - d.z, tNear, tFar)) return false;
+        if (shape == SolidShape::Wedge && !ClipHalfSpace(o.y - o.z, d.y - d.z, tNear, tFar))
+            return false;
     }
     t = tNear;
     return true;
 }
 
+bool RayHitsCollider(const glm::mat4& toLocal, const BoxCollider& collider, glm::vec3 origin,
+                     glm::vec3 dir, float& t) {
+    return RayHitsSolid(toLocal, ShapeOf(collider), collider.center, collider.size, origin, dir, t);
+}
+
 glm::vec3 ColliderAimPoint(const BoxCollider& collider) {
-    if (collider.shape() == BoxCollider::Shape::Wedge)
+    if (ShapeOf(collider) == SolidShape::Wedge)
         return collider.center + collider.size * glm::vec3(0.0f, -1.0f / 6.0f, 1.0f / 6.0f);
     return collider.center;
 }

@@ -1,0 +1,392 @@
+// Text a phone can read: every word or number the lodge shows is at least 12 dp tall in its
+// capital letters, as the camera that shows it best projects it: from a viewpoint of the ring,
+// or from a close-up where it is. Measured from the pictures' own text shapes on the faces of
+// the shapes that wear them, and from the labels of the interface.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/mat4x4.hpp>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Scripts/Cameras/CameraManager.h"
+#include "Scripts/Items/PickupObj.h"
+#include "Scripts/Save/SaveManager.h"
+#include "engine/input/ColliderShapes.h"
+#include "engine/input/UiLayout.h"
+#include "engine/input/ViewCamera.h"
+#include "engine/render/Font.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetDatabase.h"
+#include "platform/Camera.h"
+#include "platform/CylinderRenderer.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/SceneManager.h"
+#include "platform/Text.h"
+#include "platform/WedgeRenderer.h"
+#include "support/PuzzleRoom.h"
+
+namespace {
+
+constexpr float kLeastCapDp = 12.0f;
+
+// Texts still too small, each with what is wrong, by "PATH: TEXT". The test fails on a text not
+// listed and on a listed one that is large enough now: remove it once its room is mended.
+const std::map<std::string, std::string> kKnownSmall = {
+    {"/Bathroom/Hatch/Board/Sign: PIPES", "5.1 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Patch0: G", "4.8 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Patch1: R", "4.6 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Patch2: B", "4.5 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Patch3: G", "4.6 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Patch4: B", "4.6 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Patch5: R", "4.7 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Under/ShoeBox/Note: VI",
+     "11.0 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Under/ShoeBox/Note: VIII",
+     "8.8 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Under/ShoeBox/Note: X", "11.0 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Bed/Under/ShoeBox/Note: fill the tub this way",
+     "9.9 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Guitar/Bridge: 1", "4.8 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Guitar/Bridge: 2", "4.8 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Guitar/Bridge: 3", "4.8 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Guitar/Bridge: 4", "4.8 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Guitar/Bridge: 5", "4.8 dp tall at most, and no close-up shows it larger"},
+    {"/Bedroom/Guitar/Bridge: 6", "4.8 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Gate/Sign: CAMP", "3.3 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Gate/Sign: birds welcome", "1.9 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: 1", "8.0 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: 2", "8.0 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: 3", "8.0 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: 4", "7.4 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: 5", "7.4 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: 6", "7.4 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: B", "10.1 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: P", "10.1 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: W", "10.1 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/Hut/Poster: in the order they came",
+     "8.2 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/TentArea/Table/SmallBox/Look/Label: 2",
+     "7.5 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/TentArea/Table/SmallBox/Look/Label: 3",
+     "7.5 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/TentArea/Table/SmallBox/Look/Label: 4",
+     "7.4 dp tall at most, and no close-up shows it larger"},
+    {"/Campsite/TentArea/Table/SmallBox/Look/Label: 5",
+     "7.5 dp tall at most, and no close-up shows it larger"},
+    {"/Grounds/Target/Card: Y", "9.8 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/Counter/Case/LidMount/Hinge/Lid/Print: = ARROWS",
+     "9.1 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/Counter/Case/LidMount/Hinge/Lid/Print: ?",
+     "5.1 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/Counter/Case/LidMount/Hinge/Lid/Print: CAMP STOVE",
+     "5.3 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/Counter/Case/LidMount/Hinge/Lid/Print: HANDLES",
+     "10.9 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/Dressing/Calendar: DEC", "0.0 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/WallBoard/CloseUp/LeftBottom/Cap: ONION",
+     "7.5 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/WallBoard/CloseUp/LeftCenter/Cap: POTATO",
+     "7.5 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/WallBoard/CloseUp/LeftTop/Cap: MUSHROOM",
+     "6.2 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/WallBoard/CloseUp/RightBottom/Cap: TOMATO",
+     "7.5 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/WallBoard/CloseUp/RightCenter/Cap: PEPPER",
+     "7.5 dp tall at most, and no close-up shows it larger"},
+    {"/Kitchen/WallBoard/CloseUp/RightTop/Cap: CARROT",
+     "7.5 dp tall at most, and no close-up shows it larger"},
+    {"/LivingHearth/Entrance/BedDoor/Hinge/Sign: BEDROOM",
+     "3.4 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/BathDoor/Hinge/Door/Caps/CapOne: 1",
+     "11.2 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/BathDoor/Hinge/Door/Caps/CapThree: 3",
+     "11.2 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/BathDoor/Hinge/Door/Caps/CapTwo: 2",
+     "11.2 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/BathDoor/Hinge/Door/Keys/One/Cap: 1",
+     "11.2 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/BathDoor/Hinge/Door/Keys/Three/Cap: 3",
+     "11.2 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/BathDoor/Hinge/Door/Keys/Two/Cap: 2",
+     "11.2 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Screen: A",
+     "3.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Screen: B",
+     "3.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Screen: DUCK POND",
+     "4.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Screen: X",
+     "3.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Screen: Y",
+     "3.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Screen: to start, press:",
+     "2.6 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Win: 1", "2.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Win: 2", "2.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Win: 3", "2.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Win: Ducks home to the bath:",
+     "2.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVBoard/TV/Win: YOU WIN!",
+     "4.0 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVSideboard/PC/Monitor/Screen/Face: 3 7 6 5",
+     "5.6 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVSideboard/PC/Monitor/Screen/Face: Fireplace lock:",
+     "2.4 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVSideboard/PC/Monitor/Screen/Face: hearth.txt",
+     "1.8 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVSideboard/PC/Tower/Drive: SSD",
+     "0.4 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/East/TVSideboard/PC/Tower/Front: SSD",
+     "2.3 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/North/Sofa/CushionBlue: B",
+     "10.7 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/North/Sofa/CushionBluePink2: B",
+     "8.6 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/North/Sofa/CushionBluePink2: P",
+     "8.5 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/North/Sofa/CushionBluePink: B",
+     "8.7 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/North/Sofa/CushionBluePink: P",
+     "8.5 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/North/Sofa/CushionPink2: P",
+     "10.7 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/North/Sofa/CushionPink: P",
+     "10.7 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVBoardStage/TVBoard/Socket/Tag: ?",
+     "5.8 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Screen: A",
+     "9.5 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Screen: B",
+     "9.5 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Screen: X",
+     "9.5 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Screen: Y",
+     "9.5 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Screen: to start, press:",
+     "7.4 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Win: Ducks home to the bath:",
+     "6.6 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Win: YOU WIN!",
+     "11.7 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVSideboardStage/TVSideboard/PC/Monitor/Screen/Face: Fireplace lock:",
+     "9.1 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVSideboardStage/TVSideboard/PC/Monitor/Screen/Face: hearth.txt",
+     "6.6 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVSideboardStage/TVSideboard/PC/Tower/Drive: SSD",
+     "1.7 dp tall at most, and no close-up shows it larger"},
+    {"/LivingRoom/Stages/TVSideboardStage/TVSideboard/PC/Tower/Front: SSD",
+     "8.9 dp tall at most, and no close-up shows it larger"},
+};
+
+// Texts that only a moment of play shows, which these two states cannot: not measured.
+const std::map<std::string, std::string> kShownOnlyInPlay = {
+    {"/Campsite/TentArea/Table/Card", "under the table's dome, which only the birds' show lifts"},
+};
+
+std::string ScenePath(const std::string& name) {
+    return std::string(HEARTHSIDE_ASSETS_DIR) + "/scenes/" + name + ".json";
+}
+
+void ForEachObject(GameObject& o, const std::function<void(GameObject&)>& f) {
+    f(o);
+    for (int i = 0; i < o.ChildCount(); ++i) ForEachObject(*o.Child(i), f);
+}
+
+float CapShare() {  // a capital letter's height per unit of font size
+    return static_cast<float>(Font::Regular()->Render(U'H', 100.0f).height) / 100.0f;
+}
+
+// One text of a picture worn by a shape: its cap height's ends and its middle on the face, in
+// the world.
+struct WorldText {
+    std::string name;  // "PATH: TEXT"
+    const MeshRenderer* mesh = nullptr;
+    glm::vec3 top{0.0f}, bottom{0.0f}, middle{0.0f}, facing{0.0f};
+};
+
+// Where a point of the picture (dp from its top left, of a picture size) lies on the shape,
+// in the shape's unit box.
+glm::vec3 OnFace(const MeshRenderer& mesh, glm::vec2 at, glm::vec2 size) {
+    const float u = at.x / size.x - 0.5f, v = 0.5f - at.y / size.y;
+    if (dynamic_cast<const CylinderRenderer*>(&mesh)) {
+        const float turn = u * 3.14159265f;  // the picture wraps the half towards -z
+        return {0.5f * std::sin(turn), v, -0.5f * std::cos(turn)};
+    }
+    if (dynamic_cast<const WedgeRenderer*>(&mesh)) return {u, v, v};  // on the slope
+    return {u, v, -0.5f};
+}
+
+// An item's own picture is read in the item box and the zoom view, where it is large.
+bool InPickup(const GameObject& o) {
+    for (const GameObject* a = &o; a; a = a->Parent())
+        if (a->GetComponent<PickupObj>()) return true;
+    return false;
+}
+
+std::vector<WorldText> TextsOnShapes(Engine& engine, const AssetDatabase& assets) {
+    std::vector<WorldText> out;
+    const float cap = CapShare();
+    for (const auto& root : engine.Roots())
+        ForEachObject(*root, [&](GameObject& o) {
+            const auto* mesh = o.GetComponent<MeshRenderer>();
+            if (!mesh || !mesh->picture.IsSet() || InPickup(o)) return;
+            const nlohmann::ordered_json* drawing = assets.PictureDescription(mesh->picture.name);
+            if (!drawing || !drawing->contains("shapes")) return;
+            glm::vec2 size(64.0f);
+            if (drawing->contains("size"))
+                size = {(*drawing)["size"][0].get<float>(), (*drawing)["size"][1].get<float>()};
+            const glm::mat4 model =
+                o.transform().LocalToWorld() * glm::mat4(glm::mat3(1.0f)) *
+                glm::mat4(glm::vec4(mesh->size.x, 0, 0, 0), glm::vec4(0, mesh->size.y, 0, 0),
+                          glm::vec4(0, 0, mesh->size.z, 0), glm::vec4(0, 0, 0, 1));
+            for (const auto& shape : (*drawing)["shapes"]) {
+                if (!shape.contains("text") || !shape["text"].is_string()) continue;
+                const std::string text = shape["text"].get<std::string>();
+                if (text.find_first_not_of(" ") == std::string::npos) continue;
+                const glm::vec2 at(shape["at"][0].get<float>(), shape["at"][1].get<float>());
+                const float half =
+                    0.5f * cap * (shape.contains("size") ? shape["size"].get<float>() : 16.0f);
+                auto world = [&](glm::vec2 p) {
+                    return glm::vec3(model * glm::vec4(OnFace(*mesh, p, size), 1.0f));
+                };
+                WorldText t;
+                t.name = o.Path() + ": " + text;
+                t.mesh = mesh;
+                t.top = world(at - glm::vec2(0, half));
+                t.bottom = world(at + glm::vec2(0, half));
+                t.middle = world(at);
+                t.facing = world(at + glm::vec2(1, 0));  // across the letters
+                out.push_back(t);
+            }
+        });
+    return out;
+}
+
+// The shapes drawn now, as a ray meets them.
+struct Solid {
+    const MeshRenderer* mesh;
+    glm::mat4 toLocal;
+    SolidShape shape;
+};
+
+std::vector<Solid> DrawnSolids(Engine& engine) {
+    std::vector<Solid> out;
+    for (const auto& root : engine.Roots())
+        ForEachObject(*root, [&](GameObject& o) {
+            const auto* mesh = o.GetComponent<MeshRenderer>();
+            if (mesh && mesh->enabled && o.ActiveInHierarchy())
+                out.push_back({mesh, glm::inverse(o.transform().LocalToWorld()), ShapeOf(*mesh)});
+        });
+    return out;
+}
+
+// Whether a shape of the world, other than the text's own, stands between the eye and it.
+bool Hidden(const std::vector<Solid>& solids, const WorldText& t, glm::vec3 eye) {
+    const glm::vec3 to = t.middle - eye;
+    const float distance = glm::length(to);
+    const glm::vec3 dir = to / distance;
+    for (const Solid& s : solids) {
+        float at = 0;
+        if (s.mesh != t.mesh &&
+            RayHitsSolid(s.toLocal, s.shape, glm::vec3(0.0f), s.mesh->size, eye, dir, at) &&
+            at > 0.0f && at < distance - 0.01f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The tallest each text of the lodge is seen, in dp, from every viewpoint of the ring and every
+// close-up, as the scene stands; the interface's labels as the ring's first view lays them out.
+void MeasureTexts(PuzzleRoom& room, glm::vec2 screen, std::map<std::string, float>& best) {
+    Engine& engine = room.engine();
+    SaveManager::instance->HowToCanvas->SetActive(false);
+    for (int i = 0; i < 180; ++i) room.Frame();  // doors and lids opened at restore swing open
+    AssetDatabase assets(HEARTHSIDE_ASSETS_DIR);
+    std::string error;
+    ASSERT_TRUE(assets.Load(error)) << error;
+    const std::vector<WorldText> texts = TextsOnShapes(engine, assets);
+    ASSERT_GE(texts.size(), 20u) << "the lodge's clues and signs carry text";
+    const std::vector<Solid> solids = DrawnSolids(engine);
+    for (const WorldText& t : texts) best.emplace(t.name, 0.0f);
+    auto measure = [&](const Camera& camera) {
+        const ViewProjection vp = ViewProjection::Of(camera, engine, screen);
+        for (const WorldText& t : texts) {
+            glm::vec2 top, bottom, middle;
+            if (!vp.Project(t.top, top) || !vp.Project(t.bottom, bottom) ||
+                !vp.Project(t.middle, middle) || middle.x < 0 || middle.y < 0 ||
+                middle.x > screen.x || middle.y > screen.y)
+                continue;
+            const float tall = glm::length(top - bottom);
+            if (tall <= best[t.name]) continue;
+            // The face must turn to the eye (our frame is left-handed: up the letters times
+            // across them points out of the face).
+            const glm::vec3 normal = glm::cross(t.top - t.middle, t.facing - t.middle);
+            if (glm::dot(normal, vp.eye - t.middle) <= 0.0f || Hidden(solids, t, vp.eye)) continue;
+            best[t.name] = tall;
+        }
+    };
+    CameraManager& cameras = *CameraManager::instance;
+    for (std::size_t view = 0; view < cameras.cameraPositions.size(); ++view) {
+        measure(*SceneManager::MainCamera());
+        cameras.TurnRight();
+    }
+    for (const auto& root : engine.Roots())
+        ForEachObject(*root, [&](GameObject& o) {
+            if (auto* camera = o.GetComponent<Camera>(); camera && !camera->isMain)
+                measure(*camera);
+        });
+    const float cap = CapShare();
+    for (const UiElement& e : LayoutUi(engine, screen))
+        if (auto* text = dynamic_cast<Text*>(e.graphic); text && !text->text.empty()) {
+            float& b = best[e.object->Path() + ": " + text->text];
+            b = std::max(b, cap * text->fontSize * e.scale);
+        }
+}
+
+// Every puzzle solved and every item taken and used: the lodge as it ends, every panel open.
+std::string AllSolved() {
+    auto row = [](int n) {
+        std::string out = "[";
+        for (int i = 0; i < n; ++i) out += i ? ",true" : "true";
+        return out + "]";
+    };
+    return "{\"getItemFlag\":" + row(28) + ",\"useItemFlag\":" + row(28) +
+           ",\"openflags\":" + row(38) + ",\"hintflags\":" + row(50) + ",\"flags\":" + row(38) +
+           "}";
+}
+
+TEST(LodgeText, EveryTextIsTwelveDpTallWhereItIsSeenBest) {
+    const glm::vec2 screen{390.0f, 844.0f};
+    std::map<std::string, float> best;
+    // In a new game (a clue a panel covers up is not seen there) and in the lodge solved.
+    PuzzleRoom room(ScenePath("Main"));
+    MeasureTexts(room, screen, best);
+    room.prefs().Set("SAVE_DATA", AllSolved());
+    room.Restart();
+    MeasureTexts(room, screen, best);
+
+    std::vector<std::string> problems;
+    for (const auto& [name, tall] : best) {
+        if (kShownOnlyInPlay.count(name.substr(0, name.find(": ")))) continue;
+        const bool known = kKnownSmall.count(name) != 0;
+        if (tall < kLeastCapDp && !known) {
+            char dp[48];
+            std::snprintf(dp, sizeof dp, " is %.1f dp at most", tall);
+            problems.push_back(name + dp);
+        } else if (tall >= kLeastCapDp && known) {
+            problems.push_back(name + " is large enough now: unlist it");
+        }
+    }
+    for (const auto& [name, what] : kKnownSmall)
+        if (!best.count(name)) problems.push_back(name + " is not in the lodge now: unlist it");
+    for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+}  // namespace
