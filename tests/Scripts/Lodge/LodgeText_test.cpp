@@ -38,7 +38,8 @@ constexpr float kLeastCapDp = 12.0f;
 // Texts still too small, each with what is wrong, by "PATH: TEXT". The test fails on a text not
 // listed and on a listed one that is large enough now: remove it once its room is mended.
 const std::map<std::string, std::string> kKnownSmall = {
-    {"/Bathroom/Hatch/Board/Sign: PIPES", "5.1 dp tall at most, and no close-up shows it larger"},
+    {"/LivingHearth/Hearth/Fireplace/Note: 5",
+     "the lit fire's back flames stand in front of it (before, the fireplace's door does)"},
     {"/Bedroom/Bed/Patch0: G", "4.8 dp tall at most, and no close-up shows it larger"},
     {"/Bedroom/Bed/Patch1: R", "4.6 dp tall at most, and no close-up shows it larger"},
     {"/Bedroom/Bed/Patch2: B", "4.5 dp tall at most, and no close-up shows it larger"},
@@ -158,8 +159,6 @@ const std::map<std::string, std::string> kKnownSmall = {
      "10.7 dp tall at most, and no close-up shows it larger"},
     {"/LivingRoom/North/Sofa/CushionPink: P",
      "10.7 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/Stages/TVBoardStage/TVBoard/Socket/Tag: ?",
-     "5.8 dp tall at most, and no close-up shows it larger"},
     {"/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Screen: A",
      "9.5 dp tall at most, and no close-up shows it larger"},
     {"/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Screen: B",
