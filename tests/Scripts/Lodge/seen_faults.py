@@ -31,8 +31,6 @@ KNOWN = {
     "/LivingHearth/Hearth/Cupboard/RightHinge/Door/WireKnot": "the cupboard's door is drawn "
                                                               "where the wire knot is tapped",
     "/LivingRoom/East/TVSideboard": "nothing of the sideboard is drawn at its tap box's centre",
-    "/LivingRoom/Stages/TVSideboardStage/TVSideboard/Drawer/TVRemoteLodge": "hidden in the "
-                                                                            "opened drawer",
 }
 
 

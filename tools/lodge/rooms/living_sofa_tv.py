@@ -445,10 +445,10 @@ def sideboard_body(w, h, d, tint=None):
     ] + legs(w, d, back=0)
 
 
-# A drawer's prize lies on a felt lining that raises its top to just under the drawer front's
+# A drawer's prize lies on a felt lining that raises its top just over the drawer front's
 # top edge, so that the drawer pulled out shows it to a close-up that looks down a little.
 FRONT_TOP = 0.085
-LINING_TOP = FRONT_TOP - 0.012 - 0.06
+LINING_TOP = FRONT_TOP + 0.01 - 0.06
 
 
 def drawer_prize_y(height):
