@@ -17,7 +17,6 @@ KNOWN = {
     # path: what is wrong
     "/Bathroom/Bath/TalismanCircleRight": "hidden in the tub: nothing of it is drawn at its "
                                           "centre once the bath has drained",
-    "/Bedroom/Chest/BitLodge": "hidden in the opened chest, which is drawn at its centre",
     "/Bedroom/Closet/HingeR/DoorR/Drawing": "the drawing's tap box shows no drawing at its "
                                             "centre",
     "/Bedroom/Closet/Inside/VacuumCleaner": "hidden behind the closet's door",
@@ -26,7 +25,6 @@ KNOWN = {
     "/Grounds/Chest/Key": "the key shows on 3% of its rectangle only",
     "/Grounds/Dirt/Coin": "the coin shows on 7% of its rectangle only",
     "/Grounds/Vending/Talisman": "the talisman shows on 3% of its rectangle only",
-    "/Kitchen/Counter/Case/GasBurner": "hidden in the opened case, which is drawn at its centre",
     "/Kitchen/Dice": "the wall board is drawn at the dice's centre",
     "/LivingHearth/Hearth/Cupboard/RightHinge/Door/WireKnot": "the cupboard's door is drawn "
                                                               "where the wire knot is tapped",

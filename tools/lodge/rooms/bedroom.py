@@ -5,7 +5,7 @@ strings (the tab sheet beside it) and the dirt under the bed, which the vacuum c
 closet sucks away from a box with the bath's numbers on it.
 """
 from kit import (CLICK, MANAGERS, SUCCESS, bind, box, comp, cylinder, obj, pickup, tap_to,
-                 use_place, zoom_target)
+                 rise_clip, rising, use_place, zoom_target)
 
 from rooms.kitchen import (camera, clue_closeup, dial_buttons, dial_fields, fit, grouped,
                            overview, press_key, push_clip, shade, shell, solid, swing_clip, tray,
@@ -115,6 +115,10 @@ def under_bed():
     return inside
 
 
+# The bit lies in the chest and lifts onto its rim as the lid opens.
+BIT_RISE = ([0, 0.1, 0.02], [0, 0.3, -0.08], [60, 0, 0], [25, 0, 0])
+
+
 def chest():
     """The chest by the wall: six symbol buttons on its lock; the bit inside."""
     path = f"{HERE}/Chest"
@@ -130,7 +134,8 @@ def chest():
         comp("ContactShade", strength=0.6, spread=0.08),
         comp("AudioSource"),
         comp("ChestBedRoomPanel", **dial_fields(path, cam, 6, MARKS, bit,
-                                                 [bind(f"{path}/LidMount", "Animation.Play")])),
+                                                 [bind(f"{path}/LidMount", "Animation.Play"),
+                                                  bind(bit, "Animation.Play")])),
         comp("ZoomCameraSetter", zoomCamera=cam),
         tap_to(path, "ZoomCameraSetter.OnClickObj"),
     ], [
@@ -140,9 +145,9 @@ def chest():
         solid("Plate", [0, -0.04, -d / 2 - 0.006], [0.4, 0.11, 0.006], color="#c8b078",
               picture=f"{ROOT}ChestPlate"),
         solid("Foot", [0, -h / 2 - 0.01, 0], [w + 0.02, 0.02, d + 0.02], color="#3a2618"),
-        # High in the chest, so that the close-up sees it over the front wall once the lid is up.
-        pickup(bit, "BitLodge", [0, 0.1, 0.02], size=[0.16, 0.16, 0.03], rotation=[60, 0, 0],
-               color="#f4efe4"),
+        # High in the chest; as the lid goes up it lifts onto the rim, in plain view.
+        rising(pickup(bit, "BitLodge", BIT_RISE[0], size=[0.16, 0.16, 0.03],
+                      rotation=BIT_RISE[2], color="#f4efe4"), f"{ROOT}BitRise"),
         # The lid's clip plays on a mount of its own (the dial replays nothing at a restart).
         grouped("LidMount", None, components=[comp("Animation", clip=f"{ROOT}ChestOpen")],
                 children=[grouped("Hinge", [0, h / 2, d / 2], [
@@ -433,6 +438,7 @@ def clips():
                       [0.12, [0.001, 0, 0]], [0.16, [-0.001, 0, 0]], [0.2, [0, 0, 0]]]},
             {"path": "Lamp", "property": "active", "keys": [[0, True], [0.45, False]]}]},
         f"{ROOT}ChestOpen": swing_clip("Hinge", 100, axis=0),
+        f"{ROOT}BitRise": rise_clip(*BIT_RISE),
         f"{ROOT}CharmOut": {"tracks": [
             {"path": "Glow", "property": "active", "keys": [[0, True]]},
             {"path": "TalismanSquareRight", "property": "position", "ease": "out",
@@ -471,7 +477,7 @@ def steps():
     under = f"{HERE}/Bed/Under"
     return {
         11: {"view": WEST, "do": [f"tap {DOOR}", f"tap {HERE}/ChestVeil", f"tap {chest_path}"]
-             + dial + [f"tap {chest_path}/BitLodge", "back", "back"]},
+             + dial + ["wait 1", f"tap {chest_path}/BitLodge", "back", "back"]},
         34: {"view": WEST, "do": [f"tap {DOOR}", f"tap {HERE}/ClosetVeil", f"tap {plate}"]
              + keys + [f"tap {HERE}/Closet/Inside/VacuumCleaner", "back", "back"]},
         37: {"view": WEST, "do": [f"tap {DOOR}", f"tap {HERE}/GuitarVeil",

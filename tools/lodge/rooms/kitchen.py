@@ -9,8 +9,8 @@ bathroom) are built with; bedroom.py and bathroom.py import them from here.
 import math
 
 from kit import (CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, comp, cylinder,
-                 message_tap, obj, pickup, piece, press_clip, tap_to, ui_button, wedge,
-                 zoom_target)
+                 message_tap, obj, pickup, piece, press_clip, rise_clip, rising, tap_to,
+                 ui_button, wedge, zoom_target)
 
 ROOT = "Kitchen"
 
@@ -272,6 +272,8 @@ def fit(width, height, fov=50, margin=0.8):
 
 HERE = f"/{ROOT}"
 PRESS = f"{ROOT}KeyPress"
+# The gas burner lies in the case's foam and lifts onto its rim as the lid opens.
+BURNER_RISE = ([0, 0.0, 0.0], [0, 0.15, -0.04], [55, 0, 0], [25, 0, 0])
 COUNTER_Z = 2.1  # the counters' middle; their fronts face the overview at z 1.8
 TOP_Y = 0.92
 SINK_X, STOVE_X, CASE_X, FRIDGE_X = -1.25, -0.35, 0.5, 1.42
@@ -398,7 +400,8 @@ def camping_case():
     burner = f"{case}/GasBurner"
     # The lid's clip plays on a mount of its own: a solved case that the game starts again
     # shows its lid shut (the dial replays nothing), and its own look stays the same.
-    cleared = [bind(f"{case}/LidMount", "Animation.Play"), bind(case, "AudioSource.Play")]
+    cleared = [bind(f"{case}/LidMount", "Animation.Play"), bind(case, "AudioSource.Play"),
+               bind(burner, "Animation.Play")]
     steel = dict(surface="BrushedSteel", tint="#d8dce0")
     d = fit(0.5, 0.3)
     case_obj = obj("Case", [CASE_X, TOP_Y + 0.085, COUNTER_Z - 0.08], [
@@ -424,8 +427,9 @@ def camping_case():
                       solid("Handle", [0, -0.004, -0.178], [0.14, 0.022, 0.022],
                             color="#2a2a2c")]),
         ])]),
-        pickup(burner, "GasBurner", [0, 0.0, 0.0], size=[0.2, 0.16, 0.04], rotation=[55, 0, 0],
-               color="#f4efe4"),
+        # In the foam; as the lid goes up it lifts onto the case's rim, in plain view.
+        rising(pickup(burner, "GasBurner", BURNER_RISE[0], size=[0.2, 0.16, 0.04],
+                      rotation=BURNER_RISE[2], color="#f4efe4"), f"{ROOT}BurnerRise"),
         camera("CloseUp", [0, 0.02 + d * 0.5, -d * 0.86], rotation=[30, 0, 0], fov=50,
                children=[dial_buttons(case, "DuraluminLodgePanel", cam, 6, y=-33)]),
     ])
@@ -797,6 +801,7 @@ def clips():
     return {
         PRESS: push_clip(0.01),
         f"{ROOT}CaseOpen": swing_clip("Hinge", 100, axis=0),
+        f"{ROOT}BurnerRise": rise_clip(*BURNER_RISE),
         f"{ROOT}BoardOpen": swing_clip("Hinge", 105),
         # The note inside is there to read once the door has swung clear of it.
         f"{ROOT}FridgeOpen": dict(swing_clip("Hinge", -100), tracks=swing_clip(
@@ -833,7 +838,7 @@ def steps():
     pad_taps = [f"tap {pad}/CloseUp/{names[n - 1]}" for n in DICE]
     return {
         27: {"view": EAST, "do": [f"tap {ARCH}", f"tap {HERE}/Counter/Veil", f"tap {case}"]
-             + dial_taps + [f"tap {case}/GasBurner", "back", "back"]},
+             + dial_taps + ["wait 1", f"tap {case}/GasBurner", "back", "back"]},
         32: {"view": EAST, "do": [f"tap {ARCH}", f"tap {board}"] + board_taps + ["back"]},
         38: {"view": EAST, "do": [f"tap {ARCH}", f"tap {HERE}/FridgeVeil", f"tap {pad}"]
              + pad_taps + ["back", "back"]},
