@@ -22,9 +22,6 @@ KNOWN = {
     "/Bedroom/Closet/Inside/VacuumCleaner": "hidden behind the closet's door",
     "/Campsite/TentArea/Table/SmallBox": "its prize, the nipper, is drawn at the lock's centre",
     "/Campsite/TentArea/Tent/Axe": "the tent's roll is drawn in front of the axe's centre",
-    "/Grounds/Chest/Key": "the key shows on 3% of its rectangle only",
-    "/Grounds/Dirt/Coin": "the coin shows on 7% of its rectangle only",
-    "/Grounds/Vending/Talisman": "the talisman shows on 3% of its rectangle only",
     "/Kitchen/Dice": "the wall board is drawn at the dice's centre",
     "/LivingHearth/Hearth/Cupboard/RightHinge/Door/WireKnot": "the cupboard's door is drawn "
                                                               "where the wire knot is tapped",

@@ -113,8 +113,8 @@ def dirt(clips):
     ])
     kids = [
         solid("Hole", [0, 0.01, 0], [0.46, 0.02, 0.36], cylinder, color="#1e140c"),
-        item_pickup(f"{here}/Coin", "Yen100", [0, 0.03, 0], [0.14, 0.14, 0.01],
-                    [0.34, 0.34, 0.34], rotation=[90, 0, 0], color="#6a6a70"),
+        item_pickup(f"{here}/Coin", "Yen100", [0, 0.03, 0], [0.2, 0.2, 0.01],
+                    [0.26, 0.26, 0.06], rotation=[90, 0, 0], color="#6a6a70"),
         mound,
         obj("Spoil", [0.62, 0, 0.1], active=False, children=[
             solid("Heap", [0, 0.07, 0], [0.42, 0.14, 0.34], cylinder, color="#5a3e28")]),
@@ -156,7 +156,7 @@ def vending(clips):
               picture="GroundsVendingBrand"),
         # The talisman half lies in the tray, drawn only once the coin is in.
         item_pickup(f"{here}/Talisman", "TalismanCircleLeft", [-0.05, 0.3, front - 0.05],
-                    [0.16, 0.16, 0.01], [0.9, 0.8, 0.08], color="#2a2420"),
+                    [0.2, 0.2, 0.01], [0.36, 0.3, 0.06], color="#2a2420"),
         # The coin slot's panel; its collider spans the machine's front, so that it is a fair
         # target from the far overview too. Nearer, the close-up's own targets stand before it.
         obj("Controls", [0, 1.0, front - 0.02], [
@@ -254,8 +254,8 @@ def chest(clips):
               tint="#c8a860", picture="GroundsChestPlate"),
         solid("Glow", [0, h - 0.02, 0], [w * 0.6, 0.02, d * 0.6], color="#ffe070", glow=1.0,
               active=False),
-        item_pickup(f"{here}/Key", "Key", [0, h + 0.02, 0], [0.22, 0.12, 0.01],
-                    [0.55, 0.55, 0.55], rotation=[70, 0, 0], color="#3a2a20"),
+        item_pickup(f"{here}/Key", "Key", [0, h + 0.02, 0], [0.26, 0.14, 0.01],
+                    [0.3, 0.2, 0.08], rotation=[70, 0, 0], color="#3a2a20"),
         obj("Hinge", [0, h, d / 2], children=[
             solid("Lid", [0, 0.05, -d / 2], [w + 0.02, 0.1, d + 0.02], surface="PineBoards",
                   tint="#6a3a20"),

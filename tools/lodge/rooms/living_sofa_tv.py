@@ -524,7 +524,7 @@ CANDLE = {"Short": 0.09, "Middle": 0.16, "Long": 0.24}
 def sofa_sideboard(here, live):
     w, h, d = SB_W, SB_H, SB_D
     kids = keyed_drawer(here, live, (w, h, d), "SideboardLodgePanel", ["Short", "Middle", "Long"],
-                        "Candle", "Knife", [0.02, drawer_prize_y(0.06), 0.14], [0.26, 0.06, 0.14])
+                        "Candle", "Knife", [0.02, drawer_prize_y(0.06), 0.16], [0.26, 0.06, 0.26])
     kids += wood_box(f"{here}/WoodBox", [-0.14, h + 0.036, -0.2], live)
     kids += candle_shelf()
     kids += [
@@ -702,8 +702,8 @@ BOOK = {"Short": 0.12, "Middle": 0.18, "Long": 0.25}
 def tv_sideboard(here, live):
     w, h, d = TS_W, TS_H, TS_D
     kids = keyed_drawer(here, live, (w, h, d), "SideboardSofaPanel", ["Long", "Middle", "Short"],
-                        "Book", "TVRemoteLodge", [-0.02, drawer_prize_y(0.06), 0.14],
-                        [0.24, 0.06, 0.14],
+                        "Book", "TVRemoteLodge", [-0.02, drawer_prize_y(0.06), 0.16],
+                        [0.24, 0.06, 0.26],
                         tint="#e8d0b8")
     kids += pc(f"{here}/PC", [0, h + 0.036, -0.2], live)
     kids += book_shelf()
