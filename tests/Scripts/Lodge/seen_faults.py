@@ -17,9 +17,6 @@ KNOWN = {
     # path: what is wrong
     "/Bathroom/Bath/TalismanCircleRight": "hidden in the tub: nothing of it is drawn at its "
                                           "centre once the bath has drained",
-    "/Bedroom/Closet/HingeR/DoorR/Drawing": "the drawing's tap box shows no drawing at its "
-                                            "centre",
-    "/Bedroom/Closet/Inside/VacuumCleaner": "hidden behind the closet's door",
     "/Campsite/TentArea/Table/SmallBox": "its prize, the nipper, is drawn at the lock's centre",
     "/Campsite/TentArea/Tent/Axe": "the tent's roll is drawn in front of the axe's centre",
     "/Kitchen/Dice": "the wall board is drawn at the dice's centre",

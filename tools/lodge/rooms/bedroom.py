@@ -229,10 +229,11 @@ def guitar():
 
 
 def closet():
-    """The closet: a plate of three keys on its left door, the hide-and-seek drawing on its
-    right one; opened, the vacuum cleaner stands inside."""
+    """The closet: the hide-and-seek drawing on its left door, a plate of three keys on its
+    right one, which the keys open; the vacuum cleaner stands behind it. (The left door stays
+    shut: open, it would stand in front of the guitar's tab on the wall beside it.)"""
     path = f"{HERE}/Closet"
-    plate = f"{path}/HingeL/DoorL/Keys"
+    plate = f"{path}/HingeR/DoorR/Keys"
     cam = f"{plate}/CloseUp"
     inside = f"{path}/Inside"
     w, h, d = 0.96, 2.0, 0.58
@@ -245,7 +246,7 @@ def closet():
                       [bind(plate, "ClosetLodgePanel.OnContinuosInputButton", v)], PRESS,
                       [0, 0.045, -0.008], lamp_size=(0.04, 0.008))
             for v, name in enumerate(["Left", "Center", "Right"])]
-    key_plate = obj("Keys", [0.06, 1.15, -0.018], [
+    key_plate = obj("Keys", [-0.06, 1.15, -0.018], [
         comp("MeshRenderer", size=[0.32, 0.16, 0.012], color="#b8953e",
              picture=f"{ROOT}KeyPlate"),
         comp("BoxCollider", size=[0.32, 0.16, 0.03]),
@@ -255,7 +256,7 @@ def closet():
         comp("ZoomCameraSetter", zoomCamera=cam),
         tap_to(plate, "ZoomCameraSetter.OnClickObj"),
     ], [camera("CloseUp", [0, 0.01, -reach], rotation=[0, 0, 0], fov=50, children=keys)])
-    drawing = clue_closeup(f"{path}/HingeR/DoorR", "Drawing", [0.0, 1.3, -0.03],
+    drawing = clue_closeup(f"{path}/HingeL/DoorL", "Drawing", [0.0, 1.3, -0.03],
                            (0.32, 0.42), f"{ROOT}HideSeek", frame=None)
     clothes = [solid("Rod", [0, 1.7, 0.05], [0.02, w - 0.06, 0.02], shape=cylinder,
                      rotation=[0, 0, 90], surface="BrushedSteel")]
@@ -285,15 +286,15 @@ def closet():
             solid("Leaf", [0, h / 2 + 0.05, -0.01], [w / 2 - 0.01, h - 0.14, 0.025], **door),
             solid("Knob", [w / 4 - 0.05, 1.0, -0.03], [0.035, 0.03, 0.035], shape=cylinder,
                   rotation=[90, 0, 0], surface="BrushedSteel", tint="#d8b25a"),
-            solid("PanelT", [0, 1.6, -0.025], [w / 2 - 0.12, 0.5, 0.008], **wood),
             solid("PanelB", [0, 0.5, -0.025], [w / 2 - 0.12, 0.6, 0.008], **wood),
-            key_plate])]),
+            drawing])]),
         grouped("HingeR", [w / 2, 0, -d / 2], [grouped("DoorR", [-w / 4, 0, 0], [
             solid("Leaf", [0, h / 2 + 0.05, -0.01], [w / 2 - 0.01, h - 0.14, 0.025], **door),
             solid("Knob", [-w / 4 + 0.05, 1.0, -0.03], [0.035, 0.03, 0.035], shape=cylinder,
                   rotation=[90, 0, 0], surface="BrushedSteel", tint="#d8b25a"),
+            solid("PanelT", [0, 1.6, -0.025], [w / 2 - 0.12, 0.5, 0.008], **wood),
             solid("PanelB", [0, 0.5, -0.025], [w / 2 - 0.12, 0.6, 0.008], **wood),
-            drawing])]),
+            key_plate])]),
         camera("CloseUp", [0, 1.25, -d / 2 - fit(1.0, 1.3, fov=55)], [0, 1.15, -d / 2],
                fov=55),
     ])
@@ -470,7 +471,7 @@ def steps():
     taps = [MARKS.index(m) + 1 for m in PATCHES]
     dial = [f"tap {chest_path}/CloseUp/Dial/Button{i}" for i, n in enumerate(taps)
             for _ in range(n)]
-    plate = f"{HERE}/Closet/HingeL/DoorL/Keys"
+    plate = f"{HERE}/Closet/HingeR/DoorR/Keys"
     keys = [f"tap {plate}/CloseUp/{['Left', 'Center', 'Right'][KEY_SIGNS.index(w)]}"
             for w in HIDING]
     strings = [f"tap {HERE}/Guitar/CloseUp/String{s}" for s in TAB]
@@ -479,7 +480,7 @@ def steps():
         11: {"view": WEST, "do": [f"tap {DOOR}", f"tap {HERE}/ChestVeil", f"tap {chest_path}"]
              + dial + ["wait 1", f"tap {chest_path}/BitLodge", "back", "back"]},
         34: {"view": WEST, "do": [f"tap {DOOR}", f"tap {HERE}/ClosetVeil", f"tap {plate}"]
-             + keys + [f"tap {HERE}/Closet/Inside/VacuumCleaner", "back", "back"]},
+             + keys + ["wait 1.2", f"tap {HERE}/Closet/Inside/VacuumCleaner", "back", "back"]},
         37: {"view": WEST, "do": [f"tap {DOOR}", f"tap {HERE}/GuitarVeil",
                                   f"tap {HERE}/Guitar"] + strings
              + [f"tap {HERE}/Guitar/Charm/TalismanSquareRight", "back", "back"]},
