@@ -15,8 +15,6 @@ PRIZE_COVER = 10  # per cent of its own rectangle a prize must show, at least
 
 KNOWN = {
     # path: what is wrong
-    "/Bathroom/Bath/TalismanCircleRight": "hidden in the tub: nothing of it is drawn at its "
-                                          "centre once the bath has drained",
     "/Campsite/TentArea/Table/SmallBox": "its prize, the nipper, is drawn at the lock's centre",
     "/Campsite/TentArea/Tent/Axe": "the tent's roll is drawn in front of the axe's centre",
     "/Kitchen/Dice": "the wall board is drawn at the dice's centre",

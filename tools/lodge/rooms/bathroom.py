@@ -3,7 +3,7 @@ under its mirror and a toilet. Two puzzles: the bath's three filling buttons (th
 the shoe box under the bedroom's bed) and the bolted board at the bath's end, which the
 spanner takes off to show the scoop behind it.
 """
-from kit import (CLICK, SUCCESS, bind, box, comp, cylinder, obj, pickup, tap_to, use_place,
+from kit import (CLICK, SUCCESS, bind, box, comp, cylinder, obj, pickup, tap_to, use_place, wedge,
                  zoom_target)
 
 from rooms.campsite import local_to
@@ -99,8 +99,18 @@ def bath():
               shape=cylinder, color="#3f8f9a"),
         solid("BottleB", [w / 2 - 0.38, TUB_H / 2 + 0.1, d / 2 - 0.08], [0.07, 0.16, 0.07],
               shape=cylinder, color="#f0c850"),
-        solid("Duck", [-0.3, TUB_H / 2 + 0.06, -d / 2 + 0.04], [0.08, 0.07, 0.1],
-              color="#f0c830"),
+        # A rubber duck on the rim: round body, round head, orange beak, dark eye.
+        grouped("Duck", [-0.3, TUB_H / 2 + 0.055, -d / 2 + 0.04], [
+            solid("Body", [0, 0, 0], [0.1, 0.06, 0.12], shape=cylinder, color="#f0c830",
+                  segments=20),
+            solid("Tail", [0.055, 0.03, 0], [0.03, 0.03, 0.05], shape=wedge,
+                  rotation=[0, 90, 0], color="#f0c830"),
+            solid("Head", [-0.035, 0.06, 0], [0.06, 0.06, 0.06], shape=cylinder,
+                  rotation=[90, 0, 0], color="#f4d040", segments=20),
+            solid("Beak", [-0.075, 0.055, 0], [0.03, 0.014, 0.03], shape=wedge,
+                  rotation=[0, 90, 0], color="#e8782c"),
+            solid("Eye", [-0.05, 0.072, -0.031], [0.01, 0.01, 0.004], color="#1a1a1a"),
+        ]),
         buttons,
     ])
 
@@ -332,7 +342,7 @@ def steps():
                                   "select SpanaLodge", f"tap {HERE}/Hatch", "wait 1",
                                   f"tap {HERE}/Hatch/Scoop", "back", "back"]},
         45: {"view": EAST, "do": [f"tap {DOOR}", f"tap {HERE}/BathVeil", f"tap {bath}/Buttons"]
-             + keys + [f"tap {bath}/TalismanCircleRight", "back", "back"]},
+             + keys + ["wait 1.6", f"tap {bath}/TalismanCircleRight", "back", "back"]},
     }
 
 
