@@ -16,7 +16,6 @@ PRIZE_COVER = 10  # per cent of its own rectangle a prize must show, at least
 KNOWN = {
     # path: what is wrong
     "/Campsite/TentArea/Table/SmallBox": "its prize, the nipper, is drawn at the lock's centre",
-    "/Campsite/TentArea/Tent/Axe": "the tent's roll is drawn in front of the axe's centre",
     "/Kitchen/Dice": "the wall board is drawn at the dice's centre",
     "/LivingHearth/Hearth/Cupboard/RightHinge/Door/WireKnot": "the cupboard's door is drawn "
                                                               "where the wire knot is tapped",

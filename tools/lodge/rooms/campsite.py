@@ -952,12 +952,12 @@ def steps():
             f"tap {HERE}/TentArea/Table/Look/PlateTap", "wait 1",
             f"tap {HERE}/TentArea/Table/SmallBox"] +
             [f"tap {knob}/Knob{i}" for i, n in enumerate(KNOB_ANSWER) for _ in range(n)] +
-            [f"tap {HERE}/TentArea/Table/SmallBox/Nipper", "back", "back", "back"]},
+            ["wait 1", f"tap {HERE}/TentArea/Table/SmallBox/Nipper", "back", "back", "back"]},
         33: {"view": 0, "do": enter + [
             f"tap {HERE}/Gate/Doorway", f"tap {HERE}/TentArea/Look/TentTap",
             f"tap {HERE}/TentArea/Tent/Lock"] +
             [f"tap {dial}/Button{i}" for i, n in enumerate(tent_taps) for _ in range(n)] +
-            [f"tap {HERE}/TentArea/Tent/Axe", "back", "back", "back"]},
+            ["wait 1", f"tap {HERE}/TentArea/Tent/Axe", "back", "back", "back"]},
     }
 
 
