@@ -19,7 +19,6 @@ KNOWN = {
     "/Kitchen/Dice": "the wall board is drawn at the dice's centre",
     "/LivingHearth/Hearth/Cupboard/RightHinge/Door/WireKnot": "the cupboard's door is drawn "
                                                               "where the wire knot is tapped",
-    "/LivingRoom/East/TVSideboard": "nothing of the sideboard is drawn at its tap box's centre",
 }
 
 

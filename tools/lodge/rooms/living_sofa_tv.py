@@ -611,7 +611,7 @@ def east_wall():
     return obj("East", children=[
         kitchen_arch(),
         room_copy("TVSideboard", EAST, TV_SIDEBOARD_U, tv_sideboard, "TVSideboardStage",
-                  [0.8, 1.86, 0.55], [0, 0.93, -0.26], east=True,
+                  [0.8, 1.3, 0.55], [0, 0.65, -0.26], east=True,
                   clip=f"{ROOT}TVSideboardDrawer"),
         room_copy("TVBoard", EAST, TV_BOARD_U, tv_board, "TVBoardStage", [1.06, 1.62, 0.55],
                   [0, 0.81, -0.26], east=True, clip=f"{ROOT}BoardDrawer"),
