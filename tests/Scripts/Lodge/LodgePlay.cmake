@@ -23,7 +23,7 @@ add_test(NAME Lodge.SceneRules COMMAND Python3::Interpreter ${HS_LODGE_DIR}/scen
 foreach(case back_door_keeps_the_bath_code wrong_items_are_refused hatch_opens_in_view
              lantern_says_it_replays key_presses_show dial_windows_show_the_marks
              prizes_show_when_opened opened_fridge_has_a_note birds_show_when_tapped
-             charger_seen_where_the_camera_lands)
+             charger_seen_where_the_camera_lands zoom_items_sit_on_the_panel)
     add_test(NAME Lodge.Answers.${case}
         COMMAND Python3::Interpreter ${HS_LODGE_DIR}/lodge_answers_test.py
                 --binary $<TARGET_FILE:hearthside> --case ${case})

@@ -351,6 +351,34 @@ def charger_seen_where_the_camera_lands(p):
     return failures
 
 
+def zoom_items_sit_on_the_panel(p):
+    """The zoom view shows an item on the panel itself: the corners of the item's card are
+    the panel's colour, not a coloured square."""
+    p.steps_to(2)  # the ball went into the bin; the cutter and the knife are held
+    failures = []
+    shots = tempfile.mkdtemp(prefix="lodge-zoom-")
+    for item in ("Cutter", "Knife"):
+        p.do(f"inspect {item}")
+        rect = rect_of(p, f"/Zoom/Panel/Stage/Parent/Zoom{item}")
+        shot = os.path.join(shots, f"{item}.png")
+        p.do(f"capture {shot}")
+        _, _, rows = read_png(shot)
+        x, y, w, h = rect
+
+        def at(px, py):
+            return rows[py][px * 3:px * 3 + 3]
+        panel = at(x + w // 2, y - 12)  # the panel just above the card
+        for cx, cy in ((x + 6, y + 6), (x + w - 7, y + 6), (x + 6, y + h - 7),
+                       (x + w - 7, y + h - 7)):
+            if max(abs(a - b) for a, b in zip(at(cx, cy), panel)) > 40:
+                failures.append(f"{item}: the card's corner at {cx},{cy} is {tuple(at(cx, cy))}"
+                                f", the panel {tuple(panel)}")
+                break
+        p.do("tap /Zoom/Panel/Close")
+    shutil.rmtree(shots, ignore_errors=True)
+    return failures
+
+
 CASES = {
     "back_door_keeps_the_bath_code": back_door_keeps_the_bath_code,
     "wrong_items_are_refused": wrong_items_are_refused,
@@ -362,6 +390,7 @@ CASES = {
     "opened_fridge_has_a_note": opened_fridge_has_a_note,
     "birds_show_when_tapped": birds_show_when_tapped,
     "charger_seen_where_the_camera_lands": charger_seen_where_the_camera_lands,
+    "zoom_items_sit_on_the_panel": zoom_items_sit_on_the_panel,
 }
 
 
