@@ -26,8 +26,6 @@ KNOWN_NEW_GAME = {
     # "VIEW: PATH": what is wrong
     "/LivingHearth/Hearth/CupboardCloseUp: /LivingHearth/Hearth/Cupboard/RightHinge/Door/"
     "WireKnot": "the cupboard's door is drawn where the wire knot is tapped",
-    "viewpoint 1: /LivingRoom/East/TVSideboard": "nothing of the sideboard is drawn at its tap "
-                                                 "box's centre",
 }
 KNOWN_SOLVED = {
     # "VIEW: PATH": what is wrong
@@ -35,8 +33,6 @@ KNOWN_SOLVED = {
     "/Kitchen/Overview: /Kitchen/Dice": "the wall board is drawn at the dice's centre",
     "/LivingHearth/Hearth/CupboardCloseUp: /LivingHearth/Hearth/Cupboard/Card": "the opened "
     "right door is drawn over the card's centre",
-    "viewpoint 1: /LivingRoom/East/TVSideboard": "nothing of the sideboard is drawn at its tap "
-                                                 "box's centre",
 }
 
 
