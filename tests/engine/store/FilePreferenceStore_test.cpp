@@ -78,6 +78,32 @@ TEST(FilePreferenceStoreFormat, EncodeDecodeRoundTripsAnyBytes) {
     }
 }
 
+// A store file as this version wrote it, kept byte for byte: every later version must read it
+// (on disk and in the browser alike) and write the same entries the same way, or the players'
+// saved games are lost at the update.
+TEST(FilePreferenceStoreFormat, AStoreFileThisVersionWroteStillReadsAndIsWrittenAlike) {
+    const std::map<std::string, std::string> written = {
+        {"", ""},
+        {"SAVE_DATA", "{\"flags\":[false,true]}"},
+        {"SAVE_DATA.bad-1", "torn {"},
+        {"k 2", "12 34\n"},
+        {"line\nbreak", "a\nb\n\n"},
+        {std::string("nul\0key", 7), std::string("\xff\xfe\0", 3)},
+    };
+    const std::string kept = ReadAll(TestsDir() + "/engine/store/kept/odd-entries.store");
+    ASSERT_FALSE(kept.empty());
+    std::map<std::string, std::string> back;
+    std::string reason;
+    ASSERT_TRUE(FilePreferenceStore::Decode(kept, back, reason)) << reason;
+    EXPECT_EQ(back, written);
+    EXPECT_EQ(FilePreferenceStore::Encode(written), kept);
+
+    auto o = OpenOver({{kPath, kept}});
+    EXPECT_EQ(o->store->Values(), written);
+    EXPECT_TRUE(o->errors.empty()) << o->errors[0];
+    EXPECT_EQ(Files(*o).at(kPath), kept) << "a good file is left as it is";
+}
+
 TEST(FilePreferenceStore, SetAndDeleteChangeMemoryAtOnceAndCommitWritesTheWholeStore) {
     auto o = OpenOver({});
     EXPECT_FALSE(o->store->Dirty());

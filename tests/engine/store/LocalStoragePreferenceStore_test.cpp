@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/store/PreferenceStoreFormat.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -104,6 +105,18 @@ TEST(LocalStoragePreferenceStore, EachCommitWritesTheWholeStoreInTheFileFormat) 
     EXPECT_EQ(o->store->Get("SAVE_DATA"), "{\"flags\":[false,true]}");
     EXPECT_FALSE(o->store->Has("music"));
     EXPECT_TRUE(o->errors.empty());
+}
+
+// The page reads what this version wrote, as the file store does.
+TEST(LocalStoragePreferenceStore, AValueThisVersionWroteStillReads) {
+    const std::string kept = ReadAll(TestsDir() + "/Scripts/Save/kept/preferences.store");
+    ASSERT_FALSE(kept.empty());
+    auto o = OpenOver({{kKey, kept}});
+    EXPECT_TRUE(o->errors.empty()) << o->errors[0];
+    EXPECT_EQ(o->store->Values(), Decoded(kept));
+    EXPECT_NE(o->store->Get("SAVE_DATA").value_or("").find("\"getItemFlag\":[true,"),
+              std::string::npos);
+    EXPECT_EQ(o->storage->values.at(kKey), kept);
 }
 
 TEST(LocalStoragePreferenceStore, UnreadableTextIsMovedAsideWithOneErrorAndTheStoreStartsEmpty) {
