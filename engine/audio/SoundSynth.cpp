@@ -85,19 +85,31 @@ Buffer Success(const Params& p) {
     return b;
 }
 
-// Karplus-Strong: a burst of noise circulating in a delay line of one period, gently filtered.
+// Karplus-Strong: a burst of noise circulating in a loop of one period, gently filtered. The
+// loop is whole samples of delay, the averaging filter's (1 - brightness) sample and an all-pass
+// for the fraction left over, so the string sounds at f itself rather than at the nearest
+// whole-sample period (up to half a semitone sharp in the tune's upper notes).
 Buffer Pluck(double f, double length, double brightness, Noise& noise) {
     Buffer b(static_cast<std::size_t>(kRate * length));
-    std::size_t period = std::max<std::size_t>(2, static_cast<std::size_t>(kRate / f));
-    Buffer line(period);
-    for (auto& s : line) s = noise.Next();
+    const double beyondWhole = kRate / f - (1.0 - brightness);
+    // The all-pass keeps between 0.1 and 1.1 samples, where its delay is even across the tones.
+    const std::size_t whole = std::max<std::size_t>(1, static_cast<std::size_t>(beyondWhole - 0.1));
+    const double fraction = std::max(0.1, beyondWhole - static_cast<double>(whole));
+    const double allPass = (1.0 - fraction) / (1.0 + fraction);
+    double filteredBefore = 0, passedBefore = 0;
     for (std::size_t i = 0; i < b.size(); ++i) {
-        std::size_t k = i % period;
-        double next = line[(k + 1) % period];
-        double v = line[k];
-        line[k] = (brightness * v + (1.0 - brightness) * next) * 0.996;
-        b[i] = v * std::min(1.0, static_cast<double>(i) / 40.0);
+        if (i <= whole) {
+            b[i] = noise.Next();
+            continue;
+        }
+        const double filtered =
+            (brightness * b[i - whole] + (1.0 - brightness) * b[i - whole - 1]) * 0.996;
+        b[i] = allPass * filtered + filteredBefore - allPass * passedBefore;
+        filteredBefore = filtered;
+        passedBefore = b[i];
     }
+    for (std::size_t i = 0; i < std::min<std::size_t>(40, b.size()); ++i)
+        b[i] *= static_cast<double>(i) / 40.0;
     return b;
 }
 

@@ -17,6 +17,59 @@ double Rms(const SoundClip& c, std::size_t from, std::size_t to) {
     return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, to - from))) / 32768.0;
 }
 
+SoundClip Made(const ordered_json& recipe) {
+    SoundClip clip;
+    std::string error;
+    EXPECT_TRUE(SynthesiseSound(recipe, clip, error)) << error;
+    return clip;
+}
+
+double Hz(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
+
+// The amplitude (of full scale) of the tone at hz between two times in seconds: one bin of a
+// Hann-windowed Fourier transform, by Goertzel's recurrence.
+double ToneAt(const SoundClip& c, double from, double to, double hz) {
+    const auto first = static_cast<std::size_t>(from * c.sampleRate);
+    const std::size_t n =
+        std::min(c.samples.size(), static_cast<std::size_t>(to * c.sampleRate)) - first;
+    const double w = 2 * M_PI * hz / c.sampleRate, k = 2 * std::cos(w);
+    double s1 = 0, s2 = 0, windowSum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double window =
+            0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / static_cast<double>(n - 1));
+        windowSum += window;
+        const double s = c.samples[first + i] * window + k * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    const double power = s1 * s1 + s2 * s2 - k * s1 * s2;
+    return 2 * std::sqrt(std::max(0.0, power)) / windowSum / 32768.0;
+}
+
+// The strongest tone within a semitone either side of hz, in steps of five cents.
+double PeakNear(const SoundClip& c, double from, double to, double hz) {
+    double best = hz, strongest = -1;
+    for (int cents = -100; cents <= 100; cents += 5) {
+        const double f = hz * std::pow(2.0, cents / 1200.0);
+        if (double a = ToneAt(c, from, to, f); a > strongest) strongest = a, best = f;
+    }
+    return best;
+}
+
+// The first six harmonics of hz together, as ToneAt measures each.
+double HarmonicsAt(const SoundClip& c, double from, double to, double hz) {
+    double sum = 0;
+    for (int k = 1; k <= 6; ++k) sum += std::pow(ToneAt(c, from, to, k * hz), 2);
+    return std::sqrt(sum);
+}
+
+// How far one frequency is from another, in cents (a hundredth of a semitone).
+double Cents(double hz, double reference) {
+    return 1200.0 * std::log2(hz / reference);
+}
+
 TEST(SoundSynth, EveryShippedCueIsAudibleAndOfItsKindsLength) {
     AssetDatabase assets(HEARTHSIDE_ASSETS_DIR);
     std::string error;
@@ -71,6 +124,80 @@ TEST(SoundSynth, TheStringSoundsAtItsPitch) {
             if (sum > best) best = sum, bestLag = lag;
         }
         EXPECT_NEAR(clip.sampleRate / static_cast<double>(bestLag), pitch, pitch * 0.05);
+    }
+    // And in tune, as the two shipped strings are: within a tenth of a semitone.
+    for (double pitch : {196.0, 329.6, 392.0}) {
+        const SoundClip clip = Made({{"recipe", "string"}, {"pitch", pitch}, {"seconds", 0.5}});
+        EXPECT_NEAR(Cents(PeakNear(clip, 0.05, 0.45, pitch), pitch), 0, 10) << pitch;
+    }
+}
+
+// Four bars at two beats a second: C, F, A minor and G, each a bar long under a plucked tune of
+// a note a beat.
+TEST(SoundSynth, TheMusicPlaysItsTuneOverItsChordsInTune) {
+    const SoundClip music = Made({{"recipe", "music"}});
+    const double beat = 0.5;
+    const int tune[16] = {3, 7, 10, 7, 5, 8, 12, 8, 3, 7, 12, 10, 5, 10, 14, 10};
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE("beat " + std::to_string(i));
+        const double from = i * beat + 0.03, to = from + 0.4, note = Hz(tune[i]);
+        EXPECT_NEAR(Cents(PeakNear(music, from, to, note), note), 0, 25);
+        // A plucked string's fundamental may be faint: the note is what its harmonics carry.
+        EXPECT_GT(HarmonicsAt(music, from, to, note), 0.005);
+    }
+    // Each chord an octave below its name's middle, in semitones from A4.
+    const int chords[4][3] = {{-21, -17, -14}, {-16, -12, -9}, {-19, -15, -12}, {-14, -10, -7}};
+    for (int bar = 0; bar < 4; ++bar) {
+        SCOPED_TRACE("bar " + std::to_string(bar));
+        const double from = bar * 4 * beat + 0.5, to = from + 1.0;
+        for (int n : chords[bar]) {
+            EXPECT_NEAR(Cents(PeakNear(music, from, to, Hz(n)), Hz(n)), 0, 25) << n;
+            EXPECT_GT(ToneAt(music, from, to, Hz(n)), 0.03) << n;
+        }
+    }
+}
+
+// A latch, then a creak that rises from the cue's pitch to two and a half times it: counted
+// by its square wave's swings between 0.1 s and 0.4 s.
+TEST(SoundSynth, TheDoorCreaksAtItsPitch) {
+    for (double pitch : {180.0, 240.0}) {
+        SCOPED_TRACE(pitch);
+        ordered_json recipe = {{"recipe", "open"}};
+        if (pitch != 180.0) recipe["pitch"] = pitch;
+        const SoundClip open = Made(recipe);
+        ASSERT_NEAR(open.Seconds(), 0.45, 0.01);
+        const auto first = static_cast<std::size_t>(0.1 * open.sampleRate);
+        const auto last = static_cast<std::size_t>(0.4 * open.sampleRate);
+        int swings = 0;
+        for (std::size_t i = first; i < last; ++i)
+            if ((open.samples[i] < 0) != (open.samples[i + 1] < 0)) ++swings;
+        // The cycles of f(t) = pitch * (1 + 1.5 t / 0.45) over that time.
+        const double cycles = pitch * (0.3 + 1.5 / 0.45 * (0.4 * 0.4 - 0.1 * 0.1) / 2);
+        EXPECT_NEAR(swings / 2.0, cycles, cycles * 0.03);
+    }
+}
+
+// The click rings at 2200 Hz, the chime's bell at 880 Hz, and the success arpeggio climbs a
+// major chord from C5 to its octave, a note every 0.11 s.
+TEST(SoundSynth, TheClickChimeAndSuccessSoundAtTheirPitches) {
+    const SoundClip click = Made({{"recipe", "click"}});
+    EXPECT_NEAR(Cents(PeakNear(click, 0, 0.025, 2200), 2200), 0, 40);
+    const SoundClip chime = Made({{"recipe", "chime"}});
+    EXPECT_NEAR(Cents(PeakNear(chime, 0.05, 0.6, 880), 880), 0, 10);
+    const SoundClip higher = Made({{"recipe", "chime"}, {"pitch", 660}});
+    EXPECT_NEAR(Cents(PeakNear(higher, 0.05, 0.6, 660), 660), 0, 10);
+
+    const SoundClip success = Made({{"recipe", "success"}});
+    const int steps[] = {0, 4, 7, 12};  // semitones above C5
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const double note = Hz(3 + steps[i]), start = 0.11 * i;
+        EXPECT_NEAR(Cents(PeakNear(success, start + 0.005, start + 0.1, note), note), 0, 30);
+        const double after = ToneAt(success, start + 0.005, start + 0.1, note);
+        EXPECT_GT(after, 0.05);
+        if (i > 0) {
+            EXPECT_LT(ToneAt(success, start - 0.1, start - 0.005, note), after / 4);
+        }
     }
 }
 
