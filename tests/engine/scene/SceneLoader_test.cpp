@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cfloat>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/Animation.h"
 #include "platform/BoxCollider.h"
 #include "platform/Clickable.h"
 #include "platform/CylinderRenderer.h"
-#include "platform/Animation.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Registry.h"
@@ -39,6 +40,8 @@ class LoaderProbe : public Behaviour {
         c.Operation("Add", &LoaderProbe::Add);
         c.Operation("Paint", &LoaderProbe::Paint);
         c.Operation("Reset", &LoaderProbe::Reset);
+        c.Operation("Light", &LoaderProbe::Light);
+        c.Operation("SetSpeed", &LoaderProbe::SetSpeed);
     }
     int count = 0;
     float speed = 0;
@@ -48,8 +51,11 @@ class LoaderProbe : public Behaviour {
     std::vector<Text*> texts;
     SoundCue cue;
     EventList onDone;
+    std::vector<bool> lights;  // each Light call's argument
 
     void Add(int n) { count += n; }
+    void Light(bool on) { lights.push_back(on); }
+    void SetSpeed(float s) { speed = s; }
     void Paint(Shade s) { shade = s; }
     void Reset() { count = 0; }
 };
@@ -92,6 +98,23 @@ TEST(SceneLoader, ResolvesFieldsReferencesAndBindings) {
     EXPECT_EQ(probe->count, 7);
     EXPECT_EQ(probe->shade, Shade::Light);
     EXPECT_FALSE(f.Object("/Sign").ActiveSelf());
+}
+
+// A true-or-false argument may be written as 1 or 0, as in the editor's files; a float may be
+// as large as a float goes.
+TEST(SceneLoader, BindingArgumentsReadAtTheEdgesOfTheirKinds) {
+    EngineFixture f;
+    f.Load(SceneWith(
+        R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Light", "arg": true},
+                      {"target": "/Probe", "call": "LoaderProbe.Light", "arg": 0},
+                      {"target": "/Probe", "call": "LoaderProbe.Light", "arg": 1},
+                      {"target": "/Probe", "call": "LoaderProbe.Light", "arg": false},
+                      {"target": "/Probe", "call": "LoaderProbe.SetSpeed",
+                       "arg": -3.4028234663852886e38}])"));
+    auto* probe = f.Object("/Probe").GetComponent<LoaderProbe>();
+    probe->onDone.Invoke();
+    EXPECT_EQ(probe->lights, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(probe->speed, -FLT_MAX);
 }
 
 // A behaviour whose reference must be set: the loader may read a component before the
@@ -217,6 +240,32 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"missing argument",
          SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Add"}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].arg: Add needs an argument"},
+        {"call without a class", SceneWith(R"("onDone": [{"target": "/Probe", "call": "Reset"}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].call: expected \"Class.Operation\", got "
+         "\"Reset\""},
+        {"call of an unknown class",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "Prob.Reset"}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].call: unknown class \"Prob\""},
+        {"call that is not a name", SceneWith(R"("onDone": [{"target": "/Probe", "call": 7}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0]: missing required field \"call\" "
+         "(\"Class.Operation\")"},
+        {"binding without a target", SceneWith(R"("onDone": [{"call": "LoaderProbe.Reset"}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0]: missing required field \"target\""},
+        {"binding with a field of its own",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Reset", "when": 1}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].when: unknown field of a binding"},
+        {"binding that is not an object", SceneWith(R"("onDone": ["LoaderProbe.Reset"])"),
+         "test.json: /Probe: LoaderProbe.onDone[0]: expected {\"target\", \"call\", \"arg\"}, "
+         "got a string"},
+        {"true or false argument of 2",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Light", "arg": 2}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].arg: expected true or false, got a number"},
+        {"true or false argument of -1",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Light", "arg": -1}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].arg: expected true or false, got a number"},
+        {"true or false argument of a string",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Light", "arg": "on"}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].arg: expected true or false, got a string"},
         {"argument where none is taken",
          SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.Reset", "arg": 1}])"),
          "test.json: /Probe: LoaderProbe.onDone[0].arg: Reset takes no argument"},
@@ -254,6 +303,27 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
         {"vector element outside a float's range",
          R"({"objects": [{"name": "A", "position": [0, -4e38, 0]}]})",
          "test.json: /A: position[1]: -4e+38 is outside the range of a float (about 3.4e+38)"},
+        {"position of two numbers", R"({"objects": [{"name": "A", "position": [1, 2]}]})",
+         "test.json: /A: position: expected [x, y, z], got an array"},
+        {"position with a name in it", R"({"objects": [{"name": "A", "position": [1, "up", 2]}]})",
+         "test.json: /A: position: expected [x, y, z], got an array"},
+        {"rotation that is not an array", R"({"objects": [{"name": "A", "rotation": 90}]})",
+         "test.json: /A: rotation: expected [x, y, z], got a number"},
+        {"scale of four numbers", R"({"objects": [{"name": "A", "scale": [1, 1, 1, 1]}]})",
+         "test.json: /A: scale: expected [x, y, z], got an array"},
+        // The largest float is a float; the next number a double holds is not.
+        {"the largest float",
+         R"({"objects": [{"name": "A", "position": [3.4028234663852886e38, -3.4028234663852886e38, 0]}]})",
+         ""},
+        {"just past the largest float",
+         R"({"objects": [{"name": "A", "position": [0, 0, -3.402823466385289e38]}]})",
+         "test.json: /A: position[2]: -3.40282e+38 is outside the range of a float (about "
+         "3.4e+38)"},
+        {"binding argument just past the largest float",
+         SceneWith(R"("onDone": [{"target": "/Probe", "call": "LoaderProbe.SetSpeed",
+                                  "arg": 3.402823466385289e38}])"),
+         "test.json: /Probe: LoaderProbe.onDone[0].arg: 3.40282e+38 is outside the range of a "
+         "float (about 3.4e+38)"},
         {"syntax error: a number past a double's range", SceneWith(R"("speed": 1e999)"),
          "test.json:3:89: syntax error: number out of range"},
         {"invalid UTF-8 in a name", "{\"objects\": [{\"name\": \"Caf\xC3\"}]}",
@@ -579,6 +649,10 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
         {"broken template", "templates/Broken.json",
          R"({"name": "Broken", "children": [{"name": "Bulb", "components": [{"class": "Nope"}]}]})",
          ": /Broken/Bulb: components[0]: unknown class \"Nope\""},
+        {"template that does not read", "templates/Torn.json", R"({"name": "Torn",)",
+         ":1:17: syntax error: expected a member name in quotes"},
+        {"template that is not an object", "templates/List.json", "[1, 2]",
+         ": /: objects[0]: expected an object, got an array"},
         {"template reaching outside itself", "templates/Reach.json",
          R"({"name": "Reach", "components": [{"class": "Clickable",
              "onClick": [{"target": "./Nowhere", "call": "GameObject.SetActive", "arg": true}]}]})",
