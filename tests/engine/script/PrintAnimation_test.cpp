@@ -52,4 +52,23 @@ TEST(PrintAnimation, TheClipAndItsTimeAndTheStateShowAsTheyPlayOut) {
     std::filesystem::remove_all(dir);
 }
 
+// Game time moves by whole frames of a sixtieth of a second: none at all for frame 0 and wait 0,
+// however often they come.
+TEST(PrintAnimation, FrameZeroAndWaitZeroLetNoTimePass) {
+    const std::string dir = MakeTempDir();
+    const std::string scene = dir + "/Props.json";
+    std::ofstream(scene) << kScene;
+    ScriptResult r = RunScript("scene " + scene +
+                               "\ncall /Chest Play\nframe 0\nwait 0\nframe 0\nprint /Chest\n"
+                               "frame 3\nprint /Chest\nwait 0\nwait 0.25\nprint /Chest\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.LinesStarting("= "),
+              (std::vector<std::string>{
+                  "= /Chest active 1 collider - renderer - anim LidOpen 0",
+                  "= /Chest active 1 collider - renderer - anim LidOpen 0.05",
+                  "= /Chest active 1 collider - renderer - anim LidOpen 0.3",
+              }));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -1,11 +1,15 @@
+#include "engine/script/ScriptRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/hosts/HostServices.h"
+#include "engine/hosts/headless/HeadlessHost.h"
 #include "platform/ScriptLanguage.h"
 #include "support/ScriptRun.h"
 
@@ -53,6 +57,77 @@ TEST(ScriptRunner, ErrorsExitWithStatusTwoAndNameTheLine) {
         EXPECT_TRUE(r.LinesStarting("= scene").empty())
             << c.name << ": nothing after the error runs";
     }
+}
+
+// A line is words split at blanks; a quoted word keeps its blanks, a '#' and its escaped
+// quotes, and is a word even when empty; an unquoted '#' starts a comment.
+TEST(ScriptRunner, LinesSplitIntoTheWordsTheyWrite) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"print scene", {"print", "scene"}},
+        {"print \"scene\"", {"print", "scene"}},
+        {"\ttap  /UI/Box\r", {"tap", "/UI/Box"}},
+        {"call /Sign SetText \"two words\" x", {"call", "/Sign", "SetText", "two words", "x"}},
+        {"call /Sign SetText \"a \\\"b\\\" # c\"", {"call", "/Sign", "SetText", "a \"b\" # c"}},
+        {"call /Sign SetText \"\"", {"call", "/Sign", "SetText", ""}},
+        {"frame 2 # and a comment", {"frame", "2"}},
+        {"# only a comment", {}},
+    };
+    for (const auto& [line, words] : cases) {
+        std::vector<std::string> got;
+        std::string error;
+        EXPECT_TRUE(ScriptRunner::Tokenize(line, got, error)) << line << ": " << error;
+        EXPECT_EQ(got, words) << line;
+    }
+    std::vector<std::string> got;
+    std::string error;
+    EXPECT_FALSE(ScriptRunner::Tokenize("print \"scene", got, error));
+    EXPECT_EQ(error, "unterminated quote");
+
+    // And a script's quoted word is the word: the same answer as without the quotes.
+    ScriptResult r = RunScript(kDemo + "print \"scene\"\nprint \"/Lamp\"\nprint /Lamp\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto answers = r.LinesStarting("= ");
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], "= scene Demo");
+    EXPECT_EQ(answers[1], answers[2]);
+}
+
+// A headless game that notes the length of every frame it runs.
+class FrameNoting final : public HeadlessHost {
+  public:
+    using HeadlessHost::HeadlessHost;
+    void RunFrame(double dt) override {
+        frames.push_back(dt);
+        HeadlessHost::RunFrame(dt);
+    }
+    std::vector<double> frames;
+};
+
+// frame N and wait S run their frames of a sixtieth of a second and nothing more, so 0 runs
+// none; every other command runs one frame of its own in which no time passes.
+TEST(ScriptRunner, EachCommandRunsTheFramesItSays) {
+    const double f = 1.0 / 60.0;
+    const std::pair<const char*, std::vector<double>> cases[] = {
+        {"frame 0", {}},          {"wait 0", {}},    {"frame", {f}},       {"frame 3", {f, f, f}},
+        {"wait 0.05", {f, f, f}}, {"drag 4 0", {f}}, {"print scene", {0}}, {"tap /Box", {0}},
+    };
+    const std::string data = MakeTempDir();
+    for (const auto& [line, frames] : cases) {
+        CommandLine options;
+        options.mode = CommandLine::Mode::Headless;
+        options.dataDir = data;
+        options.sceneFolders.push_back(HEARTHSIDE_DEMO_DIR);
+        std::ostringstream out, err;
+        FrameNoting host(options, out);
+        std::string error;
+        ASSERT_TRUE(host.Start(error)) << error;
+        std::istringstream script("scene Demo\n" + std::string(line) + "\n");
+        ASSERT_EQ(ScriptRunner(host, out, err).Run(script, "frames.script"), 0) << err.str();
+        std::vector<double> expected = {0};  // the scene command's own frame
+        expected.insert(expected.end(), frames.begin(), frames.end());
+        EXPECT_EQ(host.frames, expected) << line;
+    }
+    std::filesystem::remove_all(data);
 }
 
 TEST(ScriptRunner, SelectorsNameObjectsByPathClassIndexAndField) {
