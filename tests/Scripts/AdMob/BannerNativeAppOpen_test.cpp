@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/input/UiLayout.h"
 #include "platform/Canvas.h"
@@ -124,6 +125,37 @@ TEST(AppOpen, OnForegroundAnAdvertisementUnderFourHoursOldShowsAndAnOlderOneDoes
         out = s.Play("app foreground\nprint ad\nframe\n");
         EXPECT_EQ(Answers(out).at(0), c.shows ? "= ad appopen" : "= ad none");
         EXPECT_EQ(CountLine(out, "log: App open ad presented."), c.shows ? 1 : 0);
+    }
+}
+
+// What the app-open flow says of each answer the network gives: a load that fails says why, once,
+// and a foreground then shows nothing; one shown says it was presented, counted and earned
+// nothing (house advertisements pay nothing).
+TEST(AppOpen, EachAnswerOfTheNetworkIsLoggedOnce) {
+    const struct {
+        const char* ads;
+        std::vector<std::string> lines;
+        const char* shown;
+    } cases[] = {
+        {"fail",
+         {"log: App open ad failed to load: Network error: the request failed"},
+         "= ad none"},
+        {"none", {}, "= ad none"},
+        {"fill",
+         {"log: App open ad loaded.", "log: App open ad presented.",
+          "log: App open ad recorded an impression.", "log: App open ad paid 0 micros USD."},
+         "= ad appopen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ads);
+        FlowSession s(c.ads);
+        const std::string out =
+            s.Play("scene Title\nwait 0.6\napp background\napp foreground\nframe\nwait 1\n");
+        std::vector<std::string> said;
+        for (const std::string& line : OutputLines(out))
+            if (line.rfind("log: App open ad", 0) == 0) said.push_back(line);
+        EXPECT_EQ(said, c.lines);
+        EXPECT_EQ(Ad(s), c.shown);
     }
 }
 

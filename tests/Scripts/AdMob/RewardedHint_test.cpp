@@ -54,6 +54,11 @@ TEST(RewardedHint, AFullViewPaysOutThenBringsEverythingBackAndAsksForTheNext) {
     EXPECT_EQ(CountLine(watched, "log: 報酬獲得！"), 1);
     EXPECT_NE(Answers(s.Play("print /HouseAd/Progress\n")).at(0).find("text \"Reward earned\""),
               std::string::npos);
+    // The reward alone brings the game back with its hint, under the advertisement still on
+    // screen: the SDK does not promise that a close follows it.
+    for (const char* layer : kLayers) EXPECT_TRUE(Active(s, layer)) << layer;
+    EXPECT_TRUE(Active(s, "/UI/MenuLayer/HintMessage"));
+    EXPECT_EQ(Hint(s), "= hint 0");
     s.Play("tap /HouseAd/Close\n");
     for (const char* layer : kLayers) EXPECT_TRUE(Active(s, layer)) << layer;
     EXPECT_TRUE(Active(s, "/UI/MenuLayer/HintMessage"));

@@ -101,6 +101,51 @@ TEST_F(Network, AnAdvertisementDroppedBeforeItsEventsHearsNothing) {
     EXPECT_EQ(network.OnScreen(), "");
 }
 
+// A banner stands until its view is destroyed, even while the view is still held: then it goes
+// with its strip and the room the game's layout kept for it, and the other banner stays.
+TEST_F(Network, ADestroyedBannerLeavesTheScreenWhileItsViewIsHeld) {
+    auto top = network.CreateBanner("unit", AdSize::Banner(), AdPosition::Top);
+    auto bottom = network.CreateBanner("unit", AdSize::Banner(), AdPosition::Bottom);
+    top->OnAdLoaded += [&] { events.push_back("top loaded"); };
+    top->LoadAd(AdRequest{});
+    bottom->LoadAd(AdRequest{});
+    Step(30);
+    ASSERT_EQ(network.BannersOnScreen(), 2u);
+    ASSERT_NE(f.engine().FindObject("/TopBanner/Banner"), nullptr);
+    EXPECT_EQ(f.engine().UiInsets(), glm::vec2(50.0f, 50.0f));
+
+    top->Destroy();
+    Step();
+    EXPECT_EQ(network.BannersOnScreen(), 1u);
+    EXPECT_EQ(f.engine().FindObject("/TopBanner"), nullptr);
+    EXPECT_NE(f.engine().FindObject("/BottomBanner/Banner"), nullptr);
+    EXPECT_EQ(f.engine().UiInsets(), glm::vec2(0.0f, 50.0f));
+
+    // A destroyed view asks for nothing more.
+    top->LoadAd(AdRequest{});
+    Step(40);
+    EXPECT_EQ(network.BannersOnScreen(), 1u);
+    EXPECT_EQ(f.engine().FindObject("/TopBanner"), nullptr);
+    EXPECT_EQ(events, std::vector<std::string>{"top loaded"});
+}
+
+// A load that fails says why to the view that asked, once, and shows nothing.
+TEST_F(Network, ABannerThatFailsToLoadIsToldWhyAndShowsNothing) {
+    HouseAdNetwork failing(HouseAdNetwork::Fill::Fail);
+    auto banner = failing.CreateBanner("unit", AdSize::Banner(), AdPosition::Bottom);
+    banner->OnAdLoaded += [&] { events.push_back("loaded"); };
+    banner->OnAdFailedToLoad += [&](const AdError& e) { events.push_back(e.message); };
+    banner->LoadAd(AdRequest{});
+    for (int i = 0; i < 60; ++i) {
+        f.Frames(1);
+        failing.Update();
+    }
+    EXPECT_EQ(events, std::vector<std::string>{"Network error: the request failed"});
+    EXPECT_EQ(failing.BannersOnScreen(), 0u);
+    EXPECT_EQ(f.engine().FindObject("/BottomBanner"), nullptr);
+    EXPECT_EQ(f.engine().UiInsets(), glm::vec2(0.0f, 0.0f));
+}
+
 TEST_F(Network, NoneNeverAnswersAndFailAnswersWithAnError) {
     HouseAdNetwork none(HouseAdNetwork::Fill::None), fail(HouseAdNetwork::Fill::Fail);
     for (HouseAdNetwork* n : {&none, &fail}) {
