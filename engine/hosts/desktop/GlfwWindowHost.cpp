@@ -21,6 +21,7 @@
 #include "engine/hosts/desktop/GameWindow.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/desktop/WindowIcon.h"
+#include "engine/hosts/desktop/WindowScale.h"
 #include "engine/input/BackGesture.h"
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
@@ -42,9 +43,17 @@ const Clock::time_point g_processStart = Clock::now();
 struct WindowInput {
     PointerFeed feed;
     int backPresses = 0;  // Escape and the mouse's back button, not yet played
-    float contentScale = 1.0f;
     Clock::time_point lastEvent = Clock::now();
 };
+
+// The window's sizes and scale as they stand: a window moved to another screen changes them.
+WindowScale ScaleOf(GLFWwindow* window) {
+    WindowScale scale;
+    glfwGetWindowSize(window, &scale.window.x, &scale.window.y);
+    glfwGetFramebufferSize(window, &scale.framebuffer.x, &scale.framebuffer.y);
+    glfwGetWindowContentScale(window, &scale.contentScale, nullptr);
+    return scale;
+}
 
 WindowInput& InputOf(GLFWwindow* window) {
     return *static_cast<WindowInput*>(glfwGetWindowUserPointer(window));
@@ -52,7 +61,7 @@ WindowInput& InputOf(GLFWwindow* window) {
 
 void OnCursor(GLFWwindow* window, double x, double y) {
     WindowInput& in = InputOf(window);
-    in.feed.Move(glm::vec2(static_cast<float>(x), static_cast<float>(y)) / in.contentScale);
+    in.feed.Move(ScaleOf(window).CursorDp(glm::vec2(static_cast<float>(x), static_cast<float>(y))));
     in.lastEvent = Clock::now();
 }
 
@@ -67,10 +76,6 @@ void OnKey(GLFWwindow* window, int key, int, int action, int) {
     if (key == GLFW_KEY_SPACE) InputOf(window).feed.SpaceKey(action != GLFW_RELEASE);
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) ++InputOf(window).backPresses;
     InputOf(window).lastEvent = Clock::now();
-}
-
-void OnScale(GLFWwindow* window, float x, float) {
-    InputOf(window).contentScale = std::max(0.25f, x);
 }
 
 std::string DefaultScene(const AssetDatabase& assets) {
@@ -92,11 +97,7 @@ class WindowGame final : public ScriptHost {
           log_(log) {}
 
     Engine& engine() override { return engine_; }
-    glm::vec2 ScreenDp() const override {
-        int w = 0, h = 0;
-        glfwGetWindowSize(window_, &w, &h);
-        return glm::vec2(std::max(1, w), std::max(1, h)) / input_.contentScale;
-    }
+    glm::vec2 ScreenDp() const override { return ScaleOf(window_).ScreenDp(); }
     PointerFeed& Pointer() override { return input_.feed; }
 
     void RunFrame(double dt) override {
@@ -197,13 +198,10 @@ int RunWindow(const CommandLine& options) {
     KeepGlDriverLoaded();
     glfwSwapInterval(1);
     WindowInput input;
-    glfwGetWindowContentScale(window, &input.contentScale, nullptr);
-    input.contentScale = std::max(0.25f, input.contentScale);
     glfwSetWindowUserPointer(window, &input);
     glfwSetCursorPosCallback(window, OnCursor);
     glfwSetMouseButtonCallback(window, OnButton);
     glfwSetKeyCallback(window, OnKey);
-    glfwSetWindowContentScaleCallback(window, OnScale);
 
     int status = 0;
     {
