@@ -176,8 +176,9 @@ int main(int argc, char** argv) {
         if (Failed("bare window with a triangle", i, t)) return 1;
         triangle.Add(t);
         FreshData data;
-        Sample g =
-            RunOnce({HEARTHSIDE_BINARY, "--scene", scene, "--frames", frames, "--data", data.path});
+        // At the bare window's size, so the two draw the same number of pixels.
+        Sample g = RunOnce({HEARTHSIDE_BINARY, "--scene", scene, "--frames", frames, "--size",
+                            "390x844", "--data", data.path});
         if (Failed("game", i, g)) return 1;
         game.Add(g);
     }

@@ -18,7 +18,8 @@ std::string CommandLine::Help() {
            "                         [--scene NAME] [--scenes DIR] [--review fail]\n"
            "       hearthside --check FILE...\n"
            "\n"
-           "  (no mode)        open the game window\n"
+           "  (no mode)        open the game window: F11 toggles full screen, Escape or the\n"
+           "                   mouse's back button is the back gesture\n"
            "  --headless       run with no window and no sound, reading script commands from\n"
            "                   --script FILE or standard input\n"
            "  --check FILE...  check scene, template and data files (16 MiB at most each); exit\n"
@@ -32,7 +33,10 @@ std::string CommandLine::Help() {
            "                   fails, and the game shows no rating dialog)\n"
            "  --script FILE    script to play (below): headless, FILE or else standard input;\n"
            "                   with a window, the window plays FILE and quits at its end\n"
-           "  --size WxH       size of the window and of captures in dp (default 390x844)\n"
+           "  --size WxH       size of captures in dp (default 390x844), and of the window, which\n"
+           "                   otherwise opens at the size it had when it was last closed, or at\n"
+           "                   the largest 390:844 upright size that fits the screen; a run with\n"
+           "                   --size leaves the remembered size as it was\n"
            "  --insets L,T,R,B headless: the screen's safe-area insets in dp, left, top, right,\n"
            "                   bottom (a notch, rounded corners, a home bar), which the layout\n"
            "                   keeps clear, as a phone's are (default 0,0,0,0)\n"
@@ -127,6 +131,7 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
             }
             out.width = static_cast<int>(w);
             out.height = static_cast<int>(h);
+            out.sizeGiven = true;
         } else if (arg == "--insets") {
             if (!value(v)) return false;
             long long edge[4] = {0, 0, 0, 0};

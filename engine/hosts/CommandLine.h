@@ -15,6 +15,7 @@ struct CommandLine {
     std::string review = "ok";      // ok | fail: whether the review request succeeds
     std::string script;             // empty: standard input
     int width = 390, height = 844;  // --size, in dp
+    bool sizeGiven = false;         // a window opens at --size, else at the screen's best
     int insets[4] = {0, 0, 0, 0};   // --insets: the safe area's left, top, right, bottom, in dp
     std::string assetsDir;
     std::string lang;                       // --lang: empty, the player's or the system's choice

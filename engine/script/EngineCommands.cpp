@@ -178,10 +178,26 @@ void Key(ScriptContext& c, const Args& a) {
         }
         return;
     }
-    if (a[0] != "space") throw ScriptError{"unknown key " + a[0] + " (space or back)"};
+    if (a[0] == "f11") {
+        std::string error;
+        if (!host.ToggleFullScreen(error)) throw ScriptError{error};
+        return;
+    }
+    if (a[0] != "space") throw ScriptError{"unknown key " + a[0] + " (space, back or f11)"};
     PointerFeed& pointer = host.Pointer();
     pointer.SpaceKey(true);
     pointer.SpaceKey(false);
+}
+
+void Window(ScriptContext& c, const Args& a) {
+    long long w = 0, h = 0;
+    const auto x = a[0].find('x');
+    if (x == std::string::npos || !ToInt(a[0].substr(0, x), w) || !ToInt(a[0].substr(x + 1), h) ||
+        w < 1 || h < 1 || w > 16384 || h > 16384)
+        throw ScriptError{"window takes WxH in dp, got " + a[0]};
+    std::string error;
+    if (!Runner(c).host().ResizeWindow({static_cast<int>(w), static_cast<int>(h)}, error))
+        throw ScriptError{error};
 }
 
 void Ad(ScriptContext& c, const Args& a) {
@@ -271,12 +287,17 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                        "one frame with the pointer held and moved by DX, DY dp (right, down); "
                        "30 dp is one unit of the \"Mouse X\" and \"Mouse Y\" axes",
                        Drag, false));
-    AddCommand(Command("key", "space | back", 1, 1,
+    AddCommand(Command("window", "WxH", 1, 1,
+                       "the player resizes the window's content to WxH dp, as by dragging its "
+                       "edge, and the layout follows (window only)",
+                       Window));
+    AddCommand(Command("key", "space | back | f11", 1, 1,
                        "the space key goes down; or the back gesture (Escape on desktop, the "
                        "browser's back on the web): it taps the button of what is on top, a "
                        "dialog, then the zoom view, then a close-up; with none on screen it "
-                       "answers = back leaves (and a window closes), with one out of reach = "
-                       "back held: REASON",
+                       "answers = back leaves (and a window leaves full screen, else closes), "
+                       "with one out of reach = back held: REASON; or F11, the window's full "
+                       "screen key (window only)",
                        Key));
     AddCommand(Command("ad", "watch | close", 1, 1,
                        "the viewer of the full-screen advertisement on screen watches it to the "
@@ -310,6 +331,14 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                       for (const auto& played : Runner(c).host().TakePlayedSounds())
                           line += " " + played;
                       return line;
+                  }});
+    AddPrintView({"window",
+                  "= window WxH windowed | full screen: the window's content in dp, or = window "
+                  "none with no window",
+                  [](ScriptContext& c) -> std::optional<std::string> {
+                      auto state = Runner(c).host().WindowState();
+                      if (!state) return std::nullopt;
+                      return "window " + *state;
                   }});
     return true;
 }();

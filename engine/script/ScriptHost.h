@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,19 @@ class ScriptHost {
     virtual bool Capture(const std::string& file, std::string& error) = 0;
     // The sound cues played since the last call, as "PATH:CUE".
     virtual std::vector<std::string> TakePlayedSounds() = 0;
+    // The window's own: the player resizes its content to `dp` (false with the reason when it
+    // cannot be, or there is no window), presses F11 (full screen and back), and how it stands
+    // ("WxH windowed" or "WxH full screen", in dp; nullopt with no window).
+    virtual bool ResizeWindow(glm::ivec2 dp, std::string& error) {
+        (void)dp;
+        error = "window runs with a window only";
+        return false;
+    }
+    virtual bool ToggleFullScreen(std::string& error) {
+        error = "f11 is the window's full-screen key; there is no window here";
+        return false;
+    }
+    virtual std::optional<std::string> WindowState() const { return std::nullopt; }
     // Whether the app has quit under the script (a window the player left by the back
     // gesture); the script stops there.
     virtual bool Ended() const { return false; }

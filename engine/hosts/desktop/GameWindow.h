@@ -6,4 +6,5 @@ struct GLFWwindow;
 // GL 3.3 core), not yet current; null when the display offers none. glfwInit must have
 // succeeded. The start-up benchmark opens its bare window here too, so both measure the same
 // context.
-GLFWwindow* OpenGameWindow(int width, int height);
+// A window opened hidden is shown by its owner once it has its size and place.
+GLFWwindow* OpenGameWindow(int width, int height, bool shown = true);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "engine/ads/AdViewerHooks.h"
@@ -18,7 +19,9 @@
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/HostServices.h"
 #include "engine/hosts/SmallTargetNotice.h"
+#include "engine/hosts/WindowPlacement.h"
 #include "engine/hosts/desktop/GameWindow.h"
+#include "engine/hosts/desktop/WindowFrame.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/desktop/WindowIcon.h"
 #include "engine/hosts/desktop/WindowScale.h"
@@ -42,18 +45,10 @@ const Clock::time_point g_processStart = Clock::now();
 
 struct WindowInput {
     PointerFeed feed;
-    int backPresses = 0;  // Escape and the mouse's back button, not yet played
+    int backPresses = 0;        // Escape and the mouse's back button, not yet played
+    int fullScreenPresses = 0;  // F11, not yet played
     Clock::time_point lastEvent = Clock::now();
 };
-
-// The window's sizes and scale as they stand: a window moved to another screen changes them.
-WindowScale ScaleOf(GLFWwindow* window) {
-    WindowScale scale;
-    glfwGetWindowSize(window, &scale.window.x, &scale.window.y);
-    glfwGetFramebufferSize(window, &scale.framebuffer.x, &scale.framebuffer.y);
-    glfwGetWindowContentScale(window, &scale.contentScale, nullptr);
-    return scale;
-}
 
 WindowInput& InputOf(GLFWwindow* window) {
     return *static_cast<WindowInput*>(glfwGetWindowUserPointer(window));
@@ -75,6 +70,12 @@ void OnButton(GLFWwindow* window, int button, int action, int) {
 void OnKey(GLFWwindow* window, int key, int, int action, int) {
     if (key == GLFW_KEY_SPACE) InputOf(window).feed.SpaceKey(action != GLFW_RELEASE);
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) ++InputOf(window).backPresses;
+    if (key == GLFW_KEY_F11 && action == GLFW_PRESS) ++InputOf(window).fullScreenPresses;
+    InputOf(window).lastEvent = Clock::now();
+}
+
+// A window being resized is drawn at full rate, so the layout follows the edge as it moves.
+void OnResize(GLFWwindow* window, int, int) {
     InputOf(window).lastEvent = Clock::now();
 }
 
@@ -87,9 +88,10 @@ std::string DefaultScene(const AssetDatabase& assets) {
 // plays it through the same table of commands as a headless run, frame by frame.
 class WindowGame final : public ScriptHost {
   public:
-    WindowGame(GLFWwindow* window, WindowInput& input, Engine& engine, GlRenderer& renderer,
-               RecordingAudio& audio, const LogSink& log)
+    WindowGame(GLFWwindow* window, WindowFrame& frame, WindowInput& input, Engine& engine,
+               GlRenderer& renderer, RecordingAudio& audio, const LogSink& log)
         : window_(window),
+          frame_(frame),
           input_(input),
           engine_(engine),
           renderer_(renderer),
@@ -97,7 +99,8 @@ class WindowGame final : public ScriptHost {
           log_(log) {}
 
     Engine& engine() override { return engine_; }
-    glm::vec2 ScreenDp() const override { return ScaleOf(window_).ScreenDp(); }
+    // Read at every frame, so the layout and the world's view follow a resize at once.
+    glm::vec2 ScreenDp() const override { return frame_.SizeDp(); }
     PointerFeed& Pointer() override { return input_.feed; }
 
     void RunFrame(double dt) override {
@@ -109,6 +112,7 @@ class WindowGame final : public ScriptHost {
         const glm::vec2 screenDp = ScreenDp();
         for (; input_.backPresses > 0; --input_.backPresses)
             if (BackGesture::Go(engine_, screenDp) == BackGesture::Outcome::Leaves) Leave();
+        for (; input_.fullScreenPresses > 0; --input_.fullScreenPresses) frame_.ToggleFullScreen();
         smallTargets_.Check(engine_, screenDp, std::cerr);
         RunFrameWithPointer(engine_, input_.feed, screenDp, dt);
         Draw();
@@ -142,10 +146,27 @@ class WindowGame final : public ScriptHost {
     bool Ended() const override { return left_; }
 
     // The back gesture with nothing open: the player leaves the game, as a phone's back leaves
-    // the app.
+    // the app; from full screen, first back to the window.
     void Leave() {
+        if (frame_.FullScreen()) {
+            frame_.ToggleFullScreen();
+            return;
+        }
         left_ = true;
         glfwSetWindowShouldClose(window_, GLFW_TRUE);
+    }
+
+    bool ResizeWindow(glm::ivec2 dp, std::string& error) override {
+        return frame_.Resize(dp, error);
+    }
+    bool ToggleFullScreen(std::string&) override {
+        frame_.ToggleFullScreen();
+        return true;
+    }
+    std::optional<std::string> WindowState() const override {
+        const glm::ivec2 size(glm::round(frame_.SizeDp()));
+        return WindowPlacement::FormatSize(size) +
+               (frame_.FullScreen() ? " full screen" : " windowed");
     }
 
     void SetScripted() { scripted_ = true; }
@@ -163,6 +184,7 @@ class WindowGame final : public ScriptHost {
     void Draw() { renderer_.Render(engine_, FramebufferSize(), ScreenDp()); }
 
     GLFWwindow* window_;
+    WindowFrame& frame_;
     WindowInput& input_;
     Engine& engine_;
     GlRenderer& renderer_;
@@ -188,7 +210,8 @@ int RunWindow(const CommandLine& options) {
         std::cerr << "hearthside: cannot open a window (is there a display?); try --headless\n";
         return 1;
     }
-    GLFWwindow* window = OpenGameWindow(options.width, options.height);
+    // Hidden until it has the size and the place that suit the screen.
+    GLFWwindow* window = OpenGameWindow(options.width, options.height, false);
     if (!window) {
         std::cerr << "hearthside: no OpenGL ES 3 or GL 3.3 context on this display\n";
         glfwTerminate();
@@ -202,6 +225,8 @@ int RunWindow(const CommandLine& options) {
     glfwSetCursorPosCallback(window, OnCursor);
     glfwSetMouseButtonCallback(window, OnButton);
     glfwSetKeyCallback(window, OnKey);
+    glfwSetWindowSizeCallback(window, OnResize);
+    WindowFrame frame(window);
 
     int status = 0;
     {
@@ -216,13 +241,21 @@ int RunWindow(const CommandLine& options) {
         const LogSink& log = services.Log();
         AssetDatabase& assets = services.Assets();
         SetWindowIcon(window, assets, log);
+        // The size it had when last closed is kept beside the progress record, in the same
+        // store: written whole and safely like it, in the same data folder, and untouched by a
+        // new game, which deletes the record alone.
+        PreferenceStore& prefs = services.Prefs();
+        const std::optional<std::string> remembered = prefs.Get(WindowPlacement::kSizeKey);
+        std::optional<glm::ivec2> asked;
+        if (options.sizeGiven) asked = glm::ivec2(options.width, options.height);
+        frame.Open(asked, remembered ? WindowPlacement::ParseSize(*remembered) : std::nullopt);
         FirstSoundAudio speakers([&assets, &log] { return OpenDesktopAudio(assets, log); });
         RecordingAudio audio(speakers);
         services.urlOpener = std::make_unique<SpawnUrlOpener>(log);
         std::unique_ptr<Engine> running = services.MakeEngine(&audio);
         Engine& engine = *running;
         GlRenderer renderer(assets);
-        WindowGame game(window, input, engine, renderer, audio, log);
+        WindowGame game(window, frame, input, engine, renderer, audio, log);
         ConnectAdViewer(game);
         game.advanceClock = [&services](std::chrono::system_clock::duration by) {
             services.AdvanceClock(by);
@@ -293,7 +326,10 @@ int RunWindow(const CommandLine& options) {
             if (!fixedStep && budget > std::chrono::microseconds(1000))
                 std::this_thread::sleep_for(budget);
         }
-        if (!services.Prefs().CommitAtQuit() && status == 0) status = 3;
+        // A run at --size (a script's, a test's) is not the player's window: it is not kept.
+        const std::string size = WindowPlacement::FormatSize(frame.WindowedDp());
+        if (!options.sizeGiven && remembered != size) prefs.Set(WindowPlacement::kSizeKey, size);
+        if (!prefs.CommitAtQuit() && status == 0) status = 3;
         if (std::getenv("HEARTHSIDE_REPORT_STARTUP")) {
             std::ifstream proc("/proc/self/status");
             for (std::string line; std::getline(proc, line);)

@@ -12,38 +12,15 @@
 
 #include "engine/render/PngFile.h"
 #include "support/ScriptRun.h"
+#include "support/XvfbRun.h"
 
 namespace {
 
-struct WindowRun {
-    int status = -1;
-    std::string out;
-    std::string err;  // the game's and xvfb-run's standard error
-};
-
-WindowRun RunUnderXvfb(const std::vector<std::string>& args, const std::string& dir) {
-    std::string out = dir + "/stdout";
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (!freopen(out.c_str(), "wb", stdout) ||
-            !freopen((dir + "/stderr").c_str(), "wb", stderr))
-            _exit(127);
-        std::vector<std::string> all = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-                                        HEARTHSIDE_BINARY};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execvp("xvfb-run", argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    WindowRun r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = ReadAll(out);
-    r.err = ReadAll(dir + "/stderr");
-    return r;
+// These runs play scenes laid out for the phone the game is drawn for, at its size.
+WindowRun RunPhoneWindow(const std::vector<std::string>& args, const std::string& dir) {
+    std::vector<std::string> all = {"--size", "390x844"};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunUnderXvfb(all, dir);
 }
 
 TEST(WindowSmoke, TheDemoPlaysInAWindowWithTapsAndACapture) {
@@ -51,9 +28,9 @@ TEST(WindowSmoke, TheDemoPlaysInAWindowWithTapsAndACapture) {
     // The demo's "One" and "Two" buttons sit at the bottom left and middle of its panel.
     std::ofstream(dir + "/taps") << "frame 5\ntap 88 776\nframe 3\ntap 195 776\nframe 3\ncapture "
                                  << dir << "/window.png\nframe 2\n";
-    WindowRun r = RunUnderXvfb({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json",
-                                "--frames", "30", "--script", dir + "/taps", "--data", dir},
-                               dir);
+    WindowRun r = RunPhoneWindow({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json",
+                                  "--frames", "30", "--script", dir + "/taps", "--data", dir},
+                                 dir);
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("log: demo: pressed 1, total 1"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("log: demo: pressed 2, total 3"), std::string::npos) << r.out;
@@ -83,15 +60,12 @@ TEST(WindowSmoke, TheWindowAndAHeadlessRunAnswerTheSameScriptAlike) {
         "tap 195 347\nprint /Near\nprint scene\n";
     std::ofstream(dir + "/script") << script;
     WindowRun window =
-        RunUnderXvfb({"--scene", scene, "--script", dir + "/script", "--data", dir + "/w"}, dir);
+        RunPhoneWindow({"--scene", scene, "--script", dir + "/script", "--data", dir + "/w"}, dir);
     ASSERT_EQ(window.status, 0) << window.out << window.err;
     ScriptResult headless = RunScript("scene " + scene + "\n" + script);
     ASSERT_EQ(headless.status, 0) << headless.err;
 
-    std::vector<std::string> answers;
-    std::istringstream lines(window.out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("= ", 0) == 0) answers.push_back(line);
+    const std::vector<std::string> answers = window.Answers();
     EXPECT_EQ(answers, headless.LinesStarting("= "));
     EXPECT_EQ(answers.at(0), "= not tappable: covered by /Near");
     std::filesystem::remove_all(dir);
@@ -104,9 +78,10 @@ TEST(WindowSmoke, ClipsPlayOutInTheWindow) {
     std::ofstream(dir + "/script") << "tap /UI/Right\ntap /UI/Right\ntap /Props/Chest\n"
                                       "tap /Props/Plate\nwait 1\nprint /Props/Chest\n"
                                       "print /Props/Plate\n";
-    WindowRun r = RunUnderXvfb({"--scene", TestsDir() + "/Scripts/Gimmick/Lodge/LodgeItemUse.json",
-                                "--script", dir + "/script", "--data", dir},
-                               dir);
+    WindowRun r =
+        RunPhoneWindow({"--scene", TestsDir() + "/Scripts/Gimmick/Lodge/LodgeItemUse.json",
+                        "--script", dir + "/script", "--data", dir},
+                       dir);
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("= /Props/Chest active 1 collider 1 renderer 1 anim LidOpen 1\n"),
               std::string::npos)
@@ -125,9 +100,9 @@ TEST(WindowSmoke, FramesNDrawsExactlyNFrames) {
     for (int frames : {30, 31}) {
         SCOPED_TRACE(frames);
         WindowRun r =
-            RunUnderXvfb({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json", "--frames",
-                          std::to_string(frames), "--script", dir + "/show", "--data", dir},
-                         dir);
+            RunPhoneWindow({"--scene", std::string(HEARTHSIDE_DEMO_DIR) + "/Demo.json", "--frames",
+                            std::to_string(frames), "--script", dir + "/show", "--data", dir},
+                           dir);
         ASSERT_EQ(r.status, 0) << r.out << r.err;
         EXPECT_EQ(r.out.find("log: demo: lamp on") != std::string::npos, frames == 31) << r.out;
     }
@@ -164,7 +139,7 @@ TEST(WindowSmoke, TheScreenshotKeyWritesAPictureFromTheWindow) {
       {"name": "Camera", "components": [{"class": "Camera", "isMain": true},
                                         {"class": "ScreenShotCapturer"}]}]})";
     std::ofstream(dir + "/script") << "frame 2\nkey space\nframe 2\n";
-    WindowRun r = RunUnderXvfb(
+    WindowRun r = RunPhoneWindow(
         {"--scene", dir + "/Shot.json", "--script", dir + "/script", "--data", dir}, dir);
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     Bitmap shot;
