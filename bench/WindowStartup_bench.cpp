@@ -213,7 +213,8 @@ int main(int argc, char** argv) {
         if (Failed("bare window with a triangle", i, t)) return 1;
         walkTriangle.Add(t);
         FreshData data;
-        Sample g = RunOnce({HEARTHSIDE_BINARY, "--script", walkthrough, "--data", data.path});
+        Sample g = RunOnce(
+            {HEARTHSIDE_BINARY, "--script", walkthrough, "--size", "390x844", "--data", data.path});
         if (Failed("walkthrough in the window", i, g)) return 1;
         walk.Add(g);
     }

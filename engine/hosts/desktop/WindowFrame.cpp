@@ -44,9 +44,8 @@ void WindowFrame::Open(std::optional<glm::ivec2> askedDp, std::optional<glm::ive
         known ? glm::ivec2(glm::vec2(room) / scale) : WindowPlacement::kPortrait;
     const glm::ivec2 size =
         ToScreen(WindowPlacement::OpeningSize(askedDp, rememberedDp, roomDp), scale);
-    glfwSetWindowSizeLimits(window_, static_cast<int>(WindowPlacement::kSmallest.x * scale),
-                            static_cast<int>(WindowPlacement::kSmallest.y * scale), GLFW_DONT_CARE,
-                            GLFW_DONT_CARE);
+    const glm::ivec2 least = ToScreen(glm::vec2(WindowPlacement::kSmallest), scale);
+    glfwSetWindowSizeLimits(window_, least.x, least.y, GLFW_DONT_CARE, GLFW_DONT_CARE);
     glfwSetWindowSize(window_, size.x, size.y);
     if (known) {
         const glm::ivec2 spare = glm::max(room - size, glm::ivec2(0));

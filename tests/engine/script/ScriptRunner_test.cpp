@@ -42,7 +42,7 @@ TEST(ScriptRunner, ErrorsExitWithStatusTwoAndNameTheLine) {
         {"unknown scene", "scene Nowhere\n",
          "script:1: " HEARTHSIDE_ASSETS_DIR "/scenes/Nowhere.json: no such scene file"},
         {"unterminated quote", "call DemoPanel Press \"3\n", "script:1: unterminated quote"},
-        {"unknown key", "key enter\n", "script:1: unknown key enter (space or back)"},
+        {"unknown key", "key enter\n", "script:1: unknown key enter (space, back or f11)"},
         {"selector with an open bracket", kDemo + "print Clickable[name\n",
          "script:2: expected Class[field=value], got Clickable[name"},
         {"selector with an empty field", kDemo + "print Clickable[=x]\n",
