@@ -58,6 +58,8 @@ install(TARGETS hearthside RUNTIME DESTINATION ${HS_INSTALL_GAMESDIR})
 # The whole tree, whatever folders of scenes and manifests it grows.
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hearthside
         PATTERN "*.md" EXCLUDE)
+# The Japanese face the build cut (its notice is assets/fonts/NOTICE.txt).
+install(FILES ${HS_JAPANESE_FACE} DESTINATION ${CMAKE_INSTALL_DATADIR}/hearthside/fonts)
 install(FILES demo/Demo.json DESTINATION ${CMAKE_INSTALL_DATADIR}/hearthside/demo)
 install(FILES packaging/${HS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${HS_APP_ID}.metainfo.xml

@@ -4,13 +4,16 @@
 // --quick compresses less hard, for a site that is built only to be served once (tests).
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 const [site, pageTemplate, workerTemplate, picturesJson, iconFolder, quick] = process.argv.slice(2);
 const effort = quick === "--quick" ? { gzip: 1, brotli: 4 } : { gzip: 9, brotli: 11 };
 const game = ["hearthside.js", "hearthside.wasm", "hearthside.data"];
 const icons = readdirSync(iconFolder).filter((name) => name.endsWith(".png")).sort();
+
+// The fonts' licences travel with every copy of them, the site's included.
+copyFileSync(join(dirname(picturesJson), "fonts", "NOTICE.txt"), join(site, "font-licences.txt"));
 
 mkdirSync(join(site, "icons"), { recursive: true });
 for (const icon of icons) copyFileSync(join(iconFolder, icon), join(site, "icons", icon));

@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
     const GameFolders folders =
         GameFolders::Find(GameFolders::RunningBinary(), HEARTHSIDE_ASSETS_DIR, HEARTHSIDE_DEMO_DIR);
     if (options.assetsDir.empty()) options.assetsDir = folders.assets;
+    Font::SetAssetsFolder(options.assetsDir);
     options.sceneFolders.push_back(folders.demo);
     if (!options.lang.empty()) {
         const std::vector<std::string> shipped = Language::Shipped(options.assetsDir);

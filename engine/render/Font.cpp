@@ -12,16 +12,67 @@ Font::~Font() = default;
 
 namespace {
 const char* const kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+std::string& AssetsFolder() {
+    static std::string folder;
+    return folder;
+}
+
+}  // namespace
+
+void Font::SetAssetsFolder(const std::string& folder) {
+    AssetsFolder() = folder;
 }
 
 const Font* Font::Regular() {
-    static std::unique_ptr<Font> font = Open(std::string(kFontFolder) + "DejaVuSans.ttf");
+    static std::unique_ptr<Font> font = [] {
+        auto f = Open(std::string(kFontFolder) + "DejaVuSans.ttf");
+        if (f) f->backed_ = true;
+        return f;
+    }();
     return font.get();
 }
 
 const Font* Font::Bold() {
-    static std::unique_ptr<Font> font = Open(std::string(kFontFolder) + "DejaVuSans-Bold.ttf");
+    static std::unique_ptr<Font> font = [] {
+        auto f = Open(std::string(kFontFolder) + "DejaVuSans-Bold.ttf");
+        if (f) f->backed_ = true;
+        return f;
+    }();
     return font ? font.get() : Regular();
+}
+
+const Font* Font::Japanese() {
+    // Looked for at the first character DejaVu lacks, once the host has said where assets are.
+    static std::unique_ptr<Font> font = [] {
+        std::unique_ptr<Font> f;
+        if (!AssetsFolder().empty()) f = Open(AssetsFolder() + "/fonts/" + kJapaneseFile);
+#ifdef HEARTHSIDE_BUILT_FONTS_DIR
+        if (!f) f = Open(std::string(HEARTHSIDE_BUILT_FONTS_DIR) + "/" + kJapaneseFile);
+#endif
+        return f;
+    }();
+    return font.get();
+}
+
+const Font* Font::Behind() const {
+    return backed_ ? Japanese() : nullptr;
+}
+
+const Font& Font::FaceFor(char32_t codepoint) const {
+    if (HasOwnGlyph(codepoint)) return *this;
+    const Font* behind = Behind();
+    return behind && behind->HasOwnGlyph(codepoint) ? *behind : *this;
+}
+
+float Font::UnitsPerEm() const {
+    const unsigned char* head = info_->font.data + info_->font.head;
+    return static_cast<float>(head[18] << 8 | head[19]);
+}
+
+float Font::ScaleIn(const Font& face, float pixelHeight) const {
+    if (&face == this) return Scale(pixelHeight);
+    return Scale(pixelHeight) * UnitsPerEm() / face.UnitsPerEm();
 }
 
 std::unique_ptr<Font> Font::Open(const std::string& path) {
@@ -57,27 +108,36 @@ float Font::LineGap(float pixelHeight) const {
 }
 
 float Font::Advance(char32_t codepoint, float pixelHeight) const {
+    const Font& face = FaceFor(codepoint);
     int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(codepoint), &advance, &bearing);
-    return advance * Scale(pixelHeight);
+    stbtt_GetCodepointHMetrics(&face.info_->font, static_cast<int>(codepoint), &advance, &bearing);
+    return advance * ScaleIn(face, pixelHeight);
 }
 
-bool Font::HasGlyph(char32_t codepoint) const {
+bool Font::HasOwnGlyph(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint)) != 0;
 }
 
+bool Font::HasGlyph(char32_t codepoint) const {
+    return FaceFor(codepoint).HasOwnGlyph(codepoint);
+}
+
 float Font::Kerning(char32_t left, char32_t right, float pixelHeight) const {
-    return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left),
+    // Pairs are kerned within a face; between two faces there is no pair to look up.
+    const Font& face = FaceFor(left);
+    if (&FaceFor(right) != &face) return 0.0f;
+    return stbtt_GetCodepointKernAdvance(&face.info_->font, static_cast<int>(left),
                                          static_cast<int>(right)) *
-           Scale(pixelHeight);
+           ScaleIn(face, pixelHeight);
 }
 
 Font::Glyph Font::Render(char32_t codepoint, float pixelHeight) const {
     Glyph g;
-    float s = Scale(pixelHeight);
+    const Font& face = FaceFor(codepoint);
+    const stbtt_fontinfo* info = &face.info_->font;
+    float s = ScaleIn(face, pixelHeight);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetCodepointBitmapBox(&info_->font, static_cast<int>(codepoint), s, s, &x0, &y0, &x1,
-                                &y1);
+    stbtt_GetCodepointBitmapBox(info, static_cast<int>(codepoint), s, s, &x0, &y0, &x1, &y1);
     g.width = x1 - x0;
     g.height = y1 - y0;
     g.offsetX = x0;
@@ -85,7 +145,7 @@ Font::Glyph Font::Render(char32_t codepoint, float pixelHeight) const {
     g.advance = Advance(codepoint, pixelHeight);
     if (g.width > 0 && g.height > 0) {
         g.alpha.assign(static_cast<std::size_t>(g.width) * g.height, 0);
-        stbtt_MakeCodepointBitmap(&info_->font, g.alpha.data(), g.width, g.height, g.width, s, s,
+        stbtt_MakeCodepointBitmap(info, g.alpha.data(), g.width, g.height, g.width, s, s,
                                   static_cast<int>(codepoint));
     } else {
         g.width = g.height = 0;

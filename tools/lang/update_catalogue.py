@@ -60,11 +60,12 @@ def rel(path):
 class Template:
     """Entries by (context, English), each with the places it is shown, in reading order."""
 
-    def __init__(self):
+    def __init__(self, every_text=False):
         self.entries = {}
+        self.every_text = every_text  # keep the texts that are not words too (numbers, symbols)
 
     def add(self, english, where, source, context=""):
-        if not english or not is_word(english):
+        if not english or not (self.every_text or is_word(english)):
             return
         entry = self.entries.setdefault((context, english), {"where": [], "sources": []})
         if where not in entry["where"]:
@@ -216,8 +217,10 @@ def code_texts(template, paths, pattern, where):
                          unescape(context or ""))
 
 
-def build_template():
-    template = Template()
+def build_template(every_text=False):
+    """The template, with every text the game shows in English (every_text: those that are
+    not words as well)."""
+    template = Template(every_text)
     for path in sorted(glob.glob(os.path.join(ROOT, "assets", "scenes", "*.json"))) + sorted(
             glob.glob(os.path.join(ROOT, "assets", "templates", "*.json"))):
         scene_texts(template, path)
@@ -233,7 +236,7 @@ def build_template():
     code_texts(template, cpp, CPP_TR, "written in")
     code_texts(template, [os.path.join(ROOT, "web", "index.html")], PAGE_SAY,
                "the web page, before the game has loaded:")
-    return template.text() + "\n"
+    return template
 
 
 def main():
@@ -241,7 +244,7 @@ def main():
     parser.add_argument("--check", action="store_true",
                         help="exit 1 if the committed template is not what this writes")
     args = parser.parse_args()
-    text = build_template()
+    text = build_template().text() + "\n"
     if args.check:
         with open(TEMPLATE, encoding="utf-8") as f:
             if f.read() != text:

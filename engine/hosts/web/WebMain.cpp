@@ -7,6 +7,7 @@
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/web/WebGame.h"
 #include "engine/hosts/web/WebPage.h"
+#include "engine/render/Font.h"
 
 namespace {
 void AnimationFrame(void* game) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     }
     // Where the build packed them on the page's file system.
     options.assetsDir = "/assets";
+    Font::SetAssetsFolder(options.assetsDir);
     options.sceneFolders.push_back("/demo");
 #ifdef HEARTHSIDE_TEST_SCENES
     options.sceneFolders.push_back(HEARTHSIDE_TEST_SCENES);
