@@ -31,6 +31,7 @@ class Text : public Component {
     bool enabled = true;
     std::string text;
     std::string context;     // the catalogue's context, where one English text has two translations
+    bool translate = true;   // false: drawn as it stands in every language (a language's name)
     float fontSize = 16.0f;  // dp
     Color color{0.0f, 0.0f, 0.0f, 1.0f};
 

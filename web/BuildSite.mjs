@@ -25,6 +25,33 @@ hash.update(readFileSync(pageTemplate)).update(readFileSync(workerTemplate));
 const build = hash.digest("hex").slice(0, 16);
 const versioned = (file) => `${file}?v=${build}`;
 
+// The page's own words in each language: the entries of the game's catalogues whose English the
+// page says (say("…") in the page), read as gettext does (no fuzzy or empty entries).
+const assetsFolder = dirname(picturesJson);
+const pageTemplateText = readFileSync(pageTemplate, "utf8");
+const unquote = (text) => text.replace(/\\(.)/g, (_, c) => ({ n: "\n", t: "\t" })[c] ?? c);
+const said = new Set(["Hearthside", "Find the way out of the lodge",
+  ...[...pageTemplateText.matchAll(/\bsay\(\s*"((?:[^"\\]|\\.)*)"/g)].map((m) => unquote(m[1]))]);
+function readCatalogue(path) {
+  const texts = {};
+  for (const block of readFileSync(path, "utf8").split(/\n\s*\n/)) {
+    if (/^#,.*\bfuzzy\b/m.test(block) || /^#~/m.test(block) || /^msgctxt /m.test(block)) continue;
+    const field = (keyword) => {
+      const m = block.match(new RegExp(`^${keyword} "((?:[^"\\\\]|\\\\.)*)"((?:\\n"(?:[^"\\\\]|\\\\.)*")*)`, "m"));
+      if (!m) return "";
+      return unquote(m[1] + [...m[2].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((c) => c[1]).join(""));
+    };
+    const english = field("msgid"), translation = field("msgstr");
+    if (english && translation && said.has(english)) texts[english] = translation;
+  }
+  return texts;
+}
+const languages = ["en", ...readdirSync(join(assetsFolder, "lang"))
+  .filter((name) => name.endsWith(".po")).map((name) => name.slice(0, -3)).sort()];
+const pageTexts = Object.fromEntries(languages.slice(1).map((code) =>
+  [code, readCatalogue(join(assetsFolder, "lang", `${code}.po`))]));
+const inLanguage = (code, english) => (pageTexts[code] ?? {})[english] ?? english;
+
 const palette = JSON.parse(readFileSync(picturesJson, "utf8")).palette;
 const colour = (name) => palette[name].slice(0, 7);
 const iconEntry = (size, purpose) => ({
@@ -33,10 +60,11 @@ const iconEntry = (size, purpose) => ({
   type: "image/png",
   purpose,
 });
-const manifest = {
-  name: "Hearthside",
-  short_name: "Hearthside",
-  description: "Find the way out of a lodge and its campsite.",
+const manifestIn = (code) => ({
+  name: inLanguage(code, "Hearthside"),
+  short_name: inLanguage(code, "Hearthside"),
+  description: inLanguage(code, "Find the way out of the lodge"),
+  lang: code,
   id: "./",
   start_url: "./",
   scope: "./",
@@ -46,20 +74,27 @@ const manifest = {
   background_color: colour("WalnutDeep"),
   icons: [iconEntry(192, "any"), iconEntry(512, "any"), iconEntry(192, "maskable"),
           iconEntry(512, "maskable")],
-};
-writeFileSync(join(site, "manifest.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
+});
+// English's manifest keeps its name; each other language has its own, which the page links
+// to while the game speaks it.
+const manifestFile = (code) => (code === "en" ? "manifest.webmanifest" : `manifest-${code}.webmanifest`);
+for (const code of languages)
+  writeFileSync(join(site, manifestFile(code)), JSON.stringify(manifestIn(code), null, 2) + "\n");
+const manifest = manifestIn("en");
 
-const cached = ["./", ...[...game, "manifest.webmanifest", ...manifest.icons.map((i) => i.src)]
+const cached = ["./", ...[...game, ...languages.map(manifestFile), ...manifest.icons.map((i) => i.src)]
   .map((file) => (file.includes("?v=") ? file : versioned(file)))];
-writeFileSync(join(site, "index.html"), readFileSync(pageTemplate, "utf8")
+writeFileSync(join(site, "index.html"), pageTemplateText
   .replaceAll("@BUILD@", build).replaceAll("@THEME@", manifest.theme_color)
-  .replace("@FILES@", JSON.stringify(cached)));
+  .replace("@FILES@", JSON.stringify(cached))
+  .replace("@LANGUAGES@", JSON.stringify(languages))
+  .replace("@PAGE_TEXTS@", JSON.stringify(pageTexts)));
 
 writeFileSync(join(site, "sw.js"), readFileSync(workerTemplate, "utf8")
   .replaceAll("@BUILD@", build).replace("@FILES@", JSON.stringify(cached)));
 
 // PNGs are compressed already; everything else is sent compressed where the browser accepts it.
-for (const file of ["index.html", "sw.js", "manifest.webmanifest", ...game]) {
+for (const file of ["index.html", "sw.js", ...languages.map(manifestFile), ...game]) {
   const body = readFileSync(join(site, file));
   writeFileSync(join(site, file + ".gz"), gzipSync(body, { level: effort.gzip }));
   writeFileSync(join(site, file + ".br"), brotliCompressSync(body, {

@@ -1,5 +1,6 @@
 #include "engine/hosts/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -47,7 +48,12 @@ std::string CommandLine::Help() {
            "  --scenes DIR     scenes found by bare name in DIR before assets/scenes/ (fixtures\n"
            "                   standing in for Title, Main and Clear)\n"
            "  --lang CODE      the language the game is drawn in: en, or one that assets/lang/\n"
-           "                   ships (ja); scripts and their answers stay in English\n"
+           "                   ships (ja); scripts and their answers stay in English. Without\n"
+           "                   it: the player's choice, else the system's (LANGUAGE, LC_ALL,\n"
+           "                   LC_MESSAGES, LANG), else English\n"
+           "  --system-languages L1:L2...\n"
+           "                   the system's languages in order, in place of the environment's\n"
+           "                   (the web page passes the browser's)\n"
            "  --frames N       window only: quit after N frames (for smoke tests)\n"
            "  --help           this text\n"
            "exit status: 1 start or check failed, 2 usage or script error, 3 last save not written\n";
@@ -92,6 +98,14 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
             out.firstSceneFolders.push_back(v);
         } else if (arg == "--lang") {
             if (!value(out.lang)) return false;
+        } else if (arg == "--system-languages") {
+            if (!value(v)) return false;
+            out.systemLanguages.emplace();
+            for (std::size_t at = 0; at <= v.size();) {
+                std::size_t colon = std::min(v.find(':', at), v.size());
+                if (colon > at) out.systemLanguages->push_back(v.substr(at, colon - at));
+                at = colon + 1;
+            }
         } else if (arg == "--scene") {
             if (!value(out.scene)) return false;
         } else if (arg == "--seed") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@ struct CommandLine {
     bool sizeGiven = false;         // a window opens at --size, else at the screen's best
     int insets[4] = {0, 0, 0, 0};   // --insets: the safe area's left, top, right, bottom, in dp
     std::string assetsDir;
-    std::string lang;                       // --lang: empty, the player's or the system's choice
-    std::string scene;                      // first scene of a window run
-    std::vector<std::string> sceneFolders;  // more scenes found by bare name (the demo)
+    std::string lang;  // --lang: empty, the player's or the system's choice
+    // --system-languages: the system's languages in order; unset, the environment's
+    std::optional<std::vector<std::string>> systemLanguages;
+    std::string scene;                           // first scene of a window run
+    std::vector<std::string> sceneFolders;       // more scenes found by bare name (the demo)
     std::vector<std::string> firstSceneFolders;  // --scenes: found before assets/scenes/
     int frames = -1;                             // window: quit after this many frames
     std::vector<std::string> checkFiles;

@@ -1,11 +1,13 @@
 #include "engine/hosts/HostServices.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <ostream>
 
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/lang/Language.h"
+#include "engine/lang/LanguageChoice.h"
 #include "engine/script/OneLine.h"
 #include "engine/services/LoggedUrlOpener.h"
 #include "engine/services/SimulatedReviewService.h"
@@ -45,9 +47,19 @@ bool HostServices::Open(std::string& error) {
 }
 
 void HostServices::ChooseLanguage() {
-    if (options_.lang.empty()) return;
+    Language::SetAssetsFolder(options_.assetsDir);
+    LanguageChoice choice;
+    choice.asked = options_.lang;
+    choice.stored = prefs_->Get(kLanguagePreference).value_or("");
+    choice.system = options_.systemLanguages
+                        ? *options_.systemLanguages
+                        : LanguageChoice::SystemLanguages(
+                              [](const char* name) -> const char* { return std::getenv(name); });
+    std::vector<std::string> warnings;
+    const std::string code = choice.Choose(Language::Shipped(options_.assetsDir), warnings);
+    for (const auto& warning : warnings) std::cerr << "warning: " << warning << '\n';
     std::string error;
-    if (!Language::Use(options_.lang, options_.assetsDir, error)) log_(LogLevel::Error, error);
+    if (!Language::Use(code, options_.assetsDir, error)) log_(LogLevel::Error, error);
 }
 
 std::unique_ptr<Engine> HostServices::MakeEngine(AudioBackend* audio) {

@@ -58,7 +58,8 @@ class HostServices {
                                                           const LogSink& log);
 
   private:
-    // The language the game is drawn in, from --lang.
+    // The language the game is drawn in: --lang, the player's stored choice, the system's, or
+    // English (LanguageChoice).
     void ChooseLanguage();
     CommandLine options_;
     LogSink log_;

@@ -16,6 +16,8 @@ struct Active {
     std::string code = Language::kEnglish;
     std::optional<PoCatalogue> catalogue;
     unsigned generation = 0;
+    std::string assetsFolder;
+    std::function<void(const std::string&)> onSwitch;
 };
 
 Active& Current() {
@@ -30,11 +32,24 @@ const std::string& Code() {
     return Current().code;
 }
 
+void SetAssetsFolder(const std::string& folder) {
+    Current().assetsFolder = folder;
+}
+
+const std::string& AssetsFolder() {
+    return Current().assetsFolder;
+}
+
+void OnSwitch(std::function<void(const std::string&)> listener) {
+    Current().onSwitch = std::move(listener);
+}
+
 void Use(const std::string& code, PoCatalogue catalogue) {
     Active& a = Current();
     a.code = code;
     a.catalogue = std::move(catalogue);
     ++a.generation;
+    if (a.onSwitch) a.onSwitch(a.code);
 }
 
 void UseEnglish() {
@@ -43,6 +58,7 @@ void UseEnglish() {
     a.code = kEnglish;
     a.catalogue.reset();
     ++a.generation;
+    if (a.onSwitch) a.onSwitch(a.code);
 }
 
 bool Use(const std::string& code, const std::string& assetsDir, std::string& error) {
@@ -86,7 +102,7 @@ std::string Translate(std::string_view context, std::string_view english) {
 std::string Drawn(const Text& text) {
     if (const TrText* built = text.Built())
         return built->Fill(Translate(built->context, built->pattern));
-    if (!Current().catalogue) return text.text;
+    if (!Current().catalogue || !text.translate) return text.text;
     return Translate(text.context, text.text);
 }
 

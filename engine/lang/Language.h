@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ namespace Language {
 inline constexpr const char* kEnglish = "en";
 
 const std::string& Code();
+// The assets folder the catalogues are read from by a switch in play.
+void SetAssetsFolder(const std::string& folder);
+const std::string& AssetsFolder();
+// Told the code of every language switched to (the web page follows the game's).
+void OnSwitch(std::function<void(const std::string& code)> listener);
 // Reads CODE's catalogue from the assets folder and draws in it from the next frame. A
 // catalogue that cannot be read leaves the game in English and says why, naming the file.
 bool Use(const std::string& code, const std::string& assetsDir, std::string& error);

@@ -46,8 +46,10 @@ bool FontCoverage::ParseRanges(const std::string& text, std::vector<Range>& out,
 bool FontCoverage::Covers(char32_t c) const {
     bool inRange = false;
     for (const auto& [from, to] : ranges_) inRange = inRange || (c >= from && c <= to);
-    if (!inRange) return false;
-    for (const Font* face : faces_)
+    for (const Font* face : faces_) {
         if (!face || !face->HasGlyph(c)) return false;
+        // Outside the ranges the web cuts DejaVu to, only the Japanese face behind it ships.
+        if (!inRange && face->HasOwnGlyph(c)) return false;
+    }
     return true;
 }

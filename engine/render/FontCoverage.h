@@ -6,8 +6,9 @@
 
 class Font;
 
-// The characters the game's fonts can draw as shipped: in the ranges the web build cuts the
-// faces down to, and drawn by both faces (regular and bold) themselves.
+// The characters the game's fonts can draw as shipped: drawn by both faces (regular and bold),
+// DejaVu's own glyphs only in the ranges the web build cuts it down to, and beyond them the
+// Japanese face's (which ships cut to what the game draws with it).
 class FontCoverage {
   public:
     using Range = std::pair<char32_t, char32_t>;

@@ -173,6 +173,7 @@ void Text::Describe(ClassBuilder<Text>& c) {
     c.Field("enabled", &Text::enabled);
     c.Field("text", &Text::text);
     c.Field("context", &Text::context);
+    c.Field("translate", &Text::translate);
     c.Field("fontSize", &Text::fontSize);
     c.Field("color", &Text::color);
 }

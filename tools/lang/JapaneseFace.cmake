@@ -1,9 +1,11 @@
 # The Japanese face, cut at build time from Noto Sans CJK JP Regular (fonts-noto-cjk) down to
-# the characters of the translations (tools/lang/cut_font.py), into FOLDER/NotoSansCJKjp-Regular.otf.
+# the characters it draws (tools/lang/cut_font.py), into FOLDER/NotoSansCJKjp-Regular.otf.
 # Sets HS_JAPANESE_FACE to the file and adds the target hearthside_japanese_face.
 function(hs_japanese_face folder)
     set(face ${folder}/NotoSansCJKjp-Regular.otf)
     file(GLOB catalogues CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/lang/*.po)
+    # The texts drawn as they stand (a language's own name) are read from the scenes.
+    file(GLOB scenes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
     set(noto /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
     if(NOT EXISTS ${noto})
         message(FATAL_ERROR "${noto} is missing: tools/install-deps installs fonts-noto-cjk")
@@ -12,7 +14,8 @@ function(hs_japanese_face folder)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/lang/cut_font.py --face ${noto}
                 --out ${face} ${catalogues}
-        DEPENDS ${catalogues} ${CMAKE_SOURCE_DIR}/tools/lang/cut_font.py ${noto}
+        DEPENDS ${catalogues} ${scenes} ${CMAKE_SOURCE_DIR}/tools/lang/cut_font.py
+                ${CMAKE_SOURCE_DIR}/tools/lang/update_catalogue.py ${noto}
         COMMENT "Cutting the Japanese face to the translations' characters")
     add_custom_target(hearthside_japanese_face ALL DEPENDS ${face})
     set(HS_JAPANESE_FACE ${face} PARENT_SCOPE)

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Cuts the Japanese face down to the characters the translations use: every character of
-every msgstr of the catalogues given, from Noto Sans CJK JP Regular (Debian's fonts-noto-cjk).
+"""Cuts the Japanese face down to the characters the game draws with it: those of the
+translations (every msgstr of the catalogues given) and of the texts drawn as they stand in
+every language (a language's own name, "日本語"), from Noto Sans CJK JP Regular (Debian's
+fonts-noto-cjk). Latin, Greek and the symbols DejaVu draws stay out: DejaVu is drawn first.
 The cut keeps the face's name records (its copyright, trademark and licence among them).
 
     /usr/bin/python3 tools/lang/cut_font.py --out FILE.otf assets/lang/ja.po
@@ -15,17 +17,20 @@ from fontTools import subset
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import po  # noqa: E402
+import update_catalogue  # noqa: E402
+
+# Below this, DejaVu draws every character the game uses (the glyph test holds it to that).
+FIRST_JAPANESE = 0x2E80
 
 FACE = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 JAPANESE = 0  # the collection's Noto Sans CJK JP
 
 
 def characters(paths):
-    chars = set()
+    texts = [english for _, english in update_catalogue.build_template(every_text=True).entries]
     for path in paths:
-        for entry in po.translations(path):
-            chars.update(c for c in entry["translation"] if c not in "\n\t")
-    return "".join(sorted(chars))
+        texts += [entry["translation"] for entry in po.translations(path)]
+    return "".join(sorted({c for text in texts for c in text if ord(c) >= FIRST_JAPANESE}))
 
 
 def main():

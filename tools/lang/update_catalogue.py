@@ -127,7 +127,8 @@ def scene_texts(template, path):
         rect = next((c for c in comps if c.get("class") == "RectTransform"), None)
         stack = stack + [(obj_path, rect)]
         for c in comps:
-            if c.get("class") == "Text":
+            # A text drawn as it stands in every language (a language's own name) is no entry.
+            if c.get("class") == "Text" and (template.every_text or c.get("translate", True)):
                 size = c.get("fontSize", 16)
                 template.add(c.get("text", ""),
                              f"{name} {obj_path}: box {box_of(stack)}, {size:g} dp",

@@ -119,6 +119,22 @@ def new_game_panel():
     ])
 
 
+LANGUAGE_BUTTON = "/UI/Language"
+
+
+def language_button():
+    """The title's small language button, in the corner beside the picture: it names the next
+    language in its own words (the settings live in Main) and switches to it."""
+    return obj("Language", components=[
+        rect([1, 1], [-4, -8], [64, 56]), comp("Image", sprite="ButtonQuiet"),
+        comp("Clickable", onClick=[bind(LANGUAGE_BUTTON, "SettingLanguage.OnNextLanguage")]),
+        comp("AudioSource"),
+        comp("SettingLanguage", nextLabel=f"{LANGUAGE_BUTTON}/Label", pushButton=CLICK),
+    ], children=[obj("Label", components=[
+        comp("RectTransform", stretch=True),
+        comp("Text", text="日本語", fontSize=14, color="Cream", translate=False)])])
+
+
 def title():
     hide_confirmation = [bind(SERVICES, "TitleMenu.OnBackNewGame")]
     # The back gesture cancels the confirmation; with it closed, back leaves the game.
@@ -158,6 +174,7 @@ def title():
             adapt(button("MoreGamesButton", [0.5, 0.5], [0, -108], [240, 56],
                          [bind(MORE_GAMES, "GameObject.SetActive", True)], "More games",
                          main=False, font=22), max_height=TALL - 0.01),
+            language_button(),
             *title_links(),
             more_games(),
             new_game_panel(),

@@ -342,16 +342,17 @@ def menu_layer():
             "Watch a short advertisement for a hint?",
             ("Hint", [bind(SERVICES, "AdMobReward.ShowReward")]), menu_call("OnBackHintMenu"),
             20)),
-        dialog("SettingPanel", [320, 220], [
-            text("Music", [0.5, 1], [0, -22], [290, 36], "Music", 22),
-            button("MusicOn", [0.5, 0.5], [0, 8], [136, 60],
+        dialog("SettingPanel", [320, 330], [
+            text("Music", [0.5, 1], [0, -16], [290, 36], "Music", 22),
+            button("MusicOn", [0.5, 1], [0, -56], [136, 56],
                    [bind(MUSIC, "SettingMusic.OffMusic")], "On"),
             obj("MusicOff", active=False, components=[
-                rect([0.5, 0.5], [0, 8], [136, 60]), comp("Image", sprite="ButtonQuiet"),
+                rect([0.5, 1], [0, -56], [136, 56]), comp("Image", sprite="ButtonQuiet"),
                 comp("Clickable", onClick=[bind(MUSIC, "SettingMusic.OnMusic")])],
                 children=[obj("Label", components=[
                     comp("RectTransform", stretch=True),
                     comp("Text", text="Off", fontSize=20, color="Cream")])]),
+            language_row(f"{SETTING_PANEL}/Box/Language"),
             button("Back", [0.5, 0], [0, 14], [136, 56], menu_call("OnBackSetting"), "Back",
                    main=False),
         ]),
@@ -368,6 +369,37 @@ def menu_layer():
                    "Back", main=False),
         ], active=False),
         how_to(),
+    ])
+
+
+LANGUAGES = [("en", "English"), ("ja", "日本語")]
+
+
+def language_button(path, code, name, anchor, offset, size):
+    """A button that switches to one language, named by its code and labelled in its own
+    words (never translated); its "Chosen" bar shows while the game speaks it."""
+    return obj(code, components=[
+        rect(anchor, offset, size), comp("Image", sprite="ButtonQuiet"),
+        comp("Clickable", onClick=[bind(path, "SettingLanguage.OnClickLanguage", code)]),
+    ], children=[
+        obj("Chosen", active=False, components=[rect([0.5, 0], [0, 6], [96, 4]),
+                                                comp("Image", color="AmberLight")]),
+        obj("Label", components=[comp("RectTransform", stretch=True),
+                                 comp("Text", text=name, fontSize=20, color="Cream",
+                                      translate=False)]),
+    ])
+
+
+def language_row(path):
+    """The settings' language row: a heading and a button for each language."""
+    buttons = [language_button(path, code, name, [0.5, 1], [(i - 0.5) * 148, -44], [136, 56])
+               for i, (code, name) in enumerate(LANGUAGES)]
+    return obj("Language", components=[
+        rect([0.5, 1], [0, -128], [300, 100]), comp("AudioSource"),
+        comp("SettingLanguage", languageButtons=[f"{path}/{code}" for code, _ in LANGUAGES],
+             pushButton=CLICK)], children=[
+        text("Heading", [0.5, 1], [0, 0], [290, 36], "Language", 22),
+        *buttons,
     ])
 
 

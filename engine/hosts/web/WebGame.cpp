@@ -10,6 +10,7 @@
 #include "engine/audio/DesktopAudio.h"
 #include "engine/hosts/web/BrowserStorageArea.h"
 #include "engine/hosts/web/WebPage.h"
+#include "engine/lang/Language.h"
 #include "engine/input/Picking.h"
 #include "engine/render/FramebufferRead.h"
 #include "engine/render/PngFile.h"
@@ -85,6 +86,7 @@ WebGame::~WebGame() {
 
 bool WebGame::Start(std::string& error) {
     if (!canvas_.Open(error)) return false;
+    Language::OnSwitch(WebPage::LanguageChanged);
     if (!services_.Open(error)) return false;
     const AssetDatabase& assets = services_.Assets();
     const LogSink& log = services_.Log();

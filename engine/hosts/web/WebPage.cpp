@@ -13,6 +13,10 @@ EM_JS(void, hs_page_failed, (const char* reason), {
     if (Module.hearthside && Module.hearthside.failed) Module.hearthside.failed(text);
 });
 
+EM_JS(void, hs_page_language, (const char* code), {
+    if (Module.hearthside && Module.hearthside.language) Module.hearthside.language(UTF8ToString(code));
+});
+
 EM_JS(void, hs_page_playing_elsewhere, (), {
     if (Module.hearthside && Module.hearthside.elsewhere) Module.hearthside.elsewhere();
 });
@@ -116,5 +120,9 @@ bool SyncBackEntry(bool open) {
 
 void LeavePage() {
     hs_page_leave();
+}
+
+void LanguageChanged(const std::string& code) {
+    hs_page_language(code.c_str());
 }
 }  // namespace WebPage

@@ -21,6 +21,8 @@ void SuspendSound(bool suspended);
 // holds one history entry of its own, so that the browser's back takes it instead of leaving.
 // True once when the player went back from it.
 bool SyncBackEntry(bool open);
+// The game is drawn in another language: the page's language, title and manifest follow.
+void LanguageChanged(const std::string& code);
 // Goes back in the browser's history, out of the game's page.
 void LeavePage();
 }  // namespace WebPage
