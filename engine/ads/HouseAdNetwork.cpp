@@ -216,8 +216,8 @@ void HouseAdNetwork::AddBanner(const void* owner, std::weak_ptr<void> alive, AdP
         OverlayUi::PictureBox(root, "Banner",
                               {edge,
                                {0.0f, 0.0f},
-                               {320.0f, 50.0f},
-                               Compact{low, {top ? -163.0f : 163.0f, 0.0f}, {320, 50}}},
+                               {320.0f, kBannerHeight},
+                               Compact{low, {top ? -163.0f : 163.0f, 0.0f}, {320, kBannerHeight}}},
                               Picture{"Panel"}, true);
     OverlayUi::AddTap(banner, [address] { Application::OpenURL(address); });
     OverlayUi::PictureBox(banner, "Icon", {{0.0f, 0.5f}, {5.0f, 0.0f}, {40.0f, 40.0f}}, ad.icon);

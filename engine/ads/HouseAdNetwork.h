@@ -27,7 +27,7 @@ class HouseAdNetwork final : public AdNetwork {
     enum class Fill { None, Fill, Fail };
     static constexpr double kLatency = 0.5;
     static constexpr double kRewardedSeconds = 5.0;
-    static constexpr float kBannerHeight = 50.0f;
+    static constexpr float kBannerHeight = 52.0f;  // reference dp: 48 dp on the smallest phone
 
     explicit HouseAdNetwork(Fill fill);
     ~HouseAdNetwork() override;

@@ -190,20 +190,26 @@ def clear():
         obj("Services", components=[*shell.banners()]),
         # Asks for a rating as the escape is shown, and again from the button.
         obj("Review", components=[comp("StoreReviewManager")]),
+        # Upright the words and buttons stand from the bottom, under the picture; sideways
+        # the picture is at the left and they are at the right.
         obj("UI", components=[comp("Canvas"), comp("RectTransform", stretch=True)], children=[
             backdrop(),
-            obj("Escape", components=[rect([0.5, 1], [0, -24], [340, 300]),
-                                      comp("Image", sprite="ClearGateAtDusk",
-                                           raycastTarget=False)]),
-            text("Done", [0.5, 1], [0, -344], [350, 44], "You escaped the lodge!", 30),
-            text("Line", [0.5, 1], [0, -392], [350, 56],
-                 "The gate swings open and the path leads down to the road.", 18),
-            button("Rate", [0.5, 1], [0, -472], [240, 64],
-                   [bind(REVIEW, "StoreReviewManager.RequestReview")], "Rate the game",
-                   font=22),
-            button("ToTitle", [0.5, 1], [0, -552], [240, 64],
-                   [bind(TRANSITIONS, "SceneTransitionManager.OnTransitionToTitleScene")],
-                   "Back to the title", main=False, font=22),
+            adapt(obj("Escape", components=[rect([0.5, 1], [0, -8], [272, 240]),
+                                            comp("Image", sprite="ClearGateAtDusk",
+                                                 raycastTarget=False)]),
+                  compact=([0.5, 0.5], [-190, 0], [284, 250])),
+            adapt(text("Done", [0.5, 0], [0, 224], [350, 44], "You escaped the lodge!", 30),
+                  compact=([0.5, 0.5], [170, 90], [350, 44])),
+            adapt(text("Line", [0.5, 0], [0, 164], [350, 56],
+                       "The gate swings open and the path leads down to the road.", 18),
+                  compact=([0.5, 0.5], [170, 40], [350, 56])),
+            adapt(button("Rate", [0.5, 0], [0, 92], [240, 64],
+                         [bind(REVIEW, "StoreReviewManager.RequestReview")], "Rate the game",
+                         font=22), compact=([0.5, 0.5], [170, -24], [240, 56])),
+            adapt(button("ToTitle", [0.5, 0], [0, 16], [240, 64],
+                         [bind(TRANSITIONS, "SceneTransitionManager.OnTransitionToTitleScene")],
+                         "Back to the title", main=False, font=22),
+                  compact=([0.5, 0.5], [170, -88], [240, 56])),
         ]),
     ]
 

@@ -166,11 +166,11 @@ def hint_message_objects():
     out = []
     for k in range(HINT_STEPS):
         words = _hint_texts.get(k, f"{PLACEHOLDER} ({k})")
-        out.append(obj(f"Message{k}", active=False, components=[
+        out.append(adapt(obj(f"Message{k}", active=False, components=[
             rect([0.5, 1], [0, -60], [300, 130]),
             comp("Text", text=words, fontSize=19, color="Ink"),
             comp("HintMessage", type=names[k]),
-        ]))
+        ]), compact=([0.5, 1], [0, -46], [520, 130])))
     return out
 
 
@@ -232,10 +232,12 @@ def camera_ui(views):
         comp("CameraManager", backButton=BACK, leftButton=LEFT, rightButton=RIGHT,
              cameraPositions=views, pushButton=CLICK),
     ], children=[
-        adapt(round_button("Left", [0, 0.5], [6, 40], "TurnLeft",
+        # Upright the arrows stand high enough to leave the message panel clear on a short
+        # phone; sideways, at mid-height.
+        adapt(round_button("Left", [0, 0.5], [6, 80], "TurnLeft",
                            [bind(UI, "CameraManager.TurnLeft")], size=(ROUND, 72)),
               compact=([0, 0.5], [6, 0], [ROUND, 72])),
-        adapt(round_button("Right", [1, 0.5], [-6, 40], "TurnRight",
+        adapt(round_button("Right", [1, 0.5], [-6, 80], "TurnRight",
                            [bind(UI, "CameraManager.TurnRight")], size=(ROUND, 72)),
               compact=([1, 0.5], [-6, 0], [ROUND, 72])),
         round_button("Back", [0, 1], [8, -8], "Back", [bind(UI, "CameraManager.OnBack")]),
@@ -270,47 +272,55 @@ def menu_call(op):
     return [bind(SERVICES, f"Menu.{op}")]
 
 
-def dialog(name, size, children, active=True, picture="Panel"):
+def dialog(name, size, children, active=True, picture="Panel", wide=None):
     """A dialog over whatever is open: the veil dims it and keeps its taps, the box is in the
-    middle. The menu shows and hides the veil with the box inside."""
+    middle (of `wide` size sideways, if given). The menu shows and hides the veil with the box
+    inside."""
+    box = obj("Box", components=[rect([0.5, 0.5], [0, 0], size), comp("Image", sprite=picture)],
+              children=children)
+    if wide:
+        adapt(box, compact=([0.5, 0.5], [0, 0], wide))
     return obj(name, active=active, components=[comp("RectTransform", stretch=True),
-                                                comp("Image", color="Veil")], children=[
-        obj("Box", components=[rect([0.5, 0.5], [0, 0], size), comp("Image", sprite=picture)],
-            children=children)])
+                                                comp("Image", color="Veil")], children=[box])
 
 
 def native_panel():
     """The native advertisement's own panel, under the menu: it shows only while the menu is
     open, so it never stands over the room."""
     # Icon, headline, advertiser and call to action open the store when tapped: 48 dp or more.
-    return obj("Native", components=[rect([0.5, 0], [0, 24], [320, 108]),
-                                     comp("Image", sprite="Paper")], children=[
+    # Sideways it stands beside the menu's panel.
+    return adapt(obj("Native", components=[rect([0.5, 0], [0, 24], [320, 116]),
+                                           comp("Image", sprite="Paper")], children=[
         obj("Icon", components=[rect([0, 0.5], [12, 0], [64, 64]), comp("RawImage")]),
         obj("Choices", components=[rect([1, 1], [-4, -4], [20, 20]),
                                    comp("RawImage", raycastTarget=False)]),
-        obj("Headline", components=[rect([0, 1], [84, -4], [130, 48]),
+        obj("Headline", components=[rect([0, 1], [84, -4], [130, 52]),
                                     comp("Text", text="", fontSize=15, color="Ink")]),
-        obj("Advertiser", components=[rect([0, 0], [84, 4], [130, 48]),
+        obj("Advertiser", components=[rect([0, 0], [84, 4], [130, 52]),
                                       comp("Text", text="", fontSize=13, color="Ink")]),
         obj("Action", components=[rect([1, 0.5], [-10, 0], [92, 52]),
                                   comp("Image", sprite="Button", raycastTarget=False)],
             children=[obj("CallToAction", components=[
                 comp("RectTransform", stretch=True),
                 comp("Text", text="", fontSize=16, color="Ink")])]),
-    ])
+    ]), compact=([0.5, 0.5], [180, 0], [320, 116]))
 
 
 def menu_bg():
     rows = [("Home", "Home", "OnClickHomeMenu"), ("Hint", "Hint", "OnClickHintMenu"),
             ("Setting", "Settings", "OnClickSetting"), ("HowTo", "How to play", "OnClickHowTo")]
-    buttons = [button(name, [0.5, 1], [0, -24 - 68 * i], [240, 56], menu_call(op), words)
+    # Upright one column; sideways two, the close button centred below them.
+    buttons = [adapt(button(name, [0.5, 1], [0, -24 - 68 * i], [240, 56], menu_call(op), words),
+                     compact=([0.5, 1], [-80 + 160 * (i % 2), -16 - 68 * (i // 2)], [145, 56]))
                for i, (name, words, op) in enumerate(rows)]
-    buttons.append(button("Close", [0.5, 0], [0, 20], [240, 56], menu_call("OnBackMenu"),
-                          "Close", main=False))
+    buttons.append(adapt(button("Close", [0.5, 0], [0, 20], [240, 56], menu_call("OnBackMenu"),
+                                "Close", main=False),
+                         compact=([0.5, 1], [0, -152], [145, 56])))
     return obj("MenuBG", components=[comp("RectTransform", stretch=True),
                                      comp("Image", color="Veil")], children=[
-        obj("MenuPanel", components=[rect([0.5, 0.5], [0, 70], [300, 380]),
-                                     comp("Image", sprite="Panel")], children=buttons),
+        adapt(obj("MenuPanel", components=[rect([0.5, 0.5], [0, 70], [300, 380]),
+                                           comp("Image", sprite="Panel")], children=buttons),
+              compact=([0.5, 0.5], [-170, 0], [330, 236])),
         native_panel(),
     ])
 
@@ -357,11 +367,12 @@ def menu_layer():
                    main=False),
         ]),
         dialog("HintMessage", [340, 280], [
-            text("Heading", [0.5, 1], [0, -16], [300, 36], "Hint", 24, "Ink"),
+            adapt(text("Heading", [0.5, 1], [0, -16], [300, 36], "Hint", 24, "Ink"),
+                  compact=([0.5, 1], [0, -8], [300, 34])),
             *hint_message_objects(),
-            button("Back", [0.5, 0], [0, 16], [136, 56], menu_call("OnBackHintMessage"),
-                   "Back"),
-        ], picture="Paper"),
+            adapt(button("Back", [0.5, 0], [0, 16], [136, 56], menu_call("OnBackHintMessage"),
+                         "Back"), compact=([0.5, 0], [0, 10], [136, 56])),
+        ], picture="Paper", wide=[560, 250]),
         dialog("HintFailedPanel", [320, 200], [
             text("Sorry", [0.5, 1], [0, -24], [290, 64], "No hint right now. Try again later.",
                  20),
@@ -412,10 +423,14 @@ def how_to():
              "Stuck? The ? button gives a hint.")
     return obj("HowTo", active=False, components=[comp("RectTransform", stretch=True),
                                                   comp("Image", sprite="Panel")], children=[
-        text("Heading", [0.5, 1], [0, -40], [340, 44], "How to play", 30),
-        text("Body", [0.5, 1], [0, -100], [340, 300], words, 20),
-        button("Close", [0.5, 0], [0, 40], [200, 64],
-               menu_call("OnDestroyHowToPanel"), "Start", font=24),
+        # Sideways the heading and the start button share the top line, the text below them.
+        adapt(text("Heading", [0.5, 1], [0, -40], [340, 44], "How to play", 30),
+              compact=([0.5, 1], [-120, -8], [300, 44])),
+        adapt(text("Body", [0.5, 1], [0, -100], [340, 300], words, 20),
+              compact=([0.5, 0], [0, 6], [660, 200])),
+        adapt(button("Close", [0.5, 0], [0, 40], [200, 64],
+                     menu_call("OnDestroyHowToPanel"), "Start", font=24),
+              compact=([0.5, 1], [180, -6], [180, 54])),
     ])
 
 

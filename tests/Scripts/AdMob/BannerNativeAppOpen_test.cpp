@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/HouseAdNetwork.h"
 #include "engine/input/UiLayout.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -32,7 +33,7 @@ TEST(Banners, FilledBannersStandInStripsTheGameLayoutLeavesFree) {
         const bool filled = std::string(ads) == "fill";
         EXPECT_EQ(s.engine().FindObject("/TopBanner/Banner") != nullptr, filled);
         EXPECT_EQ(s.engine().FindObject("/BottomBanner/Banner") != nullptr, filled);
-        const float strip = filled ? 50.0f : 0.0f;
+        const float strip = filled ? HouseAdNetwork::kBannerHeight : 0.0f;
         for (const UiElement& e : LayoutUi(s.engine(), {390.0f, 844.0f})) {
             if (e.canvas->fullScreen || e.object->name == "UI" || e.object->name == "Backdrop" ||
                 e.object->name == "NewGamePanel")

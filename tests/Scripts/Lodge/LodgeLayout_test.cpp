@@ -3,16 +3,22 @@
 // of the others and reached where it is seen, and every text fits its box.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Scripts/Cameras/CameraManager.h"
 #include "Scripts/Save/SaveManager.h"
+#include "engine/hosts/headless/HeadlessHost.h"
 #include "engine/runtime/Engine.h"
+#include "engine/script/ScriptRunner.h"
 #include "platform/GameObject.h"
+#include "support/FlowSession.h"
 #include "support/LayoutAudit.h"
 #include "support/PuzzleRoom.h"
 #include "support/ScreenTable.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
@@ -57,6 +63,94 @@ TEST(LodgeLayout, TheRingsLayerFitsEveryScreenFromEveryViewpoint) {
             faults.push_back(f);
         CameraManager::instance->TurnRight();
     }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The game as a player meets it, headless inside the test with every advertisement filled,
+// played at the reference size; each state it reaches is then audited on every screen.
+class FilledGame {
+  public:
+    FilledGame() {
+        CommandLine options;
+        options.mode = CommandLine::Mode::Headless;
+        options.dataDir = MakeTempDir();
+        options.ads = "fill";
+        host_ = std::make_unique<HeadlessHost>(options, sink_);
+        std::string error;
+        if (!host_->Start(error)) ADD_FAILURE() << error;
+    }
+    // Plays the lines; returns the "= " answers.
+    std::vector<std::string> Play(const std::string& script) {
+        sink_.str("");
+        std::ostringstream err;
+        ScriptRunner runner(*host_, sink_, err);
+        std::istringstream in(script);
+        EXPECT_EQ(runner.Run(in), 0) << err.str();
+        return Answers(sink_.str());
+    }
+    void Audit(const std::string& state, std::vector<std::string>& faults) {
+        Engine& engine = host_->engine();
+        for (const TableScreen& s : ScreenTable()) {
+            engine.SetSafeArea(s.insets);
+            for (const std::string& f : AuditLayout(engine, s.size))
+                faults.push_back(s.name + ", " + state + ": " + f);
+        }
+        engine.SetSafeArea(glm::vec4(0.0f));
+    }
+
+    Engine& engine() { return host_->engine(); }
+
+  private:
+    std::ostringstream sink_;
+    std::unique_ptr<HeadlessHost> host_;
+};
+
+TEST(LodgeLayout, EveryPanelDialogAndAdvertisementFitsEveryScreen) {
+    FilledGame game;
+    std::vector<std::string> faults;
+    // The last answer of the lines begins so.
+    auto expect = [&](const std::string& script, const std::string& answer) {
+        const std::vector<std::string> a = game.Play(script);
+        ASSERT_FALSE(a.empty()) << script;
+        EXPECT_EQ(a.back().rfind(answer, 0), 0u) << script << a.back();
+    };
+    // Shown from here, audited, hidden again.
+    auto shown = [&](const std::string& path) {
+        GameObject* o = game.engine().FindObject(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->SetActive(true);
+        game.Play("frame\n");
+        game.Audit(path, faults);
+        o->SetActive(false);
+    };
+    expect("scene Title\nwait 1\nprint /TopBanner/Banner\n", "= /TopBanner/Banner active 1");
+    expect("print /BottomBanner/Banner\n", "= /BottomBanner/Banner active 1");
+    game.Audit("title with banners", faults);
+    expect("tap /UI/Continue\nprint ad\n", "= ad interstitial");
+    game.Audit("interstitial", faults);
+    expect("ad close\nwait 2\nprint scene\n", "= scene Main");
+    expect("print /Menu/HowTo\n", "= /Menu/HowTo active 1");
+    game.Audit("how to play", faults);
+    expect("tap /Menu/HowTo/Close\nwait 1\nprint /Menu/HowTo\n", "= /Menu/HowTo active 0");
+    game.Audit("the ring with banners", faults);
+    // The menu with the native advertisement filled in, each of its panels, the hint.
+    shown("/Menu/MenuBG");
+    for (const char* panel : {"/Menu/HomePanel", "/Menu/SettingPanel", "/Menu/HintFailedPanel",
+                              "/Menu/HintPanel", "/UI/Message/Panel"})
+        shown(panel);
+    game.engine().FindObject("/Menu/HintMessage/Box/Message33")->SetActive(true);
+    shown("/Menu/HintMessage");
+    expect("tap /Menu/HintButton\ntap /Menu/HintPanel/Box/Yes\nprint ad\n", "= ad rewarded");
+    game.Audit("rewarded", faults);
+    expect("ad watch\nwait 1\napp background\napp foreground\nprint ad\n",
+           "= ad appopen");
+    game.Audit("app open", faults);
+    expect("ad close\nscene Clear\nwait 3\nprint /RatingDialog\n", "= /RatingDialog active 1");
+    game.Audit("clear with the rating dialog", faults);
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

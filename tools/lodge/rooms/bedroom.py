@@ -249,7 +249,8 @@ def closet():
     key_plate = obj("Keys", [-0.06, 1.15, -0.018], [
         comp("MeshRenderer", size=[0.32, 0.16, 0.012], color="#b8953e",
              picture=f"{ROOT}KeyPlate"),
-        comp("BoxCollider", size=[0.32, 0.16, 0.03]),
+        # A little taller than the plate, so that it stays 48 dp on the smallest phone.
+        comp("BoxCollider", size=[0.32, 0.17, 0.03]),
         comp("AudioSource"),
         comp("ClosetLodgePanel", pushButton=CLICK, openBox=SUCCESS, item=inside,
              ClearedAction=[bind(path, "Animation.Play")]),
