@@ -4,7 +4,7 @@ ring and of every close-up of Main (as a new game finds them), and of the clear 
 in one folder, with a contact sheet of them all (contact-sheet.png, its order in index.txt).
 
     tools/lodge/tour.py [--binary build/debug/hearthside] [--out /tmp/lodge-tour] [--size 390x844]
-                        [--solved | --steps]
+                        [--solved | --steps] [--insets L,T,R,B] [--screens]
 
 The close-ups are opened as a player opens them, by taps on what each view shows, one level
 after another, so that what a tap starts (the lantern's show, a plate's lid) is in the
@@ -17,6 +17,9 @@ wall, or the path of the close-up's camera.
 --steps   plays the walkthrough from a new game and captures every close-up as the step that
           needs it opens it, before anything in it is pressed: each step's clue as the player
           reads it (the TV's start screen before the controller wins the game, say).
+--screens tours every screen of the layout tests' table (tests/support/Screens.json), each
+          without and with its safe-area insets, each in a folder of its own under --out with
+          its own contact sheet (SIZE and SIZE-insets).
 """
 import argparse
 import json
@@ -121,7 +124,7 @@ class Tour:
 
 def tour(args):
     game = Game(args.binary, os.path.join(args.out, "data"), "none", args.scene,
-                extra=["--size", args.size])
+                extra=["--size", args.size, "--insets", args.insets])
     t = Tour(game, args.out, args.scene)
     with open(WALKTHROUGH, encoding="utf-8") as f:
         steps = json.load(f)
@@ -227,6 +230,24 @@ def contact_sheet(out, names):
             f.write(f"{i // cols + 1}.{i % cols + 1} {n}\n")
 
 
+def tour_screens(args):
+    """One tour per screen of the table, without and with its insets."""
+    import subprocess
+    with open(os.path.join(ROOT_DIR, "tests", "support", "Screens.json"), encoding="utf-8") as f:
+        screens = json.load(f)["screens"]
+    for screen in screens:
+        w, h = screen["size"]
+        for insets in ("0,0,0,0", ",".join(str(v) for v in screen["insets"])):
+            name = f"{w}x{h}" + ("" if insets == "0,0,0,0" else "-insets")
+            cmd = [sys.executable, os.path.abspath(__file__), "--binary", args.binary,
+                   "--out", os.path.join(args.out, name), "--size", f"{w}x{h}",
+                   "--insets", insets, "--scene", args.scene]
+            cmd += ["--solved"] if args.solved else ["--steps"] if args.steps else []
+            if subprocess.run(cmd).returncode != 0:
+                return 1
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--binary", default=os.path.join(ROOT_DIR, "build", "debug", "hearthside"))
@@ -236,7 +257,11 @@ def main():
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--solved", action="store_true", help="every panel open first")
     mode.add_argument("--steps", action="store_true", help="each step's clues as it goes")
+    parser.add_argument("--insets", default="0,0,0,0", help="the screen's safe-area insets")
+    parser.add_argument("--screens", action="store_true", help="every screen of the table")
     args = parser.parse_args()
+    if args.screens:
+        return tour_screens(args)
     os.makedirs(args.out, exist_ok=True)
     names = tour(args)
     if names is None:

@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import {
-  ask, errorLines, nextFrames, openPhone, reloadGame, startGame, tapObject, useBrowser,
+  ask, errorLines, nextFrames, openPhone, pointOf, reloadGame, startGame, tapObject, useBrowser,
   waitForAnswer,
 } from "./support.mjs";
 
@@ -139,3 +139,37 @@ test("a new game by touch, five steps of the walkthrough, and a reload keeps the
   assert.deepEqual(errorLines(game), []);
   await game.context.close();
 });
+
+// A small phone and a phone held sideways play the way in by touch: every button a finger
+// needs is where it is seen, uncovered, and the lodge answers the arrows.
+for (const viewport of [{ width: 375, height: 667 }, { width: 844, height: 390 }]) {
+  test(`title, new game and the lodge by touch at ${viewport.width}x${viewport.height}`, async () => {
+    const title = sceneObjects("Title");
+    const main = sceneObjects("Main");
+    const game = await startGame(await openPhone({ viewport }), "");
+    const { page } = game;
+    // The game has the whole screen, sideways too.
+    assert.deepEqual(await page.evaluate(() => {
+      const box = document.getElementById("canvas").getBoundingClientRect();
+      return [box.width, box.height];
+    }), [viewport.width, viewport.height]);
+    const touch = async (path) => {
+      const point = await pointOf(page, path);
+      assert.ok(!point.covered, `${path} is covered`);
+      assert.ok(point.x >= 0 && point.x < viewport.width && point.y >= 0 &&
+                point.y < viewport.height, `${path} at ${point.x},${point.y} is off the screen`);
+      await tapObject(page, path);
+    };
+    await touch(tappedCalling(title, "TitleMenu.OnClickNewGame")[0]);
+    await touch(tappedCalling(title, "AdMobIntNewGame.ShowInterstitialAd")[0]);
+    await waitForAnswer(page, "print scene", (a) => a === "= scene Main", "the lodge");
+    for (const path of tappedCalling(main, "Menu.OnDestroyHowToPanel"))
+      if (await isShown(page, path)) await touch(path);
+    assert.match(await ask(page, "print camera"), /view 0$/);
+    await touch("/UI/Right");
+    await waitForAnswer(page, "print camera", (a) => /view 1$/.test(a), "the next wall");
+    await touch("/UI/ItemBox/Slot9");
+    assert.deepEqual(errorLines(game), []);
+    await game.context.close();
+  });
+}
