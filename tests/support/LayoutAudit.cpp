@@ -76,6 +76,8 @@ std::vector<std::string> AuditLayout(const Engine& engine, glm::vec2 screenDp) {
         if ((Drawn(e) || e.object->GetComponent<Clickable>()) && !Inside(e.rect, frame.safe))
             faults.push_back(path + " at " + Rect(e.rect) + " leaves the safe area " +
                              Rect(frame.safe));
+        // Scene objects under a camera's canvas (the zoom view's item) are the world's.
+        if (!e.object->GetComponent<RectTransform>()) continue;
         auto* c = e.object->GetComponent<Clickable>();
         if (!c || !c->enabled || !e.receivesTaps || behind[i] || e.alpha <= 0.0f) continue;
         targets.push_back(i);

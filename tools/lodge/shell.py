@@ -248,15 +248,16 @@ def camera_ui(views):
 
 def zoom():
     """The zoom view, narrow enough to leave the arrows clear and short enough to leave the
-    item box and the top buttons clear. It goes with the camera that draws it, so the item on
-    its stage stands in front of the player wherever they look (the stage is in the canvas's
-    own space: 5.8 m ahead, where a zoom item fills the panel)."""
+    item box and the top buttons clear on the shortest phone (sideways it is wider and lower).
+    It goes with the camera that draws it, so the item on its stage stands in front of the
+    player wherever they look (the stage is in the canvas's own space: 5.8 m ahead, where a
+    zoom item fills the panel)."""
     return obj("Zoom", components=[
         comp("Canvas", renderCamera=CAMERA, sortOrder=1),
         comp("CanvasFollowsCamera"),
         comp("ZoomPanel", zoomPanel=f"{ZOOM}/Panel", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent"),
     ], children=[adapt(obj("Panel", components=[
-        rect([0.5, 0.5], [0, 60], [262, 400]), comp("Image", sprite="Paper"),
+        rect([0.5, 0.5], [0, 48], [262, 330]), comp("Image", sprite="Paper"),
     ], children=[
         obj("Close", components=[rect([1, 1], [-6, -6], [54, 54]),
                                  comp("Image", sprite="Close"),

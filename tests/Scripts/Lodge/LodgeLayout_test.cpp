@@ -144,10 +144,14 @@ TEST(LodgeLayout, EveryPanelDialogAndAdvertisementFitsEveryScreen) {
         shown(panel);
     game.engine().FindObject("/Menu/HintMessage/Box/Message33")->SetActive(true);
     shown("/Menu/HintMessage");
+    // The zoom view over the ring, its item in it and the box still in reach.
+    expect("call PickupObj[type=Ball] OnClickObj\nslot 0\nslot 0\nframe 2\nprint /Zoom/Panel\n",
+           "= /Zoom/Panel active 1");
+    game.Audit("zoom view", faults);
+    game.Play("tap /Zoom/Panel/Close\n");
     expect("tap /Menu/HintButton\ntap /Menu/HintPanel/Box/Yes\nprint ad\n", "= ad rewarded");
     game.Audit("rewarded", faults);
-    expect("ad watch\nwait 1\napp background\napp foreground\nprint ad\n",
-           "= ad appopen");
+    expect("ad watch\nwait 1\napp background\napp foreground\nprint ad\n", "= ad appopen");
     game.Audit("app open", faults);
     expect("ad close\nscene Clear\nwait 3\nprint /RatingDialog\n", "= /RatingDialog active 1");
     game.Audit("clear with the rating dialog", faults);
