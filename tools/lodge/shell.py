@@ -353,20 +353,25 @@ def menu_layer():
             "Watch a short advertisement for a hint?",
             ("Hint", [bind(SERVICES, "AdMobReward.ShowReward")]), menu_call("OnBackHintMenu"),
             20)),
+        # Sideways the music and the language stand side by side.
         dialog("SettingPanel", [320, 330], [
-            text("Music", [0.5, 1], [0, -16], [290, 36], "Music", 22),
-            button("MusicOn", [0.5, 1], [0, -56], [136, 56],
-                   [bind(MUSIC, "SettingMusic.OffMusic")], "On"),
-            obj("MusicOff", active=False, components=[
+            adapt(text("Music", [0.5, 1], [0, -16], [290, 36], "Music", 22),
+                  compact=([0.5, 1], [-150, -16], [290, 36])),
+            adapt(button("MusicOn", [0.5, 1], [0, -56], [136, 56],
+                         [bind(MUSIC, "SettingMusic.OffMusic")], "On"),
+                  compact=([0.5, 1], [-150, -56], [136, 56])),
+            adapt(obj("MusicOff", active=False, components=[
                 rect([0.5, 1], [0, -56], [136, 56]), comp("Image", sprite="ButtonQuiet"),
                 comp("Clickable", onClick=[bind(MUSIC, "SettingMusic.OnMusic")])],
                 children=[obj("Label", components=[
                     comp("RectTransform", stretch=True),
                     comp("Text", text="Off", fontSize=20, color="Cream")])]),
-            language_row(f"{SETTING_PANEL}/Box/Language"),
+                compact=([0.5, 1], [-150, -56], [136, 56])),
+            adapt(language_row(f"{SETTING_PANEL}/Box/Language"),
+                  compact=([0.5, 1], [150, -16], [300, 100])),
             button("Back", [0.5, 0], [0, 14], [136, 56], menu_call("OnBackSetting"), "Back",
                    main=False),
-        ]),
+        ], wide=[620, 200]),
         dialog("HintMessage", [340, 280], [
             adapt(text("Heading", [0.5, 1], [0, -16], [300, 36], "Hint", 24, "Ink"),
                   compact=([0.5, 1], [0, -8], [300, 34])),

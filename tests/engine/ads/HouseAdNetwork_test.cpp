@@ -112,14 +112,14 @@ TEST_F(Network, ADestroyedBannerLeavesTheScreenWhileItsViewIsHeld) {
     Step(30);
     ASSERT_EQ(network.BannersOnScreen(), 2u);
     ASSERT_NE(f.engine().FindObject("/TopBanner/Banner"), nullptr);
-    EXPECT_EQ(f.engine().UiInsets(), glm::vec2(50.0f, 50.0f));
+    EXPECT_EQ(f.engine().UiInsets(), glm::vec2(HouseAdNetwork::kBannerHeight, HouseAdNetwork::kBannerHeight));
 
     top->Destroy();
     Step();
     EXPECT_EQ(network.BannersOnScreen(), 1u);
     EXPECT_EQ(f.engine().FindObject("/TopBanner"), nullptr);
     EXPECT_NE(f.engine().FindObject("/BottomBanner/Banner"), nullptr);
-    EXPECT_EQ(f.engine().UiInsets(), glm::vec2(0.0f, 50.0f));
+    EXPECT_EQ(f.engine().UiInsets(), glm::vec2(0.0f, HouseAdNetwork::kBannerHeight));
 
     // A destroyed view asks for nothing more.
     top->LoadAd(AdRequest{});
