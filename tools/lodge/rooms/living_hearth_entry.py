@@ -391,13 +391,13 @@ def painting():
     here = f"{H}/Painting"
     cam = f"{here}/CloseUp"
     y, z = 1.8, 3.675
-    screws = [solid(f"Screw{i}", [sx * 0.37, sy * 0.28, -0.035], [0.036, 0.012, 0.036],
-                    rot=[90, 0, 0], shape=cylinder, surface="BrushedSteel", tint="#c8c4b8",
-                    children=[solid("SlotA", [0, 0.007, 0], [0.026, 0.003, 0.005],
-                                    color="#2a2a28"),
-                              solid("SlotB", [0, 0.007, 0], [0.005, 0.003, 0.026],
-                                    color="#2a2a28")])
+    # Star-socket heads: nothing a plain blade turns, so they ask for the bit.
+    screws = [solid(f"Screw{i}", [sx * 0.37, sy * 0.28, -0.035], [0.05, 0.012, 0.05],
+                    rot=[90, 0, 0], shape=cylinder, surface="BrushedSteel", tint="#c8c4b8")
               for i, (sx, sy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])]
+    screws += [solid(f"Head{i}", [sx * 0.37, sy * 0.28, -0.0415], [0.044, 0.044, 0.002],
+                     color="#c8c4b8", picture=f"{ROOT}ScrewStar")
+               for i, (sx, sy) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])]
     picture = obj("Picture", [0, 0, 0], children=[
         solid("Canvas", [0, 0, 0], [0.7, 0.52, 0.015], color="#e6d6b4",
               picture=f"{ROOT}PaintingArt"),
@@ -1172,10 +1172,23 @@ def door_icon(x, y, w, h):
     ]
 
 
+def star(cx, cy, outer, inner, points=6):
+    pts = []
+    for k in range(points * 2):
+        r = outer if k % 2 == 0 else inner
+        a = math.pi * k / points - math.pi / 2
+        pts.append([round(cx + r * math.cos(a), 2), round(cy + r * math.sin(a), 2)])
+    return pts
+
+
 def pictures():
     paper = "#f2e8d5"
     ink = "#2a2a2a"
     pics = fire_pictures()
+    pics[f"{ROOT}ScrewStar"] = {
+        "note": "a screw head with a six-point star socket", "background": "#c8c4b8",
+        "shapes": [{"circle": [32, 32, 30], "fill": "#d8d4c8", "stroke": "#6a665e", "width": 3},
+                   {"polygon": star(32, 32, 20, 9), "fill": "#24221e"}]}
     pics[f"{ROOT}PaintingArt"] = {
         "note": "the painting over the fireplace: a mountain lake at dusk with a cabin",
         "size": [124, 92], "background": "#6a82aa", "shapes": [
