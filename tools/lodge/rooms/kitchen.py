@@ -547,10 +547,13 @@ def fridge():
     d = fit(0.42, 0.16)
     keys = []
     # Each key over its key painted on the pad (0.085 apart, the row 0.005 above the pad's
-    # middle; the close-up stands 0.02 above that middle), scaled for the keys standing nearer.
+    # middle; the close-up stands cam_up above that middle, high enough that the recipe card
+    # above the pad shows whole below the buttons at the top), scaled for the keys standing
+    # nearer.
+    cam_up = 0.15
     near = (d - 0.025) / (d - 0.01)
     for v, name in enumerate(["One", "Two", "Three", "Four", "Five"]):
-        kx, ky = (v - 2) * 0.085 * near, (0.005 - 0.02) * near
+        kx, ky = (v - 2) * 0.085 * near, (0.005 - cam_up) * near
         keys.append(press_key(cam, name, [kx, ky, d - 0.018], [0.07, 0.08, 0.025],
                               box([0.08, 0.078, 0.014], color="#f2f0ea",
                                   picture=f"Digit{v + 1}"),
@@ -565,7 +568,7 @@ def fridge():
              ClearedAction=[bind(path, "Animation.Play"), bind(path, "AudioSource.Play")]),
         comp("ZoomCameraSetter", zoomCamera=cam),
         tap_to(pad, "ZoomCameraSetter.OnClickObj"),
-    ], [camera("CloseUp", [0, 0.02, -d], rotation=[0, 0, 0], fov=50, children=keys)])
+    ], [camera("CloseUp", [0, cam_up, -d], rotation=[0, 0, 0], fov=50, children=keys)])
     card = clue_closeup(f"{path}/Hinge/Door", "Recipe", [-0.08, 1.48, -0.036], (0.28, 0.38),
                         f"{ROOT}Recipe", frame=None)
     white = dict(color="#e8eef0", glow=0.25)

@@ -493,7 +493,7 @@ def left_door(here):
                   shape=cylinder, surface="BrushedSteel", tint="#d8b25a"),
             camera("CloseUp", [half / 2 - 0.07, 0.12, -0.8], [half / 2 - 0.07, 0.05, 0],
                    fov=50, block=0.4, children=[canvas("Wheels", cam, [
-                       plaque("Say", "Three wheels, a drawing over each", y=336)] + wheels)]),
+                       plaque("Say", "Three wheels, a drawing over each", y=540)] + wheels)]),
         ]),
     ])
 
@@ -1013,7 +1013,7 @@ def gas_box(here):
                         prize, dict(surface="SteelPlate", tint="#70767c"), [0, top + lift, -0.03],
                         cam_children=[obj("Knobs", children=knobs)], lid_children=sockets,
                         block=round(lift + 0.018, 4),
-                        canvas_children=[plaque("Say", "Turn the five knobs", y=560)],
+                        canvas_children=[plaque("Say", "Turn the five knobs", y=176)],
                         decor=decor)
     # Straight down on the knobs, the far side up.
     box_obj["children"][-1]["rotation"] = [90, 0, 0]
