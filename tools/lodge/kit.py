@@ -188,12 +188,15 @@ def ui_button(name, offset, size, calls, picture="Button", text=None, text_size=
     return obj(name, components=parts, children=kids)
 
 
-def plaque(name, text, y=262, width=300):
+PLAQUE_TEXT = 20  # dp: capital letters a little over 12 dp tall, which a phone can read
+
+
+def plaque(name, text, y=262, width=350):
     """A line of cream text on a wooden plaque on a close-up's canvas, `y` dp above the
     bottom (a lock's wheels say what they take, a prop says what a tap does)."""
-    return obj(name, components=[ui_rect([0.5, 0], [0.5, 0], [0, y], [width, 40]),
+    return obj(name, components=[ui_rect([0.5, 0], [0.5, 0], [0, y], [width, 44]),
                                  comp("Image", sprite="Label")],
-               children=[label(text, 18, "Cream")])
+               children=[label(text, PLAQUE_TEXT, "Cream")])
 
 
 def canvas(name, camera_path, children, sort=0):

@@ -10,7 +10,8 @@ the panels and the things they switch stay in the world.
 import math
 
 from kit import (CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, closeup, comp, cylinder,
-                 dial_windows, key, obj, piece, plaque, press_clip, ui_button, wedge)
+                 dial_windows, key, obj, piece, plaque, PLAQUE_TEXT, press_clip, ui_button,
+                 wedge)
 
 ROOT = "Campsite"
 HERE = f"/{ROOT}"
@@ -333,7 +334,7 @@ def lantern_prop(here, at, k=1.5):
         tap_area("Tap", cam_pose, [0, 0, 0], [0.3 * k, 0.5 * k, 0.2 * k], replay)])
     # Dark again after its show, the lantern says that a tap shows it again.
     say = canvas("Say", f"{here}/Look", [
-        plaque("Replay", "Tap the lantern to see its lights again", y=156, width=340)])
+        plaque("Replay", "Tap the lantern to see its lights again", y=156, width=370)])
     return obj("Lantern", at, [comp("LanternFire", yellow=f"{here}/Yellow", black=f"{here}/Black",
                                     green=f"{here}/Green")],
                kids + lights + [cam, say])
@@ -466,7 +467,7 @@ def bird_table(clips):
     look = camera("Look", BIRDS_LOOK, fov=45, light=("#e8e0ff", 0.6, "#504860"), children=[
         tap_area("Tap", BIRDS_LOOK, [0, 2.05, 0], [1.2, 0.6, 0.4], again)])
     say = canvas("Say", f"{here}/Look", [
-        plaque("Again", "Tap the birds to watch them again", y=156, width=340)])
+        plaque("Again", "Tap the birds to watch them again", y=156)])
     return obj("BirdTable", BIRDS_AT, children=[look, say,
         solid("Post", [0, 0.95, 0], [0.08, 1.9, 0.08], cylinder, surface="PineBark",
               shade=(0.5, 0.06)),
@@ -615,7 +616,7 @@ def tent(area, clips):
     ]
     dial = canvas("Dial", dial_cam, [
         ui_button("Card", [0, 560], [320, 64], None, picture="Paper", text="Six settings, "
-                  "left to right", text_size=18)] + dial_buttons(lock, "TentPanel", 6))
+                  "left to right", text_size=PLAQUE_TEXT)] + dial_buttons(lock, "TentPanel", 6))
     cam = camera("Look", dial_pose, fov=40, children=[dial])
     kids.append(opener("Lock", [0, 0.52, front - 0.06], [0.94, 1.02, 0.06], lock, dial_cam, [
         comp("TentPanel", buttons=dial_marks(dial_cam, "Dial", 6),
