@@ -750,16 +750,15 @@ def pictures():
     pics[f"{ROOT}CasePlate"] = {"note": "the camping case's lock: six blank buttons",
                                 "size": [192, 48], "shapes": plate}
     # Six mugs in a row with their handles hidden, and what to read off the shelf, in letters
-    # big enough for the close-up's slanted view of the lid.
-    lid = [{"rect": [2, 2, 188, 124], "radius": 8, "stroke": "#8a9098", "width": 3},
-           {"text": "CAMP STOVE", "at": [96, 16], "size": 15, "bold": True, "fill": "#3a4048"}]
+    # big enough for the close-up's slanted view of the lid (over 12 dp tall there).
+    lid = [{"rect": [2, 2, 188, 124], "radius": 8, "stroke": "#8a9098", "width": 3}]
     for i in range(6):
         cx = 21 + 30 * i
-        lid += [{"rect": [cx - 8, 32, 16, 24], "radius": 2, "fill": "#fdfaf0",
+        lid += [{"rect": [cx - 8, 10, 16, 24], "radius": 2, "fill": "#fdfaf0",
                  "stroke": "#3a4048", "width": 2},
-                {"text": "?", "at": [cx + 12, 44], "size": 13, "bold": True, "fill": "#b8402c"}]
-    lid += [{"text": "HANDLES", "at": [96, 80], "size": 26, "bold": True, "fill": "#3a4048"},
-            {"text": "= ARROWS", "at": [96, 108], "size": 20, "bold": True, "fill": "#3a4048"}]
+                {"rect": [cx + 9, 16, 5, 12], "radius": 2, "fill": "#b8402c"}]
+    lid += [{"text": "HANDLES", "at": [96, 64], "size": 32, "bold": True, "fill": "#3a4048"},
+            {"text": "= ARROWS", "at": [96, 102], "size": 30, "bold": True, "fill": "#3a4048"}]
     pics[f"{ROOT}CaseLid"] = {"note": "the case's lid: six mugs with their handles hidden",
                               "size": [192, 128], "shapes": lid}
     cal = [{"rect": [2, 2, 60, 76], "fill": "#fdfaf0", "stroke": "#6b4a2b", "width": 2},
