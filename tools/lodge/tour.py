@@ -10,7 +10,8 @@ The close-ups are opened as a player opens them, by taps on what each view shows
 after another, so that what a tap starts (the lantern's show, a plate's lid) is in the
 capture; a close-up that no tap reaches yet (behind a locked door) is opened the direct way
 afterwards, its capture marked "direct". Each capture is named after what it shows: the ring's
-wall, or the path of the close-up's camera.
+wall, or the path of the close-up's camera; index.txt gives each capture's place on the sheet,
+its name and where the camera stood (`print camera`).
 
 --solved  plays the walkthrough first, up to the gate, so the tour shows every panel open and
           every clue that an opening reveals (Title and Clear left out).
@@ -51,12 +52,15 @@ class Tour:
         self.out = out
         self.main = SceneIndex(scene)
         self.names = []
+        self.cameras = []  # where the camera stood for each capture, for index.txt
         self.seen = set()
 
     def shot(self, name):
         self.names.append(name)
         self.game.send(f"wait {SETTLE}")
         self.game.send(f"capture {os.path.join(self.out, name + '.png')}")
+        depth, view = self.game.camera() if self.game.scene == "Main" else (None, None)
+        self.cameras.append(f"depth {depth} view {view}" if depth is not None else "-")
 
     def close_up_of(self, path):
         """The camera a tap on `path` opens, or None."""
@@ -149,12 +153,12 @@ def tour(args):
     except Stuck as stuck:
         print("stuck:", stuck, file=sys.stderr)
         game.close()
-        return None
+        return None, None
     code, err = game.close()
     if code != 0:
         print(err, file=sys.stderr)
-        return None
-    return t.names
+        return None, None
+    return t.names, t.cameras
 
 
 def read_png(path):
@@ -208,7 +212,7 @@ def write_png(path, width, height, rows):
                 chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
-def contact_sheet(out, names):
+def contact_sheet(out, names, cameras):
     shots = [read_png(os.path.join(out, n + ".png")) for n in names]
     w, h = shots[0][0] // SHEET_SCALE, shots[0][1] // SHEET_SCALE
     gap = 4
@@ -226,8 +230,8 @@ def contact_sheet(out, names):
                 line[(ox + x) * 3:(ox + x) * 3 + 3] = src[at:at + 3]
     write_png(os.path.join(out, "contact-sheet.png"), sheet_w, sheet_h, [bytes(r) for r in sheet])
     with open(os.path.join(out, "index.txt"), "w", encoding="utf-8") as f:
-        for i, n in enumerate(names):
-            f.write(f"{i // cols + 1}.{i % cols + 1} {n}\n")
+        for i, (n, where) in enumerate(zip(names, cameras)):
+            f.write(f"{i // cols + 1}.{i % cols + 1} {n} {where}\n")
 
 
 def tour_screens(args):
@@ -263,10 +267,10 @@ def main():
     if args.screens:
         return tour_screens(args)
     os.makedirs(args.out, exist_ok=True)
-    names = tour(args)
+    names, cameras = tour(args)
     if names is None:
         return 1
-    contact_sheet(args.out, names)
+    contact_sheet(args.out, names, cameras)
     print(f"{len(names)} captures and contact-sheet.png in {args.out}")
     return 0
 

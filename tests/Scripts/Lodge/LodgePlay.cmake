@@ -36,3 +36,7 @@ add_test(NAME Lodge.EveryViewSeen
             --binary $<TARGET_FILE:hearthside>)
 set_tests_properties(Lodge.EveryViewSeen PROPERTIES ENVIRONMENT "${HS_TEST_ENVIRONMENT}"
     TIMEOUT 600)
+# The reviewers' tour, in its three modes at a small size: captures named by what they show.
+add_test(NAME Lodge.Tour
+    COMMAND Python3::Interpreter ${HS_LODGE_DIR}/tour_test.py --binary $<TARGET_FILE:hearthside>)
+set_tests_properties(Lodge.Tour PROPERTIES ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 300)
