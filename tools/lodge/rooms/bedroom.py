@@ -43,7 +43,7 @@ def bed():
         solid("RailR", [0.72, 0.28, 0], [0.05, 0.12, 1.92], **wood),
         solid("Mattress", [0, 0.42, 0], [1.4, 0.16, 1.9], surface="Linen", tint="#f4efe6",
               shade=shade(0.6, 0.25)),
-        solid("Quilt", [0, 0.515, -0.12], [1.46, 0.05, 1.6], surface="WoolRug", tint="#d8c0a0"),
+        solid("Quilt", [0, 0.515, -0.12], [1.46, 0.05, 1.6], color="#d8c0a0"),
         solid("QuiltFold", [0, 0.55, 0.6], [1.46, 0.06, 0.22], surface="Linen", tint="#e8dcc8"),
         # The mattress and the quilt stop a tap, so that one on the quilt's patches never
         # reaches the dust and the shoe box under the bed.
@@ -91,15 +91,19 @@ def under_bed():
                                                     False)]),
             *use_place(dirt, "DIrtLodgePanel.OnClick", "That won't shift the dust under the bed."),
         ], [grouped("Dust", None, [
-            solid("Heap", [0, 0.0, 0.12], [0.56, 0.12, 0.22], color="#4f4b45"),
+            # Grey fluff: soft round drifts, and balls of it on top.
+            solid("Heap", [0, 0.0, 0.12], [0.56, 0.12, 0.22], shape=cylinder,
+                  color="#8a857c", segments=18),
             solid("HeapTop", [0.02, 0.07, 0.12], [0.46, 0.05, 0.18], shape=cylinder,
-                  color="#5d5851", segments=14),
+                  color="#9a958a", segments=14),
             solid("HeapL", [-0.3, -0.03, 0.06], [0.26, 0.06, 0.22], shape=cylinder,
-                  color="#57524b"),
+                  color="#838078"),
             solid("HeapR", [0.3, -0.03, 0.08], [0.24, 0.07, 0.2], shape=cylinder,
-                  color="#4a4640"),
+                  color="#7a776f"),
             solid("Fluff", [0.12, 0.1, 0.06], [0.16, 0.04, 0.1], shape=cylinder,
-                  color="#8a857a"),
+                  color="#b0aba0"),
+            solid("Fluff2", [-0.12, 0.08, 0.04], [0.1, 0.05, 0.08], shape=cylinder,
+                  color="#a8a398"),
             solid("Sock", [-0.2, 0.05, -0.06], [0.18, 0.04, 0.07], color="#b84a3a",
                   rotation=[0, 30, 0]),
         ])]),
@@ -309,7 +313,7 @@ def tab_sheet():
 def dressing():
     """A rug, a bedside table with a lamp and books, a chair and a framed picture."""
     return grouped("Dressing", None, [
-        solid("Rug", [-0.2, 0.006, 0.0], [2.4, 0.012, 1.4], surface="WoolRug", tint="#b88868"),
+        solid("Rug", [-0.2, 0.006, 0.0], [2.4, 0.012, 1.4], color="#b88868"),
         solid("Nightstand", [-1.97, 0.28, 2.15], [0.4, 0.56, 0.38], surface="WalnutBoard",
               tint="#a07850", shade=shade(0.6, 0.1)),
         solid("Drawer", [-1.97, 0.42, 1.955], [0.34, 0.14, 0.01], surface="WalnutBoard",
@@ -329,7 +333,7 @@ def dressing():
         solid("Sweater", [1.68, 0.5, 0.28], [0.36, 0.06, 0.3], surface="WoolRug",
               tint="#a05040"),
         solid("Basket", [1.95, 0.14, 1.2], [0.3, 0.28, 0.3], shape=cylinder,
-              surface="WoolRug", tint="#c8a060", shade=shade(0.5, 0.06)),
+              color="#c8a060", shade=shade(0.5, 0.06)),
     ])
 
 

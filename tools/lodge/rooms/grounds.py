@@ -103,14 +103,23 @@ def dirt(clips):
         {"path": "Spoil", "property": "active", "keys": [[0, True]]},
         {"path": "Spoil", "property": "scale", "ease": "out",
          "keys": [[0, [0.2, 0.2, 0.2]], [0.5, [1, 1, 1]]]}]}
+    # Loose earth heaped in tiers with clods and stones all over it, not a smooth lid.
+    clods = [(-0.28, 0.08, 0.12, 0.1, "#4a3220"), (0.25, 0.08, -0.14, 0.09, "#7a5a3c"),
+             (0.08, 0.17, -0.06, 0.08, "#4a3220"), (-0.1, 0.13, -0.18, 0.07, "#6a4a30"),
+             (0.3, 0.06, 0.16, 0.08, "#5a3e28"), (-0.05, 0.19, 0.08, 0.06, "#7a5a3c"),
+             (-0.33, 0.05, -0.08, 0.07, "#6a4a30"), (0.16, 0.12, 0.1, 0.07, "#4a3220")]
     mound = obj("Mound", children=[
         solid("Heap", [0, 0.04, 0], [0.8, 0.08, 0.62], cylinder, color="#5a3e28",
-              shade=(0.5, 0.12)),
-        solid("Top", [0.02, 0.1, 0.02], [0.5, 0.06, 0.4], cylinder, color="#654630"),
-        solid("Clod0", [-0.2, 0.1, 0.1], [0.12, 0.07, 0.1], cylinder, color="#4a3220"),
-        solid("Clod1", [0.22, 0.09, -0.1], [0.1, 0.06, 0.09], cylinder, color="#7a5a3c"),
-        solid("Clod2", [0.05, 0.15, -0.05], [0.1, 0.05, 0.08], cylinder, color="#4a3220"),
-    ])
+              shade=(0.5, 0.12), segments=9),
+        solid("Middle", [0.03, 0.1, 0.01], [0.58, 0.06, 0.46], cylinder, color="#654630",
+              segments=8),
+        solid("Top", [-0.02, 0.15, 0.03], [0.34, 0.06, 0.28], cylinder, color="#70503a",
+              segments=7),
+    ] + [solid(f"Clod{i}", [x, y, z], [s, s * 0.7, s * 0.9], rotation=[10 * i, 37 * i, 15],
+               color=c) for i, (x, y, z, s, c) in enumerate(clods)] + [
+        solid(f"Stone{i}", [x, 0.09 + 0.02 * i, z], [0.04, 0.03, 0.035], cylinder,
+              color="#8a8478", segments=6)
+        for i, (x, z) in enumerate([(-0.18, 0.2), (0.2, 0.02), (0.0, -0.2)])])
     kids = [
         solid("Hole", [0, 0.01, 0], [0.46, 0.02, 0.36], cylinder, color="#1e140c"),
         item_pickup(f"{here}/Coin", "Yen100", [0, 0.03, 0], [0.2, 0.2, 0.01],

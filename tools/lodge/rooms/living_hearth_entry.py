@@ -822,8 +822,11 @@ def dust_bin():
         ], [
             obj("Cover", [0, 0, 0], cylinder([r + 0.03, 0.04, r + 0.03], color="#5a6a5a",
                                              segments=24), [
-                solid("Hoop", [0, 0.021, 0], [0.2, 0.2, 0.004], rot=[90, 0, 0],
-                      color="#e8dcc0", picture=f"{ROOT}BinHoop")]),
+                # A round hole in the lid with a steel rim, a ball's size.
+                solid("Rim", [0, 0.021, 0], [0.2, 0.006, 0.2], shape=cylinder,
+                      surface="BrushedSteel", tint="#a8aca8", segments=28),
+                solid("Hoop", [0, 0.023, 0], [0.16, 0.006, 0.16], shape=cylinder,
+                      color="#141210", segments=28)]),
         ]),
         obj("Pop", [0, 0, 0], [comp("Animation", clip=f"{ROOT}BinLidPop")], [
             solid("Popped", [0, h + 0.02, 0], [r + 0.03, 0.04, r + 0.03], shape=cylinder,
@@ -1319,12 +1322,6 @@ def pictures():
              {"line": [[12, 82], [6, 74]], "stroke": ink, "width": 1.2}]
     pics[f"{ROOT}Tape"] = {"note": "packing tape over the carton's seam, a cut-here line and "
                                    "scissors", "size": [18, 90], "shapes": tape}
-    pics[f"{ROOT}BinHoop"] = {"note": "the bin lid's hoop: a round hole a ball fits", "shapes": [
-        {"circle": [32, 32, 30], "fill": "#4a5a4a"},
-        {"circle": [32, 32, 22], "fill": "#1a1a18", "stroke": "#e8dcc0", "width": 3},
-        {"circle": [32, 32, 15], "stroke": "#d9412f", "width": 2},
-        {"arc": [32, 14, 20, 62, 118], "stroke": "#d9412f", "width": 1.5},
-        {"arc": [32, 50, 20, -118, -62], "stroke": "#d9412f", "width": 1.5}]}
     print_ = [{"rect": [0, 0, 116, 88], "fill": "#c49a64"},
               {"rect": [8, 8, 100, 22], "stroke": "#5a3a1a", "width": 2},
               {"text": "LODGE SUPPLY", "at": [58, 19.5], "size": 12, "bold": True,
