@@ -299,6 +299,7 @@ const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name, std::s
     auto t = std::make_unique<TemplateAsset>();
     t->name = name;
     t->file = path;
+    t->source = path;
     t->tree = &document->Root();
     t->document = std::move(document);
     return (fileTemplates_[name] = std::move(t)).get();

@@ -1,7 +1,9 @@
 #include "engine/scene/AssetFileCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/JsonDocument.h"
@@ -15,6 +17,29 @@ namespace {
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     return fs::equivalent(a, b, ec);
+}
+
+// Every fault, one a line, in the form compilers give theirs, so that an editor can go to it:
+// FILE:LINE:COLUMN: object PATH, field F: message.
+std::string Listed(std::vector<SceneFault> faults, const std::string& fallback) {
+    if (faults.empty()) return fallback;
+    // In the file's order: a path resolved at the end of the file is reported where it stands.
+    std::stable_sort(faults.begin(), faults.end(), [](const SceneFault& a, const SceneFault& b) {
+        return a.file == b.file && (a.line != b.line ? a.line < b.line : a.column < b.column);
+    });
+    std::string out;
+    for (const SceneFault& f : faults) {
+        if (!out.empty()) out += '\n';
+        if (f.line == 0) {
+            out += f.message;
+            continue;
+        }
+        out += f.file + ":" + std::to_string(f.line) + ":" + std::to_string(f.column) +
+               ": object " + f.object;
+        if (!f.field.empty()) out += ", field " + f.field;
+        out += ": " + f.message;
+    }
+    return out;
 }
 }  // namespace
 
@@ -54,8 +79,12 @@ bool AssetFileCheck::CheckScene(AssetDatabase& assets, const std::string& path,
                 "templates or data folder of " + assets.Directory();
         return false;
     }
+    std::vector<SceneFault> faults;
     SceneLoader loader(assets);
-    return loader.LoadDocument(std::move(document), path, error) != nullptr;
+    loader.CollectFaults(&faults);
+    const bool ok = loader.LoadDocument(std::move(document), path, error) != nullptr;
+    error = Listed(faults, error);
+    return ok;
 }
 
 bool AssetFileCheck::CheckTemplate(AssetDatabase& assets, const std::string& path,
@@ -65,8 +94,12 @@ bool AssetFileCheck::CheckTemplate(AssetDatabase& assets, const std::string& pat
         if (!error.starts_with(path)) error = path + ": " + error;
         return false;
     }
+    std::vector<SceneFault> faults;
     SceneLoader loader(assets);
-    return loader.BuildTemplate(*t, nullptr, error) != nullptr;
+    loader.CollectFaults(&faults);
+    const bool ok = loader.BuildTemplate(*t, nullptr, error) != nullptr;
+    error = Listed(faults, error);
+    return ok;
 }
 
 bool AssetFileCheck::CheckDataRecord(AssetDatabase& assets, const std::string& path,
@@ -80,6 +113,10 @@ bool AssetFileCheck::CheckDataRecord(AssetDatabase& assets, const std::string& p
     // reads field by field: reading them is their whole check.
     const ClassInfo* cls = Registry::Find(name);
     if (!cls || cls->kind != ClassInfo::Kind::Record) return true;
+    std::vector<SceneFault> faults;
     SceneLoader loader(assets);
-    return loader.CheckRecord(*cls, *record, path, error);
+    loader.CollectFaults(&faults);
+    const bool ok = loader.CheckRecord(*cls, *record, path, error);
+    error = Listed(faults, error);
+    return ok;
 }

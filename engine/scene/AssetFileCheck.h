@@ -6,9 +6,10 @@ class AssetDatabase;
 
 // What `--check FILE` does with one file: a template (a file the asset database finds as
 // templates/NAME.json) is built as a clone would be; a data record (data/NAME.json) is read
-// as the record class NAME; anything else must be a scene and loads as one. Each check stops
-// at the file's first fault, and each file is read with a fresh copy of the asset database, so
-// that no scene's own templates stand in for another file's.
+// as the record class NAME; anything else must be a scene and loads as one. Each check goes on
+// past a fault and reports every one it finds, each with its line and column; each file is read
+// with a fresh copy of the asset database, so that no scene's own templates stand in for
+// another file's.
 class AssetFileCheck {
   public:
     enum class Kind { Scene, Template, DataRecord };
@@ -17,7 +18,8 @@ class AssetFileCheck {
     explicit AssetFileCheck(const AssetDatabase& assets) : assets_(assets) {}
 
     Kind KindOf(const std::string& path) const;
-    // False with a message naming the file (and the object and field where there are any).
+    // False with the faults, one a line: FILE:LINE:COLUMN: object PATH, field F: message (a
+    // fault of the text itself, or of a file it names, as its own message).
     bool Check(const std::string& path, std::string& error);
 
   private:

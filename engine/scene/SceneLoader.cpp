@@ -20,9 +20,19 @@
 
 namespace {
 
-// Messages quote names and paths from the file, so they are made printable here.
+// Messages quote names and paths from the file, so they are made printable here. A fault of
+// an object's value also says where it lies: the file it was read from, the value's line and
+// column, the object and the field.
 struct LoadError : std::runtime_error {
     explicit LoadError(const std::string& message) : std::runtime_error(PrintableText(message)) {}
+    LoadError(const std::string& message, SceneFault where)
+        : std::runtime_error(PrintableText(message)), fault(std::move(where)) {
+        fault.object = PrintableText(fault.object);
+        fault.field = PrintableText(fault.field);
+        fault.message = PrintableText(fault.message);
+        fault.text = what();
+    }
+    SceneFault fault;  // line 0 where the fault has no place in a file
 };
 
 std::string Describe(const JsonValue& v) {
@@ -61,8 +71,16 @@ struct Where {
 
 class Builder {
   public:
-    Builder(AssetDatabase& assets, std::string file, Engine* live, bool templateMode)
-        : assets_(assets), file_(std::move(file)), live_(live), templateMode_(templateMode) {}
+    // `source` is the file the values were read from, when `file` names more (a scene's
+    // template); `faults` collects every fault instead of stopping at the first.
+    Builder(AssetDatabase& assets, std::string file, Engine* live, bool templateMode,
+            std::string source = {}, std::vector<SceneFault>* faults = nullptr)
+        : assets_(assets),
+          file_(std::move(file)),
+          source_(source.empty() ? file_ : std::move(source)),
+          live_(live),
+          templateMode_(templateMode),
+          faults_(faults) {}
 
     std::unique_ptr<BuiltScene> Build(const std::vector<const JsonValue*>& objects) {
         for (std::size_t i = 0; i < objects.size(); ++i) AddRoot(*objects[i], i);
@@ -73,7 +91,8 @@ class Builder {
     // it still waits for an object further on, which it reads from `j` at the end.
     bool AddRoot(const JsonValue& j, std::size_t index) {
         const std::size_t firstWaiting = waiting_.size();
-        scene_->roots.push_back(BuildObject(j, "", "objects[" + std::to_string(index) + "]"));
+        if (auto root = BuildObject(j, "", "objects[" + std::to_string(index) + "]"))
+            scene_->roots.push_back(std::move(root));
         if (!templateMode_) ReadWaitingAgain(firstWaiting);
         return waiting_.size() == firstWaiting;
     }
@@ -101,26 +120,54 @@ class Builder {
         const JsonValue* json;
     };
 
-    [[noreturn]] void Fail(const std::string& where, const Where& field,
+    [[noreturn]] void Fail(const JsonValue& at, const std::string& where, const Where& field,
                            const std::string& what) const {
-        std::string msg = file_ + ": " + (where.empty() ? "/" : where);
-        if (std::string f = field.Str(); !f.empty()) msg += ": " + f;
-        throw LoadError(msg + ": " + what);
+        const std::string object = where.empty() ? "/" : where;
+        std::string msg = file_ + ": " + object;
+        const std::string f = field.Str();
+        if (!f.empty()) msg += ": " + f;
+        throw LoadError(msg + ": " + what, {source_, at.line(), at.column(), object, f, what});
+    }
+
+    // Runs `step`; while collecting, a fault in it is kept and the build goes on past it.
+    template <class Step>
+    bool Try(Step&& step) {
+        if (!faults_) {
+            step();
+            return true;
+        }
+        try {
+            step();
+            return true;
+        } catch (const LoadError& e) {
+            Keep(e);
+            return false;
+        }
+    }
+    void Keep(const LoadError& e) const {
+        // A component read early and again whole finds its faults twice.
+        for (const SceneFault& f : *faults_)
+            if (f.line == e.fault.line && f.column == e.fault.column &&
+                f.message == e.fault.message && f.file == e.fault.file)
+                return;
+        faults_->push_back(e.fault);
+        faults_->back().text = e.what();
+        if (e.fault.line == 0) faults_->back().message = e.what();
     }
 
     glm::vec3 ReadVec3(const JsonValue& v, const std::string& where, const Where& field) const {
         if (!v.IsArray() || v.Size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() ||
             !v[2].IsNumber())
-            Fail(where, field, "expected [x, y, z], got " + Describe(v));
+            Fail(v, where, field, "expected [x, y, z], got " + Describe(v));
         return {FloatOf(v[0], where, Where(field, 0)), FloatOf(v[1], where, Where(field, 1)),
                 FloatOf(v[2], where, Where(field, 2))};
     }
 
     // A number the file gives for a float; one past a float's range would become infinite.
     float FloatOf(const JsonValue& v, const std::string& where, const Where& field) const {
-        if (!v.IsNumber()) Fail(where, field, "expected a number, got " + Describe(v));
+        if (!v.IsNumber()) Fail(v, where, field, "expected a number, got " + Describe(v));
         const double d = v.AsDouble();
-        if (std::fabs(d) > FLT_MAX) FailOutOfRange(where, field, NumberText(d), kFloatRange);
+        if (std::fabs(d) > FLT_MAX) FailOutOfRange(v, where, field, NumberText(d), kFloatRange);
         return static_cast<float>(d);
     }
 
@@ -128,14 +175,14 @@ class Builder {
     int IntOf(const JsonValue& v, const std::string& where, const Where& field) const {
         if (v.IsInt()) {
             if (v.AsInt() < INT_MIN || v.AsInt() > INT_MAX)
-                FailOutOfRange(where, field, std::to_string(v.AsInt()), kIntRange);
+                FailOutOfRange(v, where, field, std::to_string(v.AsInt()), kIntRange);
             return static_cast<int>(v.AsInt());
         }
         // Whole numbers too large for 64 bits are read as floats.
         if (v.IsNumber() && std::trunc(v.AsDouble()) == v.AsDouble() &&
             std::fabs(v.AsDouble()) > INT_MAX)
-            FailOutOfRange(where, field, NumberText(v.AsDouble()), kIntRange);
-        Fail(where, field, "expected an integer, got " + Describe(v));
+            FailOutOfRange(v, where, field, NumberText(v.AsDouble()), kIntRange);
+        Fail(v, where, field, "expected an integer, got " + Describe(v));
     }
 
     // Names and texts are what the player sees: well-formed UTF-8, and short enough to lay out.
@@ -144,69 +191,44 @@ class Builder {
         const std::string_view s = v.AsStringView();
         if (s.size() > SceneLoader::kMaxTextBytes ||
             FirstInvalidUtf8Byte(s) != std::string_view::npos)
-            FailText(where, field, s);
+            FailText(v, where, field, s);
         return s;
     }
 
     // Kept out of line: the checks above run for every value of a large scene.
-    [[noreturn, gnu::cold, gnu::noinline]] void FailOutOfRange(const std::string& where,
+    [[noreturn, gnu::cold, gnu::noinline]] void FailOutOfRange(const JsonValue& v,
+                                                               const std::string& where,
                                                                const Where& field,
                                                                const std::string& number,
                                                                const char* range) const {
-        Fail(where, field, number + " is outside the range of " + range);
+        Fail(v, where, field, number + " is outside the range of " + range);
     }
-    [[noreturn, gnu::cold, gnu::noinline]] void FailText(const std::string& where,
+    [[noreturn, gnu::cold, gnu::noinline]] void FailText(const JsonValue& v,
+                                                         const std::string& where,
                                                          const Where& field,
                                                          std::string_view s) const {
         if (s.size() > SceneLoader::kMaxTextBytes)
-            Fail(where, field,
+            Fail(v, where, field,
                  "a text of " + std::to_string(s.size()) + " bytes, over the limit of " +
                      std::to_string(SceneLoader::kMaxTextBytes));
-        Fail(where, field, "invalid UTF-8 at byte " + std::to_string(FirstInvalidUtf8Byte(s)));
+        Fail(v, where, field, "invalid UTF-8 at byte " + std::to_string(FirstInvalidUtf8Byte(s)));
     }
 
-    // parentPath, not the parent: the parent is not attached to its own parent yet.
+    // parentPath, not the parent: the parent is not attached to its own parent yet. Null,
+    // while collecting faults, for an object without a name to build it under.
     std::unique_ptr<GameObject> BuildObject(const JsonValue& j, const std::string& parentPath,
                                             const std::string& slot) {
-        if (!j.IsObject()) Fail(parentPath, slot, "expected an object, got " + Describe(j));
-        // Each member looked up once: a large scene has thousands of objects.
-        const JsonValue* name = j.Find("name");
-        if (!name) Fail(parentPath, slot, "missing required field \"name\"");
-        const JsonValue& nameJson = *name;
-        if (!nameJson.IsString() || nameJson.AsStringView().empty() ||
-            nameJson.AsStringView().find('/') != std::string_view::npos)
-            Fail(parentPath, slot + ".name", "expected a non-empty name without '/'");
-        auto object = std::make_unique<GameObject>(
-            std::string(TextOf(nameJson, parentPath, Where(Where(slot), "name"))));
+        std::unique_ptr<GameObject> object;
+        if (!Try([&] { object = NamedObject(j, parentPath, slot); })) return nullptr;
         std::string path = parentPath + "/" + object->name;
         if (!byPath_.Insert(path, object.get()))
-            Fail(path, "name", "another object already has this path");
+            Try([&] { Fail(j["name"], path, "name", "another object already has this path"); });
         objects_.push_back(object.get());
 
         for (std::size_t m = 0; m < j.Size(); ++m) {
             const std::string_view key = j.KeyAt(m);
-            const JsonValue& v = j[m];
             if (key == "name" || key == "components" || key == "children") continue;
-            if (key == "active" || key == "keepOnLoad") {
-                if (!v.IsBool())
-                    Fail(path, std::string(key), "expected true or false, got " + Describe(v));
-                if (key == "active")
-                    object->SetActive(v.AsBool());
-                else if (v.AsBool() && !parentPath.empty())
-                    Fail(path, "keepOnLoad",
-                         "only a root object is kept across scene loads; this one is under " +
-                             parentPath);
-                else
-                    object->keepOnLoad = v.AsBool();
-            } else if (key == "position") {
-                object->transform().SetLocalPosition(ReadVec3(v, path, std::string(key)));
-            } else if (key == "rotation") {
-                object->transform().SetLocalEulerAngles(ReadVec3(v, path, std::string(key)));
-            } else if (key == "scale") {
-                object->transform().SetLocalScale(ReadVec3(v, path, std::string(key)));
-            } else {
-                Fail(path, std::string(key), "unknown field");
-            }
+            Try([&] { SetObjectMember(*object, key, j[m], path, parentPath); });
         }
 
         GameObject* raw = object.get();
@@ -214,27 +236,17 @@ class Builder {
         if (const JsonValue* components = j.Find("components")) {
             const JsonValue& comps = *components;
             if (!comps.IsArray())
-                Fail(path, "components", "expected an array, got " + Describe(comps));
+                Try([&] {
+                    Fail(comps, path, "components", "expected an array, got " + Describe(comps));
+                });
             raw->ReserveComponents(comps.Size());
             const Where list("components");
             const char* graphic = nullptr;  // an object draws one Image, RawImage or Text
             for (std::size_t i = 0; i < comps.Size(); ++i) {
                 const Where field(list, i);
                 const auto& c = comps[i];
-                const JsonValue* classJson = c.Find("class");  // null unless c is an object
-                if (!classJson || !classJson->IsString())
-                    Fail(path, field, "expected an object with a \"class\" name");
-                const std::string_view className = classJson->AsStringView();
-                const ClassInfo* info = Registry::Find(className);
-                if (!info || !info->create)
-                    Fail(path, field, "unknown class \"" + std::string(className) + "\"");
-                if (className == "Image" || className == "RawImage" || className == "Text") {
-                    if (graphic)
-                        Fail(path, field,
-                             std::string(className) + " on an object that has a " + graphic +
-                                 ": only one of them would be drawn; put it on a child");
-                    graphic = info->name.c_str();
-                }
+                const ClassInfo* info = nullptr;
+                if (!Try([&] { info = ComponentClass(c, path, field, graphic); })) continue;
                 Component* component = raw->AddComponent(info->create());
                 component->classInfo = info;
                 const auto kind = SceneIndex::KindIn(*component);
@@ -251,16 +263,78 @@ class Builder {
         if (const JsonValue* childList = j.Find("children")) {
             const JsonValue& children = *childList;
             if (!children.IsArray())
-                Fail(path, "children", "expected an array, got " + Describe(children));
+                Try([&] {
+                    Fail(children, path, "children",
+                         "expected an array, got " + Describe(children));
+                });
             raw->ReserveChildren(children.Size());
             for (std::size_t i = 0; i < children.Size(); ++i) {
                 if (i + 1 < children.Size()) PrefetchPathOf(children[i + 1], path);
-                raw->AddChild(
-                    BuildObject(children[i], path, "children[" + std::to_string(i) + "]"));
+                if (auto child =
+                        BuildObject(children[i], path, "children[" + std::to_string(i) + "]"))
+                    raw->AddChild(std::move(child));
             }
         }
         SetFieldsNow(firstPending, path);
         return object;
+    }
+
+    void SetObjectMember(GameObject& object, std::string_view key, const JsonValue& v,
+                         const std::string& path, const std::string& parentPath) const {
+        if (key == "active" || key == "keepOnLoad") {
+            if (!v.IsBool())
+                Fail(v, path, std::string(key), "expected true or false, got " + Describe(v));
+            if (key == "active")
+                object.SetActive(v.AsBool());
+            else if (v.AsBool() && !parentPath.empty())
+                Fail(v, path, "keepOnLoad",
+                     "only a root object is kept across scene loads; this one is under " +
+                         parentPath);
+            else
+                object.keepOnLoad = v.AsBool();
+        } else if (key == "position") {
+            object.transform().SetLocalPosition(ReadVec3(v, path, std::string(key)));
+        } else if (key == "rotation") {
+            object.transform().SetLocalEulerAngles(ReadVec3(v, path, std::string(key)));
+        } else if (key == "scale") {
+            object.transform().SetLocalScale(ReadVec3(v, path, std::string(key)));
+        } else {
+            Fail(v, path, std::string(key), "unknown field");
+        }
+    }
+
+    // The class a component entry names; `graphic` is the drawn kind the object has so far.
+    const ClassInfo* ComponentClass(const JsonValue& c, const std::string& path, const Where& field,
+                                    const char*& graphic) const {
+        const JsonValue* classJson = c.Find("class");  // null unless c is an object
+        if (!classJson || !classJson->IsString())
+            Fail(c, path, field, "expected an object with a \"class\" name");
+        const std::string_view className = classJson->AsStringView();
+        const ClassInfo* info = Registry::Find(className);
+        if (!info || !info->create)
+            Fail(*classJson, path, field, "unknown class \"" + std::string(className) + "\"");
+        if (className == "Image" || className == "RawImage" || className == "Text") {
+            if (graphic)
+                Fail(*classJson, path, field,
+                     std::string(className) + " on an object that has a " + graphic +
+                         ": only one of them would be drawn; put it on a child");
+            graphic = info->name.c_str();
+        }
+        return info;
+    }
+
+    std::unique_ptr<GameObject> NamedObject(const JsonValue& j, const std::string& parentPath,
+                                            const std::string& slot) {
+        if (!j.IsObject()) Fail(j, parentPath, slot, "expected an object, got " + Describe(j));
+        // Each member looked up once: a large scene has thousands of objects.
+        const JsonValue* name = j.Find("name");
+        if (!name) Fail(j, parentPath, slot, "missing required field \"name\"");
+        const JsonValue& nameJson = *name;
+        if (!nameJson.IsString() || nameJson.AsStringView().empty() ||
+            nameJson.AsStringView().find('/') != std::string_view::npos)
+            Fail(nameJson, parentPath, slot + ".name", "expected a non-empty name without '/'");
+        return std::make_unique<GameObject>(
+            std::string(TextOf(nameJson, parentPath, Where(Where(slot), "name"))));
     }
 
     // The next sibling's place in the table is fetched while this one is built.
@@ -273,16 +347,16 @@ class Builder {
 
     GameObject* ResolveObject(const JsonValue& v, const std::string& where,
                               const Where& field) const {
-        if (!v.IsString()) Fail(where, field, "expected an object path, got " + Describe(v));
+        if (!v.IsString()) Fail(v, where, field, "expected an object path, got " + Describe(v));
         const std::string_view p = v.AsStringView();
         if (templateMode_ && (p == "." || p.starts_with("./"))) {
-            if (!templateRoot_) Fail(where, field, "\".\" paths are only for templates");
+            if (!templateRoot_) Fail(v, where, field, "\".\" paths are only for templates");
             std::string full = templateRoot_->Path() + std::string(p.substr(1));
             if (GameObject* o = byPath_.Find(full)) return o;
-            Fail(where, field, "no object at path \"" + std::string(p) + "\"");
+            Fail(v, where, field, "no object at path \"" + std::string(p) + "\"");
         }
         if (!p.starts_with("/"))
-            Fail(where, field, "object paths start with '/': \"" + std::string(p) + "\"");
+            Fail(v, where, field, "object paths start with '/': \"" + std::string(p) + "\"");
         if (!templateMode_) {
             if (GameObject* o = byPath_.Find(p)) return o;
             if (readingEarly_) {
@@ -295,7 +369,7 @@ class Builder {
             // Checking a template on its own: the running scene is not there to ask.
             return nullptr;
         }
-        Fail(where, field, "no object at path \"" + std::string(p) + "\"");
+        Fail(v, where, field, "no object at path \"" + std::string(p) + "\"");
     }
 
     Component* FindComponentOf(const GameObject& object, const ClassInfo& cls) const {
@@ -314,26 +388,27 @@ class Builder {
                 *static_cast<float*>(element) = FloatOf(v, where, field);
                 break;
             case FieldKind::Bool:
-                if (!v.IsBool()) Fail(where, field, "expected true or false, got " + Describe(v));
+                if (!v.IsBool())
+                    Fail(v, where, field, "expected true or false, got " + Describe(v));
                 *static_cast<bool*>(element) = v.AsBool();
                 break;
             case FieldKind::String:
-                if (!v.IsString()) Fail(where, field, "expected a string, got " + Describe(v));
+                if (!v.IsString()) Fail(v, where, field, "expected a string, got " + Describe(v));
                 *static_cast<std::string*>(element) = TextOf(v, where, field);
                 break;
             case FieldKind::Enum: {
                 if (!v.IsString())
-                    Fail(where, field, "expected a member name of " + f.enumInfo->name);
+                    Fail(v, where, field, "expected a member name of " + f.enumInfo->name);
                 int value = f.enumInfo->ValueOf(v.AsString());
                 if (value < 0)
-                    Fail(where, field,
+                    Fail(v, where, field,
                          "\"" + v.AsString() + "\" is not a member of " + f.enumInfo->name);
                 f.setEnum(element, value);
                 break;
             }
             case FieldKind::Vec2:
                 if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber())
-                    Fail(where, field, "expected [x, y], got " + Describe(v));
+                    Fail(v, where, field, "expected [x, y], got " + Describe(v));
                 *static_cast<glm::vec2*>(element) = {FloatOf(v[0], where, Where(field, 0)),
                                                      FloatOf(v[1], where, Where(field, 1))};
                 break;
@@ -361,15 +436,16 @@ class Builder {
                 if (!o) break;
                 Component* c = FindComponentOf(*o, *f.refClass);
                 if (!c)
-                    Fail(where, field,
+                    Fail(v, where, field,
                          "the object \"" + v.AsString() + "\" has no " + f.refClass->name);
                 f.setComponent(element, c);
                 break;
             }
             case FieldKind::Sound:
-                if (!v.IsString()) Fail(where, field, "expected a sound name, got " + Describe(v));
+                if (!v.IsString())
+                    Fail(v, where, field, "expected a sound name, got " + Describe(v));
                 if (!assets_.HasSound(v.AsString()))
-                    Fail(where, field, "unknown sound \"" + v.AsString() + "\"");
+                    Fail(v, where, field, "unknown sound \"" + v.AsString() + "\"");
                 static_cast<SoundCue*>(element)->name = v.AsString();
                 break;
             case FieldKind::Picture:
@@ -378,9 +454,9 @@ class Builder {
                     break;
                 }
                 if (!v.IsString())
-                    Fail(where, field, "expected a picture name, got " + Describe(v));
+                    Fail(v, where, field, "expected a picture name, got " + Describe(v));
                 if (!assets_.HasPicture(v.AsString()))
-                    Fail(where, field, "unknown picture \"" + v.AsString() + "\"");
+                    Fail(v, where, field, "unknown picture \"" + v.AsString() + "\"");
                 static_cast<Picture*>(element)->name = v.AsString();
                 break;
             case FieldKind::Surface:
@@ -389,17 +465,17 @@ class Builder {
                     break;
                 }
                 if (!v.IsString())
-                    Fail(where, field, "expected a surface name, got " + Describe(v));
+                    Fail(v, where, field, "expected a surface name, got " + Describe(v));
                 if (!assets_.HasSurface(v.AsString()))
-                    Fail(where, field, "unknown surface \"" + v.AsString() + "\"");
+                    Fail(v, where, field, "unknown surface \"" + v.AsString() + "\"");
                 static_cast<Surface*>(element)->name = v.AsString();
                 break;
             case FieldKind::Template: {
                 if (!v.IsString())
-                    Fail(where, field, "expected a template name, got " + Describe(v));
+                    Fail(v, where, field, "expected a template name, got " + Describe(v));
                 std::string error;
                 const TemplateAsset* t = assets_.FindTemplate(v.AsString(), error);
-                if (!t) Fail(where, field, error);
+                if (!t) Fail(v, where, field, error);
                 CheckTemplate(*t);
                 auto* out = static_cast<::Template*>(element);
                 out->asset = t;
@@ -417,7 +493,7 @@ class Builder {
                 break;
         }
         if (f.check && !unresolved_)
-            if (std::string wrong = f.check(element); !wrong.empty()) Fail(where, field, wrong);
+            if (std::string wrong = f.check(element); !wrong.empty()) Fail(v, where, field, wrong);
     }
 
     // A clip by name, each of its tracks bound to the object below `where` that it moves.
@@ -425,16 +501,16 @@ class Builder {
                      const Where& field) {
         ref = ClipRef{};
         if (v.IsNull()) return;
-        if (!v.IsString()) Fail(where, field, "expected a clip name, got " + Describe(v));
+        if (!v.IsString()) Fail(v, where, field, "expected a clip name, got " + Describe(v));
         std::string error;
         const AnimationClip* clip = assets_.FindClip(v.AsString(), error);
-        if (!clip) Fail(where, field, error);
+        if (!clip) Fail(v, where, field, error);
         for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
             const std::string& below = clip->tracks[i].path;
             const std::string path = below.empty() ? where : where + "/" + below;
             GameObject* target = byPath_.Find(path);
             if (!target)
-                Fail(where, field,
+                Fail(v, where, field,
                      "clip \"" + clip->name + "\" tracks[" + std::to_string(i) + "] moves \"" +
                          below + "\", but there is no object at \"" + path + "\"");
             ref.targets.push_back(target);
@@ -447,7 +523,7 @@ class Builder {
         if (v.IsString() && !v.AsStringView().starts_with("#")) {
             glm::vec4 named;
             if (!assets_.PaletteColour(v.AsString(), named))
-                Fail(where, field,
+                Fail(v, where, field,
                      "unknown colour \"" + v.AsString() +
                          "\" (neither \"#rrggbb\", \"#rrggbbaa\" nor a name in the palette)");
             return named;
@@ -457,7 +533,7 @@ class Builder {
             bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                        s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
             if (!hex)
-                Fail(where, field, "expected \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
+                Fail(v, where, field, "expected \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
             auto channel = [&](std::size_t at) {
                 return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f;
             };
@@ -466,12 +542,12 @@ class Builder {
         if (v.IsArray() && (v.Size() == 3 || v.Size() == 4)) {
             glm::vec4 c(1.0f);
             for (std::size_t i = 0; i < v.Size(); ++i) {
-                if (!v[i].IsNumber()) Fail(where, field, "colour channels are numbers");
+                if (!v[i].IsNumber()) Fail(v[i], where, field, "colour channels are numbers");
                 c[static_cast<int>(i)] = FloatOf(v[i], where, Where(field, i));
             }
             return c;
         }
-        Fail(where, field, "expected a colour, got " + Describe(v));
+        Fail(v, where, field, "expected a colour, got " + Describe(v));
     }
 
     void ReadRecord(const ClassInfo& cls, void* record, const JsonValue& v,
@@ -481,10 +557,11 @@ class Builder {
             std::string name = v.AsString();
             if (name.empty() || name.find('/') != std::string::npos ||
                 name.find("..") != std::string::npos || name.find('\0') != std::string::npos)
-                Fail(where, field, "bad data asset name \"" + name + "\"");
+                Fail(v, where, field, "bad data asset name \"" + name + "\"");
             std::string error;
             const JsonValue* kept = assets_.FindData(name, error);
-            if (!kept && error.empty()) Fail(where, field, "unknown data asset \"" + name + "\"");
+            if (!kept && error.empty())
+                Fail(v, where, field, "unknown data asset \"" + name + "\"");
             if (!kept) throw LoadError(error);
             std::string label = field.Str() + " (" + assets_.DataPath(name) + ")";
             ReadRecordFields(cls, record, *kept, where, Where(label));
@@ -496,19 +573,23 @@ class Builder {
     void ReadRecordFields(const ClassInfo& cls, void* instance, const JsonValue& v,
                           const std::string& where, const Where& prefix,
                           bool skipClassKey = false) {
-        if (!v.IsObject()) Fail(where, prefix, "expected an object, got " + Describe(v));
+        if (!v.IsObject()) Fail(v, where, prefix, "expected an object, got " + Describe(v));
         for (std::size_t m = 0; m < v.Size(); ++m) {
             const std::string_view key = v.KeyAt(m);
             if (skipClassKey && key == "class") continue;
             const FieldInfo* f = cls.FindField(key);
             const Where field(prefix, key);
-            if (!f) Fail(where, field, "unknown field of " + cls.name);
-            SetField(*f, instance, v[m], where, field);
+            Try([&] {
+                if (!f) Fail(v[m], where, field, "unknown field of " + cls.name);
+                SetField(*f, instance, v[m], where, field);
+            });
             if (unresolved_) return;  // read early, and to be read again whole
         }
         for (const auto& f : cls.fields)
             if (f.required && !v.Contains(f.name))
-                Fail(where, Where(prefix, f.name), "missing required field of " + cls.name);
+                Try([&] {
+                    Fail(v, where, Where(prefix, f.name), "missing required field of " + cls.name);
+                });
     }
 
     void SetField(const FieldInfo& f, void* instance, const JsonValue& v, const std::string& where,
@@ -518,71 +599,74 @@ class Builder {
             SetElement(f, address, v, where, field);
             return;
         }
-        if (!v.IsArray()) Fail(where, field, "expected an array, got " + Describe(v));
+        if (!v.IsArray()) Fail(v, where, field, "expected an array, got " + Describe(v));
         f.arrayResize(address, v.Size());
         for (std::size_t i = 0; i < v.Size(); ++i)
-            SetElement(f, f.arrayElement(address, i), v[i], where, Where(field, i));
+            Try([&] { SetElement(f, f.arrayElement(address, i), v[i], where, Where(field, i)); });
     }
 
     void ReadEvents(EventList& list, const JsonValue& v, const std::string& where,
                     const Where& field) {
-        if (!v.IsArray()) Fail(where, field, "expected an array of bindings, got " + Describe(v));
+        if (!v.IsArray())
+            Fail(v, where, field, "expected an array of bindings, got " + Describe(v));
         list.bindings.clear();
-        for (std::size_t i = 0; i < v.Size(); ++i) {
-            list.bindings.push_back(ReadBinding(v[i], where, Where(field, i)));
-        }
+        for (std::size_t i = 0; i < v.Size(); ++i)
+            Try([&] { list.bindings.push_back(ReadBinding(v[i], where, Where(field, i))); });
     }
 
     Binding ReadBinding(const JsonValue& b, const std::string& where, const Where& field) {
         if (!b.IsObject())
-            Fail(where, field, "expected {\"target\", \"call\", \"arg\"}, got " + Describe(b));
+            Fail(b, where, field, "expected {\"target\", \"call\", \"arg\"}, got " + Describe(b));
         for (std::size_t m = 0; m < b.Size(); ++m)
             if (b.KeyAt(m) != "target" && b.KeyAt(m) != "call" && b.KeyAt(m) != "arg")
-                Fail(where, Where(field, b.KeyAt(m)), "unknown field of a binding");
-        if (!b.Contains("target")) Fail(where, field, "missing required field \"target\"");
+                Fail(b[m], where, Where(field, b.KeyAt(m)), "unknown field of a binding");
+        if (!b.Contains("target")) Fail(b, where, field, "missing required field \"target\"");
         if (!b.Contains("call") || !b["call"].IsString())
-            Fail(where, field, "missing required field \"call\" (\"Class.Operation\")");
+            Fail(b, where, field, "missing required field \"call\" (\"Class.Operation\")");
         std::string call = b["call"].AsString();
         auto dot = call.find('.');
         if (dot == std::string::npos)
-            Fail(where, Where(field, "call"), "expected \"Class.Operation\", got \"" + call + "\"");
+            Fail(b["call"], where, Where(field, "call"),
+                 "expected \"Class.Operation\", got \"" + call + "\"");
         std::string className = call.substr(0, dot), opName = call.substr(dot + 1);
 
         Binding binding;
         GameObject* target = ResolveObject(b["target"], where, Where(field, "target"));
         const ClassInfo* cls =
             className == "GameObject" ? &Registry::ObjectOperations() : Registry::Find(className);
-        if (!cls) Fail(where, Where(field, "call"), "unknown class \"" + className + "\"");
+        if (!cls)
+            Fail(b["call"], where, Where(field, "call"), "unknown class \"" + className + "\"");
         const OperationInfo* op = cls->FindOperation(opName);
         if (!op)
-            Fail(where, Where(field, "call"), className + " has no operation \"" + opName + "\"");
+            Fail(b["call"], where, Where(field, "call"),
+                 className + " has no operation \"" + opName + "\"");
         if (target) {
             if (cls->kind == ClassInfo::Kind::Object) {
                 binding.target = target;
             } else {
                 Component* c = FindComponentOf(*target, *cls);
                 if (!c)
-                    Fail(where, Where(field, "target"),
+                    Fail(b["target"], where, Where(field, "target"),
                          "the object \"" + target->Path() + "\" has no " + className);
                 binding.target = c;
             }
         }
         binding.operation = op;
-        binding.arg =
-            ReadArg(*op, b.Contains("arg") ? &b["arg"] : nullptr, where, Where(field, "arg"));
+        binding.arg = ReadArg(*op, b, where, Where(field, "arg"));
         if (op->checkArg)
             if (std::string wrong = op->checkArg(binding.arg); !wrong.empty())
-                Fail(where, Where(field, "arg"), wrong);
+                Fail(b.Contains("arg") ? b["arg"] : b, where, Where(field, "arg"), wrong);
         return binding;
     }
 
-    BindingArg ReadArg(const OperationInfo& op, const JsonValue* v, const std::string& where,
+    BindingArg ReadArg(const OperationInfo& op, const JsonValue& binding, const std::string& where,
                        const Where& field) const {
+        const JsonValue* v = binding.Find("arg");
         if (op.arg == ArgKind::None) {
-            if (v) Fail(where, field, op.name + " takes no argument");
+            if (v) Fail(*v, where, field, op.name + " takes no argument");
             return {};
         }
-        if (!v) Fail(where, field, op.name + " needs an argument");
+        if (!v) Fail(binding, where, field, op.name + " needs an argument");
         switch (op.arg) {
             case ArgKind::Int:
                 return BindingArg::Int(IntOf(*v, where, field));
@@ -592,16 +676,17 @@ class Builder {
                 if (v->IsBool()) return BindingArg::Int(v->AsBool() ? 1 : 0);
                 if (v->IsInt() && (v->AsInt32() == 0 || v->AsInt32() == 1))
                     return BindingArg::Int(v->AsInt32());
-                Fail(where, field, "expected true or false, got " + Describe(*v));
+                Fail(*v, where, field, "expected true or false, got " + Describe(*v));
             case ArgKind::String:
-                if (!v->IsString()) Fail(where, field, "expected a string, got " + Describe(*v));
+                if (!v->IsString())
+                    Fail(*v, where, field, "expected a string, got " + Describe(*v));
                 return BindingArg::String(std::string(TextOf(*v, where, field)));
             case ArgKind::Enum: {
                 if (!v->IsString())
-                    Fail(where, field, "expected a member name of " + op.enumInfo->name);
+                    Fail(*v, where, field, "expected a member name of " + op.enumInfo->name);
                 int value = op.enumInfo->ValueOf(v->AsString());
                 if (value < 0)
-                    Fail(where, field,
+                    Fail(*v, where, field,
                          "\"" + v->AsString() + "\" is not a member of " + op.enumInfo->name);
                 return BindingArg::Int(value);
             }
@@ -617,8 +702,13 @@ class Builder {
                          /*skipClassKey=*/true);
         if (unresolved_) return false;
         if (p.info->check)
-            if (auto fault = p.info->check(p.component))
-                Fail(path, Where(Where(p.info->name), fault->field), fault->what);
+            if (auto fault = p.info->check(p.component)) {
+                const JsonValue* at = p.json->Find(fault->field);
+                Try([&] {
+                    Fail(at ? *at : *p.json, path, Where(Where(p.info->name), fault->field),
+                         fault->what);
+                });
+            }
         return true;
     }
 
@@ -657,7 +747,7 @@ class Builder {
     void CheckTemplate(const TemplateAsset& t) {
         if (!assets_.BeginTemplateCheck(&t)) return;
         try {
-            Builder inner(assets_, t.file, nullptr, true);
+            Builder inner(assets_, t.file, nullptr, true, t.source);
             inner.Build(std::vector<const JsonValue*>{t.tree});
         } catch (...) {
             assets_.ForgetTemplateCheck(&t);
@@ -667,8 +757,10 @@ class Builder {
 
     AssetDatabase& assets_;
     std::string file_;
+    std::string source_;
     Engine* live_;
     bool templateMode_;
+    std::vector<SceneFault>* faults_;
     std::unique_ptr<BuiltScene> scene_ = std::make_unique<BuiltScene>();
     GameObject* templateRoot_ = nullptr;
     bool readingEarly_ = false;
@@ -706,6 +798,7 @@ void ReadSceneAssets(AssetDatabase& assets, const JsonValue& top,
             auto t = std::make_unique<TemplateAsset>();
             t->name = std::string(templates->KeyAt(m));
             t->file = path + " (template " + t->name + ")";
+            t->source = path;
             t->document = document;
             t->tree = &(*templates)[m];
             assets.AddSceneTemplate(path, std::move(t));
@@ -829,6 +922,25 @@ std::unique_ptr<BuiltScene> SceneLoader::LoadStreamed(const Parser& parse, const
     return stream.Finish(document->Root(), error);
 }
 
+namespace {
+// Whether a build that went through found faults on its way (collecting them), and the first.
+template <class Built>
+Built Collected(Built built, const std::vector<SceneFault>* faults, std::string& error) {
+    if (!faults || faults->empty()) return built;
+    error = faults->front().text;
+    return Built{};
+}
+
+// A fault that stopped the build, kept with those collected before it.
+void KeepStop(const LoadError& e, std::vector<SceneFault>* faults, std::string& error) {
+    error = e.what();
+    if (!faults) return;
+    faults->push_back(e.fault);
+    faults->back().text = e.what();
+    if (e.fault.line == 0) faults->back().message = e.what();
+}
+}  // namespace
+
 std::unique_ptr<BuiltScene> SceneLoader::LoadDocument(std::shared_ptr<const JsonDocument> document,
                                                       const std::string& path, std::string& error) {
     const JsonValue& doc = document->Root();
@@ -839,10 +951,10 @@ std::unique_ptr<BuiltScene> SceneLoader::LoadDocument(std::shared_ptr<const Json
         std::vector<const JsonValue*> roots;
         roots.reserve(objects.Size());
         for (std::size_t i = 0; i < objects.Size(); ++i) roots.push_back(&objects[i]);
-        Builder builder(assets_, path, nullptr, false);
-        return Named(builder.Build(roots), path);
+        Builder builder(assets_, path, nullptr, false, path, faults_);
+        return Collected(Named(builder.Build(roots), path), faults_, error);
     } catch (const LoadError& e) {
-        error = e.what();
+        KeepStop(e, faults_, error);
         return nullptr;
     }
 }
@@ -850,10 +962,10 @@ std::unique_ptr<BuiltScene> SceneLoader::LoadDocument(std::shared_ptr<const Json
 std::unique_ptr<BuiltScene> SceneLoader::BuildTemplate(const TemplateAsset& source, Engine* live,
                                                        std::string& error) {
     try {
-        Builder builder(assets_, source.file, live, true);
-        return builder.Build(std::vector<const JsonValue*>{source.tree});
+        Builder builder(assets_, source.file, live, true, source.source, faults_);
+        return Collected(builder.Build(std::vector<const JsonValue*>{source.tree}), faults_, error);
     } catch (const LoadError& e) {
-        error = e.what();
+        KeepStop(e, faults_, error);
         return nullptr;
     }
 }
@@ -866,11 +978,11 @@ bool SceneLoader::CheckRecord(const ClassInfo& cls, const JsonValue& record,
     }
     try {
         const std::shared_ptr<void> instance = cls.createRecord();
-        Builder(assets_, path, nullptr, /*templateMode=*/true)
+        Builder(assets_, path, nullptr, /*templateMode=*/true, path, faults_)
             .ReadDataRecord(cls, instance.get(), record);
-        return true;
+        return Collected(true, faults_, error);
     } catch (const LoadError& e) {
-        error = e.what();
+        KeepStop(e, faults_, error);
         return false;
     }
 }

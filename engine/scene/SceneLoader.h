@@ -33,6 +33,15 @@ struct BuiltScene {
     std::vector<Component*> listed[SceneIndex::kListedKinds];
 };
 
+// A fault found in a file, and where: the file its values come from, the line and column of the
+// value at fault (0 where it has no place), the object's path and the field below it.
+struct SceneFault {
+    std::string file;
+    int line = 0, column = 0;
+    std::string object, field, message;
+    std::string text;  // the whole message, as a load that stops at it gives it
+};
+
 // Reads scene files:
 //   { "templates": {NAME: object, ...},       // optional, clone sources of this scene
 //     "objects": [object, ...] }
@@ -51,6 +60,10 @@ class SceneLoader {
     static constexpr std::size_t kMaxTextBytes = 16384;
 
     explicit SceneLoader(AssetDatabase& assets) : assets_(assets) {}
+
+    // From now on LoadDocument, BuildTemplate and CheckRecord go on past a fault, as far as
+    // the file lets them, and keep every one here (a checker's use: nothing built is kept).
+    void CollectFaults(std::vector<SceneFault>* faults) { faults_ = faults; }
 
     std::unique_ptr<BuiltScene> LoadFile(const std::string& path, std::string& error);
     std::unique_ptr<BuiltScene> LoadText(const std::string& text, const std::string& path,
@@ -74,4 +87,5 @@ class SceneLoader {
                                              std::string& error);
 
     AssetDatabase& assets_;
+    std::vector<SceneFault>* faults_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/JsonDocument.h"
@@ -81,10 +82,29 @@ inline std::string CheckSceneFileInput(const std::uint8_t* data, std::size_t siz
         if (whole->Parse(text, "fuzz.json", wholeError))
             builtWhole = SceneLoader(*apart).LoadDocument(whole, "fuzz.json", wholeError);
         if (!built != !builtWhole || wholeError != error)
-            return "as a scene read whole: \"" + wholeError + "\" where built as read: \"" +
-                   error + "\"";
+            return "as a scene read whole: \"" + wholeError + "\" where built as read: \"" + error +
+                   "\"";
         if (built && built->objects.size() != builtWhole->objects.size())
             return "as a scene read whole: another number of objects";
+        // Checked as --check checks it, going on past each fault: the same verdict, and the
+        // first fault it keeps is the one the load stopped at.
+        if (builtWhole || !wholeError.starts_with("fuzz.json:")) {
+            std::vector<SceneFault> faults;
+            const std::unique_ptr<AssetDatabase> own = folder->Fresh();
+            SceneLoader checker(*own);
+            checker.CollectFaults(&faults);
+            std::string checkError;
+            const bool checked = checker.LoadDocument(whole, "fuzz.json", checkError) != nullptr;
+            if (checked != (builtWhole != nullptr) || checked != faults.empty())
+                return "checked past its faults: another verdict";
+            if (!checked && faults.front().text != wholeError)
+                return "checked past its faults: first \"" + faults.front().text +
+                       "\" where the load stopped at \"" + wholeError + "\"";
+            for (const SceneFault& f : faults)
+                if (f.line < 0 || (f.line > 0 && f.file != "fuzz.json") ||
+                    PrintableText(f.message) != f.message)
+                    return "checked past its faults: a fault without its place: " + f.text;
+        }
     }
     auto document = std::make_shared<JsonDocument>();
     error.clear();

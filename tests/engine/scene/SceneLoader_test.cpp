@@ -586,13 +586,16 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
     EXPECT_EQ(good.out, "ok " + dir + "/good.json\n");
 
     const std::pair<const char*, const char*> bad[] = {
-        {"bad-class.json", ": /A: components[0]: unknown class \"Nope\""},
+        {"bad-class.json", ":1:53: object /A, field components[0]: unknown class \"Nope\""},
         {"bad-syntax.json", ":2:1: syntax error"},
-        {"bad-path.json", ": /A: Canvas.renderCamera: no object at path \"/Cam\""},
-        {"long-label.json", ": /A: Text.text: a text of 20000 bytes, over the limit of 16384"},
-        {"big-size.json", ": /A: Text.fontSize: 1e+39 is outside the range of a float"},
+        {"bad-path.json",
+         ":1:79: object /A, field Canvas.renderCamera: no object at path \"/Cam\""},
+        {"long-label.json",
+         ":1:69: object /A, field Text.text: a text of 20000 bytes, over the limit of 16384"},
+        {"big-size.json",
+         ":1:73: object /A, field Text.fontSize: 1e+39 is outside the range of a float"},
         {"huge-number.json", ":1:41: syntax error: number out of range"},
-        {"bad-utf8.json", ": /: objects[0].name: invalid UTF-8 at byte 0"},
+        {"bad-utf8.json", ":1:23: object /, field objects[0].name: invalid UTF-8 at byte 0"},
         {"not-a-scene.json", ": not a scene file: it has no \"objects\""},
     };
     for (const auto& [name, message] : bad) {
@@ -601,6 +604,45 @@ TEST(CheckCommand, ExitsNonZeroNamingTheFaultAndZeroForAGoodFile) {
         EXPECT_NE(r.err.find(dir + "/" + name + message), std::string::npos)
             << name << ": " << r.err;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// --check goes on past a fault: every fault of a file, each where it stands (as compilers give
+// theirs), in the file's order, a path resolved only at the end of the file among them.
+TEST(CheckCommand, GivesEveryFaultOfAFileWithItsLineAndColumn) {
+    const std::string dir = MakeTempDir();
+    std::ofstream(dir + "/Faults.json") << R"({"objects": [
+  {"name": "A", "visible": true,
+   "components": [{"class": "Nope"}, {"class": "Text", "fontSize": "big"}]},
+  {"name": "Probe", "components": [
+    {"class": "Canvas", "renderCamera": "/Cam"},
+    {"class": "Clickable", "onClick": [{"target": "/A", "call": "GameObject.Fly"},
+                                       {"target": "/A", "call": "GameObject.SetActive"}]}],
+   "children": [{"name": "Lamp", "position": [0, "up", 0]}]},
+  {"name": "A"},
+  {"components": []}
+]})";
+    ScriptResult r = RunBinary({"--check", dir + "/Faults.json"});
+    EXPECT_EQ(r.status, 1);
+    const std::string f = dir + "/Faults.json:";
+    EXPECT_EQ(
+        r.err,
+        f + "2:28: object /A, field visible: unknown field\n" + f +
+            "3:29: object /A, field components[0]: unknown class \"Nope\"\n" + f +
+            "3:68: object /A, field Text.fontSize: expected a number, got a string\n" + f +
+            "5:41: object /Probe, field Canvas.renderCamera: no object at path \"/Cam\"\n" + f +
+            "6:65: object /Probe, field Clickable.onClick[0].call: GameObject has no "
+            "operation \"Fly\"\n" +
+            f +
+            "7:40: object /Probe, field Clickable.onClick[1].arg: SetActive needs an "
+            "argument\n" +
+            f + "8:46: object /Probe/Lamp, field position: expected [x, y, z], got an array\n" + f +
+            "9:12: object /A, field name: another object already has this path\n" + f +
+            "10:3: object /, field objects[3]: missing required field \"name\"\n");
+    // A game that loads the file stops at its first fault, as ever.
+    ScriptResult load = RunScript("scene " + dir + "/Faults.json\n");
+    EXPECT_EQ(load.status, 2);
+    EXPECT_EQ(load.err, "script:1: " + dir + "/Faults.json: /A: visible: unknown field\n");
     std::filesystem::remove_all(dir);
 }
 
@@ -648,23 +690,24 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
         {"template", "templates/Lamp.json", lamp, ""},
         {"broken template", "templates/Broken.json",
          R"({"name": "Broken", "children": [{"name": "Bulb", "components": [{"class": "Nope"}]}]})",
-         ": /Broken/Bulb: components[0]: unknown class \"Nope\""},
+         ":1:75: object /Broken/Bulb, field components[0]: unknown class \"Nope\""},
         {"template that does not read", "templates/Torn.json", R"({"name": "Torn",)",
          ":1:17: syntax error: expected a member name in quotes"},
         {"template that is not an object", "templates/List.json", "[1, 2]",
-         ": /: objects[0]: expected an object, got an array"},
+         ":1:1: object /, field objects[0]: expected an object, got an array"},
         {"template reaching outside itself", "templates/Reach.json",
          R"({"name": "Reach", "components": [{"class": "Clickable",
              "onClick": [{"target": "./Nowhere", "call": "GameObject.SetActive", "arg": true}]}]})",
-         ": /Reach: Clickable.onClick[0].target: no object at path \"./Nowhere\""},
+         ":2:37: object /Reach, field Clickable.onClick[0].target: no object at path "
+         "\"./Nowhere\""},
         {"data record naming a template", "data/ItemDatabaseEntity.json",
          R"({"items": [{"type": "Ball", "zoomPrefab": "Lamp"}]})", ""},
         {"data record with a wrong member", "data/ItemDatabaseEntity.json",
          R"({"items": [{"type": "Ball"}, {"type": "Balloon"}]})",
-         ": /: items[1].type: \"Balloon\" is not a member of Item.Type"},
+         ":1:39: object /, field items[1].type: \"Balloon\" is not a member of Item.Type"},
         {"data record naming a missing template", "data/ItemDatabaseEntity.json",
          R"({"items": [{"type": "Ball", "zoomPrefab": "Nope"}]})",
-         ": /: items[0].zoomPrefab: unknown template \"Nope\""},
+         ":1:43: object /, field items[0].zoomPrefab: unknown template \"Nope\""},
         {"configuration values", "data/Shelf.json", R"({"left": "oak", "right": "pine"})", ""},
         {"configuration values that do not read", "data/Shelf.json", R"({"left": "oak",})",
          ":1:16: syntax error"},
@@ -698,7 +741,8 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
     ScriptResult r = RunBinary(
         {"--check", assets + "/scene.json", assets + "/templates/Lamp.json", "--assets", assets});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.starts_with(assets + "/templates/Lamp.json: /Lamp: colour: unknown field"))
+    EXPECT_TRUE(r.err.starts_with(
+        assets + "/templates/Lamp.json:1:28: object /Lamp, field colour: unknown field"))
         << r.err;
     std::filesystem::remove_all(assets);
 }
@@ -716,8 +760,8 @@ TEST(CheckCommand, ARecordNamingABrokenTemplateFailsOnTheTemplate) {
     ScriptResult r = RunBinary({"--check", record, "--assets", assets});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, assets +
-                         "/templates/Broken.json: /Broken/Bulb: components[0]: unknown class "
-                         "\"Nope\"\n");
+                         "/templates/Broken.json:1:75: object /Broken/Bulb, field components[0]: "
+                         "unknown class \"Nope\"\n");
     std::filesystem::remove_all(assets);
 }
 
