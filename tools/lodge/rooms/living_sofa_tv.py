@@ -662,20 +662,22 @@ def bathroom_door():
     keys_at = [0, 1.28, -0.072]
     canvas, caps = key_row(panel, panel, "DoorBathLodgePanel", camera, keys_at,
                            ["One", "Two", "Three"], [f"{ROOT}Duck{n}" for n in (1, 2, 3)],
-                           size=(0.075, 0.075, 0.03), gap=0.02)
+                           size=(0.084, 0.084, 0.03), gap=0.014)
     door = obj("Door", [w / 2, 0, 0], [
         comp("BoxCollider", size=[w, REACH, 0.08], center=[0, REACH / 2, -0.02]),
         comp("AudioSource"),
         comp("DoorBathLodgePanel", pushButton=CLICK, openBox=SUCCESS, item=f"{here}/Doorway",
              hint=MANAGERS, ClearedAction=[bind(here, "Animation.Play")]),
     ] + kit.zoom_target(panel, camera), door_leaf(w, h, "#e8d8c0") + [
-        p("KeyPlate", [0, keys_at[1], -0.054], steel([0.3, 0.11, 0.012], tint="#c8a860")),
+        p("KeyPlate", [0, keys_at[1], -0.054], steel([0.32, 0.12, 0.012], tint="#c8a860")),
         p("Sign", [0, 1.6, -0.054], box([0.3, 0.15, 0.01], color="#f4ecd8",
                                        picture=f"{ROOT}BathSign")),
         caps, canvas,
     ])
-    target = [keys_at[0], keys_at[1], -0.09]
-    eye = [0, keys_at[1] + 0.1, -1.05]
+    # The close-up looks between the keys and the sign, so the sign shows whole below the
+    # buttons along the top of the screen.
+    target = [keys_at[0], keys_at[1] + 0.17, -0.09]
+    eye = [0, keys_at[1] + 0.22, -1.05]
     return obj("BathDoor", [HALF, 0, -BATH_DOOR_U], [comp("Animation", clip=f"{ROOT}DoorSwing")],
                door_frame(w, h) + [
                    p("Inside", [0, h / 2, -0.004], box([w, h, 0.006], color="#b8c8d0",
