@@ -1267,7 +1267,8 @@ def pictures():
                 {"text": "hearth.txt", "at": [60, 15], "size": 10, "bold": True, "fill": INK},
                 {"text": "Fireplace lock:", "at": [76, 36], "size": 14, "fill": INK},
                 {"text": "3 7 6 5", "at": [76, 66], "size": 32, "bold": True, "fill": INK},
-                {"polygon": [[124, 40], [118, 32], [124, 24], [130, 32]], "fill": "#e07020"}]},
+                # The note's flame mark, in the title bar's corner, clear of the words.
+                {"polygon": [[128, 21], [123, 15], [128, 9], [133, 15]], "fill": "#e07020"}]},
         f"{ROOT}SSDSlot": {"note": "the tower's front: a power light and an empty slot marked SSD",
                            "size": [52, 120], "shapes": [
                                {"rect": [0, 0, 52, 120], "fill": "#34363c"},
