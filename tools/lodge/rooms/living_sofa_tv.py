@@ -788,6 +788,25 @@ BEAR = ["Small", "Normal", "Big"]
 SOCKET_AT = [0.41, 0.87, 0]  # on the wall beside the board, in the board's frame
 SOCKET_EYE = [0.04, 1.62, -2.9]  # the board's close-up camera, in the same frame
 SOCKET_VEIL = 1.0  # the socket's veil stands this far out from it, beyond its close-up
+TV_AT = [-0.08, 0.53, -0.2]  # on the board, in its frame
+TV_MIDDLE = [0, 0.34, 0]  # the screen's middle, in the TV's frame
+# The TV's close-up stands TV_NEAR in front of the screen, near enough that the start screen's
+# words read; its veil stands further out.
+TV_NEAR, TV_VEIL = 1.5, 1.8
+
+
+def board_veil(here, at, middle, out, size):
+    """The tap target, in the TV board's close-up, that opens the close-up of the thing at
+    `here` (standing at `at` in the board's frame, `middle` its middle in its own frame): a
+    slab on the line from its middle to the board's camera (SOCKET_EYE), `out` metres out,
+    covering `size` of it as that camera sees it. Its own close-up stands nearer to it than
+    `out`, so the slab is behind that camera."""
+    eye = [SOCKET_EYE[i] - at[i] - middle[i] for i in range(3)]
+    far = math.sqrt(sum(v * v for v in eye))
+    veil_at = [round(middle[i] + eye[i] * out / far, 4) for i in range(3)]
+    w, h = (round(v * (far - out) / far, 4) for v in size)
+    return obj("Veil", veil_at, [comp("BoxCollider", size=[w, h, 0.01])] +
+               kit.zoom_target(f"{here}/Veil", f"{here}/CloseUp"))
 
 
 def tv_board(here, live):
@@ -828,7 +847,7 @@ def tv_board(here, live):
         drawer(0.48, d, [0, 0.36, -d], live, prize, plate),
         bear_family(),
     ]
-    kids += tv(f"{here}/TV", [-0.08, h + 0.03, -0.2], live)
+    kids += tv(f"{here}/TV", TV_AT, live)
     kids += controller(f"{here}/Controller", [-0.32, h + 0.03, -0.34], live)
     kids += phone_stand(f"{here}/Stand", [0.37, h + 0.03, -0.24], live)
     kids += socket(f"{here}/Socket", SOCKET_AT, live)
@@ -868,6 +887,8 @@ def tv(here, at, live):
     if live:
         controller_cover = f"{here.rsplit('/', 1)[0]}/Controller/Unplugged"
         room_screen = f"{EAST}/TVBoard/TV/Screen"
+        body += [board_veil(here, at, TV_MIDDLE, TV_VEIL, (0.72, 0.48)),
+                 closeup("CloseUp", [0, TV_MIDDLE[1], -TV_NEAR], [0, 0, 0], fov=50)]
         return [obj("TV", at, [
             comp("BoxCollider", size=[0.72, 0.48, 0.1], center=[0, 0.34, 0]),
             comp("AudioSource"),
@@ -981,15 +1002,7 @@ def socket(here, at, live):
         comp("BoxCollider", size=[0.18, 0.17, 0.03]),
         kit.message_tap("A note by the socket: \"Phone charger goes here.\""),
     ])
-    # The veil stands SOCKET_VEIL along the line from the socket to the board's close-up
-    # camera (at SOCKET_EYE in the socket's frame), sized to the socket as that camera sees it;
-    # the socket's own close-up stands nearer the socket, so that the veil is behind it.
-    eye = [SOCKET_EYE[i] - at[i] for i in range(3)]
-    far = math.sqrt(sum(v * v for v in eye))
-    veil_at = [round(v * SOCKET_VEIL / far, 4) for v in eye]
-    side = round(0.2 * (far - SOCKET_VEIL) / far, 4)
-    veil = obj("Veil", veil_at, [comp("BoxCollider", size=[side, side, 0.01])] +
-               kit.zoom_target(f"{here}/Veil", f"{here}/CloseUp"))
+    veil = board_veil(here, at, [0, 0, 0], SOCKET_VEIL, (0.2, 0.2))
     return [obj("Socket", at, [
         comp("BoxCollider", size=[0.18, 0.17, 0.05], center=[0, 0, -0.01]),
         comp("AudioSource"),
@@ -1165,7 +1178,7 @@ def tv_win():
     shapes = [
         {"rect": [0, 0, 320, 190], "fill": "#1a2a4a"},
         {"text": "YOU WIN!", "at": [160, 26], "size": 28, "bold": True, "fill": "#f4c430"},
-        {"text": "Ducks home to the bath:", "at": [160, 56], "size": 16, "fill": "#ffffff"},
+        {"text": "Ducks home to the bath:", "at": [160, 56], "size": 19, "fill": "#ffffff"},
     ]
     for i, n in enumerate([1, 3, 2, 3, 2, 1]):
         x = 12 + i * 50
@@ -1398,8 +1411,8 @@ def steps():
         17: {"view": 1, "do": [f"tap {EAST}/TVSideboard", f"tap {TS}/Drawer/Lock"] +
              press(f"{TS}/Drawer", ["Middle", "Long", "Short", "Middle", "Short", "Long"]) +
              ["wait 0.8", f"tap {TS}/Drawer/TVRemoteLodge", "back"]},
-        18: {"view": 1, "do": [f"tap {EAST}/TVBoard", "select TVRemoteLodge", f"tap {TB}/TV",
-                               "back"]},
+        18: {"view": 1, "do": [f"tap {EAST}/TVBoard", f"tap {TB}/TV/Veil",
+                               "select TVRemoteLodge", f"tap {TB}/TV", "back", "back"]},
         23: {"view": 0, "do": [f"tap {NORTH}/SofaSideboard", f"tap {SB}/WoodBox"] + box_taps +
              ["wait 1.0", f"tap {SB}/WoodBox/SpanaLodge", "back"]},
         24: {"view": 1, "do": [f"tap {EAST}/TVSideboard", "select SSD", f"tap {TS}/PC/Tower",
