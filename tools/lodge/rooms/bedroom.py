@@ -193,11 +193,14 @@ def guitar():
     strings = grouped("Strings", [0, 0, -0.045], [
         solid(f"S{v + 1}", [(2.5 - v) * spacing, 0.17, 0], [0.002 + 0.0005 * v, 0.62, 0.002],
               color="#e8e0c8") for v in range(6)])
+    # What the tune takes away is the felt strip woven under the strings by the bridge (the
+    # panel hides its `strings`): the strings themselves stay on the guitar, ringing free.
+    muffle = solid("Muffle", [0, -0.1, -0.047], [0.16, 0.03, 0.004], color="#8a2a2a")
     wood = dict(surface="WalnutBoard", tint="#e0a860")
     return obj("Guitar", [GUITAR_X, 1.25, 2.3], [
         comp("BoxCollider", size=[0.4, 0.9, 0.1], center=[0, 0.15, 0]),
         comp("AudioSource"),
-        comp("GuitarPanel", openBox=SUCCESS, strings=f"{path}/Strings", item=prize,
+        comp("GuitarPanel", openBox=SUCCESS, strings=f"{path}/Muffle", item=prize,
              ClearedAction=[bind(f"{path}/Charm", "Animation.Play")]),
         comp("ZoomCameraSetter", zoomCamera=cam),
         tap_to(path, "ZoomCameraSetter.OnClickObj"),
@@ -218,7 +221,7 @@ def guitar():
         solid("Head", [0, 0.75, -0.01], [0.08, 0.14, 0.025], surface="WalnutBoard",
               tint="#4a3020"),
         solid("Hook", [0, 0.82, 0.03], [0.03, 0.04, 0.06], surface="BrushedSteel"),
-        strings,
+        strings, muffle,
         # The charm in the sound hole comes forward, lit, once the tune is played; its clip
         # plays on its own mount, so the guitar's own look is the same after a restart.
         grouped("Charm", [0, hole_y, 0], [
