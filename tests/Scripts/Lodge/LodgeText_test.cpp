@@ -94,8 +94,6 @@ const std::map<std::string, std::string> kKnownSmall = {
      "7.5 dp tall at most, and no close-up shows it larger"},
     {"/Kitchen/WallBoard/CloseUp/RightTop/Cap: CARROT",
      "7.5 dp tall at most, and no close-up shows it larger"},
-    {"/LivingHearth/Entrance/BedDoor/Hinge/Sign: BEDROOM",
-     "3.4 dp tall at most, and no close-up shows it larger"},
     {"/LivingRoom/East/TVBoard/TV/Screen: A",
      "3.3 dp tall at most, and no close-up shows it larger"},
     {"/LivingRoom/East/TVBoard/TV/Screen: B",

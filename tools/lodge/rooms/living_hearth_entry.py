@@ -707,8 +707,11 @@ def bed_door():
                 solid("LetterLock", [plate_at[0] - (BED_X + BED_W / 2), 1.15, -0.035],
                       [0.22, 0.1, 0.012], surface="BrushedSteel", tint="#d8b25a",
                       picture=f"{ROOT}LetterPlate"),
-                solid("Sign", [-BED_W / 2, 1.62, -0.032], [0.3, 0.12, 0.01],
-                      surface="WalnutBoard", tint="#f0d8c0", picture=f"{ROOT}BedSign"),
+                # Just over the lock and clear of the door's brace, so that the lock's
+                # close-up reads it.
+                solid("Sign", [plate_at[0] - (BED_X + BED_W / 2) + 0.02, 1.34, -0.052],
+                      [0.23, 0.092, 0.01], surface="WalnutBoard", tint="#f0d8c0",
+                      picture=f"{ROOT}BedSign"),
             ]),
         obj("Lock", at, [
             comp("BoxCollider", size=size),
