@@ -202,7 +202,7 @@ TENT = "/Campsite/TentArea/Tent"
 POST = "/Grounds/Post"
 DIAL_LOCKS = [
     (["view 3", "tap /LivingHearth/Entrance/ClogZoom", f"tap {CLOG}"],
-     f"{CLOG}/CloseUp/Buttons/Button{{}}", f"{CLOG}/CloseUp/Buttons/Button{{}}", CLOG),
+     f"{CLOG}/CloseUp/Buttons/Button{{}}", f"{CLOG}/CloseUp/Buttons/Button{{}}/Mark", CLOG),
     (["view 0", "tap /LivingRoom/North/BackDoor/Doorway", "tap /Campsite/Gate/Doorway",
       "tap /Campsite/TentArea/Look/TentTap", f"tap {TENT}/Lock"],
      f"{TENT}/Lock/Look/Dial/Button{{}}", f"{TENT}/Lock/Look/Dial/Button{{}}/Mark",

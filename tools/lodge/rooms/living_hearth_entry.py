@@ -105,16 +105,25 @@ def hinge_clip(path, rotation, seconds=0.9):
 
 
 def dial_row(panel_path, panel_cls, count, y=168, size=60, gap=10):
-    """The symbol buttons of a dial panel along the bottom of its close-up."""
+    """The symbol buttons of a dial panel along the bottom of its close-up: a tile that takes
+    the tap, and on it the mark (the image the panel changes, see dial_marks), so that a set
+    button keeps its tile."""
     buttons = []
     for i in range(count):
         x = (i - (count - 1) / 2) * (size + gap)
         buttons.append(obj(f"Button{i}", components=[
             ui_rect([0.5, 0], [0.5, 0], [x, y], [size, size]),
-            comp("Image", sprite="MarkBlank"),
+            comp("Image", sprite="Paper"),
             comp("Clickable", onClick=[bind(panel_path, f"{panel_cls}.OnClickButton", i)]),
-        ]))
+        ], children=[obj("Mark", components=[
+            ui_rect([0.5, 0.5], [0.5, 0.5], [0, 0], [size - 8, size - 8]),
+            comp("Image", sprite="MarkBlank")])]))
     return buttons
+
+
+def dial_marks(parent, count):
+    """The mark images of dial_row's buttons under `parent`: the panel's `buttons`."""
+    return [f"{parent}/Button{i}/Mark" for i in range(count)]
 
 
 def wheel_row(here, panel_path, panel_cls, wheel_cls, count, start, y=168, icons=None):
@@ -742,7 +751,7 @@ def clog_box():
     z = WALL - 0.12 - d / 2
     marks = ["MarkBlank", "ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"]
     buttons = dial_row(panel, "ClogBoxLodgePanel", 5)
-    marks_at = [f"{cam}/Buttons/Button{i}" for i in range(5)]
+    marks_at = dial_marks(f"{cam}/Buttons", 5)
     # The plate's five drawn windows (ArrowPlate: 100x32 over 0.34x0.11 m).
     windows, keeper = dial_windows(panel, marks_at,
                                    [[(14 + 18 * i) / 100 * 0.34 - 0.17, 0] for i in range(5)],
@@ -931,7 +940,7 @@ def cooler(here):
                           RISES["Cooler"][0], size=[0.11, 0.1, 0.01], rotation=[55, 0, 0],
                           color="#f4ecdc"), f"{ROOT}CoolerPrizeRise")
     return inner_box(here, "Cooler", [-0.165, 0.24 + h / 2, -0.03], [w, h, d], "CoolerLodgePanel",
-                     dict(buttons=[f"{cam}/Panel/Button{i}" for i in range(5)],
+                     dict(buttons=dial_marks(f"{cam}/Panel", 5),
                           markSources=marks, item=f"{path}/SmartPhoneCharger",
                           pushButton=CLICK, openBox=SUCCESS),
                      dict(color="#3a78b8"), f"{ROOT}CoolerOpen", prize, dict(color="#f2f2ec"),
@@ -955,7 +964,7 @@ def chest(here):
     prize = rising(pickup(f"{path}/SSD", "SSD", RISES["Chest"][0], size=[0.1, 0.09, 0.01],
                           rotation=[55, 0, 0], color="#f4ecdc"), f"{ROOT}ChestPrizeRise")
     return inner_box(here, "Chest", [0.045, 0.24 + h / 2, 0.03], [w, h, d], "ChestLodgePanel",
-                     dict(buttons=[f"{cam}/Panel/Button{i}" for i in range(5)],
+                     dict(buttons=dial_marks(f"{cam}/Panel", 5),
                           markSources=marks, item=f"{path}/SSD", pushButton=CLICK,
                           openBox=SUCCESS),
                      dict(surface="WalnutBoard", tint="#e0b080"), f"{ROOT}ChestOpen", prize,
