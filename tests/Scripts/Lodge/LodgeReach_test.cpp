@@ -23,6 +23,7 @@
 #include "platform/Clickable.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "support/CloseUpOpened.h"
 #include "support/PuzzleRoom.h"
 #include "support/ScriptRun.h"
 
@@ -54,50 +55,6 @@ void EnableEveryTapCollider(Engine& engine) {
 std::vector<std::string> SmallReachable(Engine& engine) {
     return SmallTapTargets(engine, kScreen);
 }
-
-// A close-up opened as the player reaches it: first the close-ups its opener stands in (a
-// wall's taps are children of the wall's camera), with what holds the opener shown (the phone
-// on its stand shows once its panel opens). Closed again, and what it showed hidden, at the end.
-class CloseUpOpened {
-  public:
-    CloseUpOpened(PuzzleRoom& room, Camera& camera) : room_(room) { Open(camera); }
-    ~CloseUpOpened() {
-        for (int i = 0; i < depth_; ++i) CameraManager::instance->OnBack();
-        for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) (*it)->SetActive(false);
-        room_.Frame();
-    }
-
-  private:
-    void Open(Camera& camera) {
-        const ZoomCameraSetter* opener = nullptr;
-        for (Behaviour* b : room_.engine().Behaviours())
-            if (auto* s = dynamic_cast<ZoomCameraSetter*>(b); s && s->zoomCamera == &camera) {
-                opener = s;
-                break;
-            }
-        if (opener) {
-            for (GameObject* o = &opener->gameObject(); o; o = o->Parent())
-                if (auto* holder = o->GetComponent<Camera>(); holder && !holder->isMain) {
-                    Open(*holder);
-                    break;
-                }
-            std::vector<GameObject*> hidden;
-            for (GameObject* o = &opener->gameObject(); o && !o->GetComponent<Camera>();
-                 o = o->Parent())
-                if (!o->ActiveSelf()) hidden.push_back(o);
-            for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) (*it)->SetActive(true);
-            shown_.insert(shown_.end(), hidden.rbegin(), hidden.rend());
-            room_.Frame();  // what was shown first activates (a close-up's camera starts closed)
-        }
-        CameraManager::instance->SetZoomCamera(&camera);
-        ++depth_;
-        room_.Frame();
-    }
-
-    PuzzleRoom& room_;
-    int depth_ = 0;
-    std::vector<GameObject*> shown_;
-};
 
 TEST(LodgeReach, EveryTargetOfEveryViewpointCloseUpAndMenuIsLargeEnough) {
     PuzzleRoom room(ScenePath("Main"));

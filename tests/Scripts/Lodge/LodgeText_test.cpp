@@ -10,10 +10,12 @@
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Scripts/Cameras/CameraManager.h"
+#include "Scripts/Cameras/ZoomCameraSetter.h"
 #include "Scripts/Items/PickupObj.h"
 #include "Scripts/Save/SaveManager.h"
 #include "engine/input/ColliderShapes.h"
@@ -29,6 +31,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
 #include "platform/WedgeRenderer.h"
+#include "support/CloseUpOpened.h"
 #include "support/PuzzleRoom.h"
 
 namespace {
@@ -305,11 +308,22 @@ void MeasureTexts(PuzzleRoom& room, glm::vec2 screen, std::map<std::string, floa
             if (auto* camera = o.GetComponent<Camera>(); camera && !camera->isMain)
                 measure(*camera);
         });
+    // The interface's labels as the ring and each close-up lay them out.
     const float cap = CapShare();
-    for (const UiElement& e : LayoutUi(engine, screen))
-        if (auto* text = dynamic_cast<Text*>(e.graphic); text && !text->text.empty()) {
-            float& b = best[e.object->Path() + ": " + text->text];
-            b = std::max(b, cap * text->fontSize * e.scale);
+    auto labels = [&] {
+        for (const UiElement& e : LayoutUi(engine, screen))
+            if (auto* text = dynamic_cast<Text*>(e.graphic); text && !text->text.empty()) {
+                float& b = best[e.object->Path() + ": " + text->text];
+                b = std::max(b, cap * text->fontSize * e.scale);
+            }
+    };
+    labels();
+    std::set<Camera*> opened;
+    for (Behaviour* b : engine.Behaviours())
+        if (auto* setter = dynamic_cast<ZoomCameraSetter*>(b);
+            setter && setter->zoomCamera && opened.insert(setter->zoomCamera).second) {
+            CloseUpOpened open(room, *setter->zoomCamera);
+            labels();
         }
 }
 
