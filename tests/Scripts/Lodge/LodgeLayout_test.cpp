@@ -10,10 +10,13 @@
 
 #include "Scripts/Cameras/CameraManager.h"
 #include "Scripts/Save/SaveManager.h"
+#include "engine/ads/HouseAdNetwork.h"
+#include "engine/ads/HouseAds.h"
 #include "engine/hosts/headless/HeadlessHost.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ScriptRunner.h"
 #include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "support/FlowSession.h"
 #include "support/LayoutAudit.h"
 #include "support/PuzzleRoom.h"
@@ -155,6 +158,41 @@ TEST(LodgeLayout, EveryPanelDialogAndAdvertisementFitsEveryScreen) {
     game.Audit("app open", faults);
     expect("ad close\nscene Clear\nwait 3\nprint /RatingDialog\n", "= /RatingDialog active 1");
     game.Audit("clear with the rating dialog", faults);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Every house advertisement of the catalogue in every format the network draws, over the
+// title: a banner at each edge, then a rewarded one over them, their words wrapped into their
+// boxes (the longest headline on one line).
+TEST(LodgeLayout, EveryHouseAdvertisementFitsEveryScreenInEveryFormat) {
+    FilledGame game;
+    game.Play("scene Title\nframe\n");
+    Engine& engine = game.engine();
+    auto* network = dynamic_cast<HouseAdNetwork*>(&engine.Ads());
+    ASSERT_NE(network, nullptr);
+    std::string error;
+    const std::vector<HouseAd> ads = LoadHouseAds(engine.Assets(), error);
+    ASSERT_GE(ads.size(), 7u) << error;
+    std::vector<std::string> faults;
+    auto alive = std::make_shared<int>(0);
+    for (const HouseAd& ad : ads) {
+        network->AddBanner(&ads, alive, AdPosition::Top, ad);
+        network->AddBanner(alive.get(), alive, AdPosition::Bottom, ad);
+        game.Play("frame\n");
+        EXPECT_EQ(engine.FindObject("/TopBanner/Banner/Headline")->GetComponent<Text>()->text,
+                  ad.headline);
+        game.Audit(ad.title + " banners", faults);
+        HouseAdNetwork::Showing showing;
+        showing.kind = HouseAdNetwork::Kind::Rewarded;
+        showing.owner = &ad;
+        showing.alive = alive;
+        ASSERT_TRUE(network->BeginShow(showing, ad, error)) << error;
+        game.Play("frame\n");
+        game.Audit(ad.title + " rewarded", faults);
+        network->EndShowOf(&ad);
+        network->RemoveBanner(&ads);
+        network->RemoveBanner(alive.get());
+    }
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
