@@ -201,6 +201,17 @@ TEST(SoundSynth, TheClickChimeAndSuccessSoundAtTheirPitches) {
     }
 }
 
+// A recipe may ask for anything up to its limits, and gets exactly that.
+TEST(SoundSynth, RecipesAtTheirLimitsAreMade) {
+    const SoundClip minute = Made({{"recipe", "music"}, {"seconds", 60}});
+    EXPECT_EQ(minute.samples.size(), 60u * 44100u);
+    const SoundClip high = Made({{"recipe", "chime"}, {"pitch", 20000}, {"seconds", 0.1}});
+    EXPECT_EQ(high.samples.size(), 4410u);
+    const SoundClip quiet = Made({{"recipe", "click"}, {"volume", 0}});
+    EXPECT_FALSE(quiet.samples.empty());
+    for (std::int16_t v : quiet.samples) ASSERT_EQ(v, 0);
+}
+
 TEST(SoundSynth, RejectsBadRecipes) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"recipe": "trumpet"})", "no sound recipe \"trumpet\""},

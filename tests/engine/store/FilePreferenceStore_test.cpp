@@ -104,6 +104,18 @@ TEST(FilePreferenceStoreFormat, AStoreFileThisVersionWroteStillReadsAndIsWritten
     EXPECT_EQ(Files(*o).at(kPath), kept) << "a good file is left as it is";
 }
 
+// Decoding gives the file's entries and only them, whatever the map held before.
+TEST(FilePreferenceStoreFormat, DecodingReplacesWhatTheMapHeld) {
+    std::map<std::string, std::string> values = {{"stale", "1"}, {"SAVE_DATA", "old"}};
+    std::string reason;
+    ASSERT_TRUE(FilePreferenceStore::Decode(FilePreferenceStore::Encode({{"SAVE_DATA", "new"}}),
+                                            values, reason))
+        << reason;
+    EXPECT_EQ(values, (std::map<std::string, std::string>{{"SAVE_DATA", "new"}}));
+    EXPECT_FALSE(FilePreferenceStore::Decode("torn", values, reason));
+    EXPECT_TRUE(values.empty());
+}
+
 TEST(FilePreferenceStore, SetAndDeleteChangeMemoryAtOnceAndCommitWritesTheWholeStore) {
     auto o = OpenOver({});
     EXPECT_FALSE(o->store->Dirty());

@@ -1,6 +1,8 @@
 #include "engine/store/PosixFileLayer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +56,44 @@ TEST(PosixFileLayer, CreateEmptiesARegularFileAndCreateNewRefusesIt) {
     ASSERT_TRUE(disk.Remove(path, error)) << error;
     EXPECT_EQ(disk.KindOf(path), FileLayer::Kind::Missing);
     EXPECT_FALSE(disk.Remove(path, error));
+    std::filesystem::remove_all(dir);
+}
+
+// Each step of a save that the disk refuses is a failure that says what and why, never a success;
+// and a write of any size, one byte too, is written whole.
+TEST(PosixFileLayer, EveryStepTheDiskRefusesFailsSayingWhy) {
+    PosixFileLayer disk;
+    const std::string dir = MakeTempDir();
+    std::string error;
+    for (const std::string& bytes :
+         {std::string("x"), std::string(), std::string("two\nlines"), std::string(100000, 'y')}) {
+        const int file = disk.Create(dir + "/written", error);
+        ASSERT_GE(file, 0) << error;
+        EXPECT_TRUE(disk.Write(file, bytes, error)) << bytes.size() << ": " << error;
+        ASSERT_TRUE(disk.Close(file, error)) << error;
+        EXPECT_EQ(ReadAll(dir + "/written"), bytes);
+    }
+
+    EXPECT_FALSE(disk.Rename(dir + "/missing", dir + "/to", error));
+    EXPECT_EQ(error,
+              "cannot rename " + dir + "/missing to " + dir + "/to: No such file or directory");
+    EXPECT_FALSE(disk.Rename(dir + "/written", dir + "/no/such/folder", error));
+    EXPECT_EQ(ReadAll(dir + "/written"), std::string(100000, 'y')) << "left where it was";
+
+    const int readOnly = ::open((dir + "/written").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(readOnly, 0);
+    EXPECT_FALSE(disk.Write(readOnly, "z", error));
+    EXPECT_EQ(error, "cannot write: Bad file descriptor");
+    ::close(readOnly);
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    EXPECT_FALSE(disk.Sync(pipeEnds[1], error));
+    EXPECT_EQ(error, "cannot flush: Invalid argument");
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    EXPECT_FALSE(disk.Close(pipeEnds[1], error));
+    EXPECT_EQ(error, "cannot close: Bad file descriptor");
     std::filesystem::remove_all(dir);
 }
 
