@@ -65,6 +65,27 @@ TEST_F(Network, EventsArriveInTheStepAfterTheCallThatCausedThem) {
     EXPECT_EQ(events.back(), "failed: the advertisement was already shown");
 }
 
+// A full-screen advertisement is loaded once and shown once: asked to load again once shown, or
+// once destroyed, it does nothing.
+TEST_F(Network, AFullScreenAdvertisementLoadsOnceAndNeverAfterItsShowOrItsEnd) {
+    auto shown = network.CreateInterstitial("unit");
+    auto dropped = network.CreateInterstitial("unit");
+    shown->OnAdLoaded += [&] { events.push_back("shown loaded"); };
+    dropped->OnAdLoaded += [&] { events.push_back("dropped loaded"); };
+    shown->LoadAd(AdRequest{});
+    Step(30);
+    shown->Show();
+    Step();
+    network.Close();
+    dropped->Destroy();
+    shown->LoadAd(AdRequest{});
+    dropped->LoadAd(AdRequest{});
+    Step(40);
+    EXPECT_EQ(events, std::vector<std::string>{"shown loaded"});
+    EXPECT_FALSE(shown->IsLoaded());
+    EXPECT_FALSE(dropped->IsLoaded());
+}
+
 TEST_F(Network, ARewardedAdvertisementPaysOnlyWhenPlayedToItsEnd) {
     for (bool toTheEnd : {false, true}) {
         SCOPED_TRACE(toTheEnd);

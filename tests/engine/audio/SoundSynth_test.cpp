@@ -207,6 +207,9 @@ TEST(SoundSynth, RecipesAtTheirLimitsAreMade) {
     EXPECT_EQ(minute.samples.size(), 60u * 44100u);
     const SoundClip high = Made({{"recipe", "chime"}, {"pitch", 20000}, {"seconds", 0.1}});
     EXPECT_EQ(high.samples.size(), 4410u);
+    for (const char* recipe : {"click", "open", "chime", "string", "music"}) {
+        EXPECT_EQ(Made({{"recipe", recipe}, {"seconds", 0.8}}).samples.size(), 35280u) << recipe;
+    }
     const SoundClip quiet = Made({{"recipe", "click"}, {"volume", 0}});
     EXPECT_FALSE(quiet.samples.empty());
     for (std::int16_t v : quiet.samples) ASSERT_EQ(v, 0);

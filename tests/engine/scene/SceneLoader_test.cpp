@@ -651,6 +651,18 @@ TEST(CheckCommand, GivesEveryFaultOfAFileWithItsLineAndColumn) {
     std::filesystem::remove_all(dir);
 }
 
+// Asset manifests that do not read stop the check before any file, naming the manifest.
+TEST(CheckCommand, AManifestThatDoesNotReadFailsTheCheck) {
+    const std::string assets = MakeTempDir();
+    std::ofstream(assets + "/sounds.json") << "{";
+    ScriptResult r =
+        RunBinary({"--check", TestsDir() + "/Scripts/Flow/Title.json", "--assets", assets});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.starts_with(assets + "/sounds.json:1:2: syntax error")) << r.err;
+    EXPECT_EQ(r.out, "");
+    std::filesystem::remove_all(assets);
+}
+
 // Paths that are not files: each a message naming the path, never a hang.
 TEST(CheckCommand, RefusesWhatIsNotARegularFileAndAcceptsAByteOrderMark) {
     std::string dir = MakeTempDir();

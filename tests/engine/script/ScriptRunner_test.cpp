@@ -183,6 +183,19 @@ TEST(ScriptRunner, WaitsRunOnSimulatedTimeAndLogLinesKeepTheirOrder) {
     EXPECT_LT(at("log: demo: curtain gone"), static_cast<long>(lines.size()));
 }
 
+// A routine's wait ends on the frame its time comes: the lamp is on after exactly half a second.
+TEST(ScriptRunner, ARoutineWakesOnTheFrameItsTimeComes) {
+    ScriptResult r = RunScript(kDemo + "call DemoPanel StartShow\nwait 0.5\nprint /Lamp\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = r.Lines();
+    const auto on = std::find(lines.begin(), lines.end(), "log: demo: lamp on");
+    const auto shown =
+        std::find(lines.begin(), lines.end(), "= /Lamp active 1 collider - renderer 1");
+    EXPECT_NE(on, lines.end());
+    EXPECT_NE(shown, lines.end()) << r.out;
+    EXPECT_LT(on, shown);
+}
+
 TEST(ScriptRunner, PrintsSceneSaveAndSounds) {
     ScriptResult r = RunScript(
         kDemo + "print scene\nprint save\nprint sounds\ntap /Box\nprint sounds\nprint sounds\n");
