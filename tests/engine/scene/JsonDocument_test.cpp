@@ -53,6 +53,10 @@ TEST(JsonDocument, RefusesMalformedTextWithLineAndColumn) {
         {"[\"tab\there\"]", "t.json:1:6: syntax error: control character in a string"},
         {"[\"\\x\"]", "t.json:1:5: syntax error: bad escape in a string"},
         {"[\"\\ud800\"]", "t.json:1:9: syntax error: unpaired surrogate in a \\u escape"},
+        // The low half of a pair alone, and two of them: the first is never taken for a high half.
+        {"[\"\\udc00\"]", "t.json:1:9: syntax error: unpaired surrogate in a \\u escape"},
+        {"[\"\\udc00\\udc00\"]", "t.json:1:9: syntax error: unpaired surrogate in a \\u escape"},
+        {"[\"\\udbff\\u0041\"]", "t.json:1:15: syntax error: unpaired surrogate in a \\u escape"},
         {"[1.]", "t.json:1:4: syntax error: bad number"},
         {"[tru]", "t.json:1:2: syntax error: unexpected word"},
         {"{} {}", "t.json:1:4: syntax error: unexpected text after the document"},
@@ -69,6 +73,24 @@ TEST(JsonDocument, RefusesMalformedTextWithLineAndColumn) {
         std::string error;
         EXPECT_FALSE(doc.Parse(text, "t.json", error)) << text;
         EXPECT_EQ(error, message) << text;
+    }
+}
+
+// Every code point a \\u escape or a pair of them can name reads as its UTF-8, to the edges of the
+// surrogate ranges.
+TEST(JsonDocument, EscapesReadAsTheirCodePointsToTheEdgesOfTheSurrogates) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"[\"\\ud7ff\"]", "\xED\x9F\xBF"},
+        {"[\"\\ud800\\udc00\"]", "\xF0\x90\x80\x80"},
+        {"[\"\\udbff\\udfff\"]", "\xF4\x8F\xBF\xBF"},
+        {"[\"\\ud83d\\ude00\"]", "\xF0\x9F\x98\x80"},
+        {"[\"\\ue000\"]", "\xEE\x80\x80"},
+    };
+    for (const auto& [text, utf8] : cases) {
+        JsonDocument doc;
+        std::string error;
+        ASSERT_TRUE(doc.Parse(text, "t.json", error)) << text << ": " << error;
+        EXPECT_EQ(doc.Root()[0].AsString(), utf8) << text;
     }
 }
 
@@ -126,7 +148,8 @@ class RecordingSink : public JsonElementSink {
     explicit RecordingSink(std::function<bool(std::size_t)> keep) : keep_(std::move(keep)) {}
     bool Take(const JsonValue& earlier, std::size_t index, const JsonValue& element) override {
         std::string keys;
-        for (std::size_t m = 0; m < earlier.Size(); ++m) keys += std::string(earlier.KeyAt(m)) + " ";
+        for (std::size_t m = 0; m < earlier.Size(); ++m)
+            keys += std::string(earlier.KeyAt(m)) + " ";
         earlierKeys.push_back(keys);
         indices.push_back(index);
         names.push_back(Label(element));  // read whole, while the reader is still at it
@@ -214,7 +237,8 @@ TEST(JsonDocument, OnlyTheTopLevelArrayIsStreamedAndALaterFaultStillFails) {
         {R"({"objects": {"name": "x", "parts": [0, {"n": 1}]}})", 0},
         {R"({"objects": "x", "b": [{"name": "x", "parts": [0, {"n": 1}]}]})", 0},
         {R"([{"objects": [{"name": "x", "parts": [0, {"n": 1}]}]}])", 0},
-        {R"({"objects": [{"name": "x", "parts": [0, {"n": 1}]}, {"name": "y", "parts": [0, {"n": 2}]}]})", 2},
+        {R"({"objects": [{"name": "x", "parts": [0, {"n": 1}]}, {"name": "y", "parts": [0, {"n": 2}]}]})",
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
