@@ -727,7 +727,7 @@ TEST(CheckCommand, ChecksTemplatesAndDataRecordsAsWhatTheyAre) {
          ":1:43: object /, field items[0].zoomPrefab: unknown template \"Nope\""},
         {"data record naming a class", "data/ItemDatabaseEntity.json",
          R"({"class": "ItemDatabase", "items": []})",
-         ":1:2: object /, field class: unknown field of ItemDatabaseEntity"},
+         ":1:11: object /, field class: unknown field of ItemDatabaseEntity"},
         {"configuration values", "data/Shelf.json", R"({"left": "oak", "right": "pine"})", ""},
         {"configuration values that do not read", "data/Shelf.json", R"({"left": "oak",})",
          ":1:16: syntax error"},
