@@ -16,9 +16,10 @@ class PoCatalogue {
     // The translation, or null where there is none.
     const std::string* Find(std::string_view context, std::string_view english) const;
     std::size_t Size() const { return entries_.size(); }
+    // Every translation, by key: the English, or the context, U+0004 and the English.
+    const std::unordered_map<std::string, std::string>& Entries() const { return entries_; }
 
   private:
-    // Keyed as gettext's own files are: the context, U+0004, the English; or the English alone.
     static std::string Key(std::string_view context, std::string_view english);
     std::unordered_map<std::string, std::string> entries_;
 };

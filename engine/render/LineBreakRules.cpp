@@ -44,5 +44,7 @@ bool LineBreakRules::MayEndLine(char32_t c) {
 
 bool LineBreakRules::MayBreakBetween(char32_t before, char32_t after) {
     if (!IsIdeographic(before) && !IsIdeographic(after)) return false;
+    // A number keeps its counter or unit: "1回", "100円", "4文字".
+    if (before >= U'0' && before <= U'9') return false;
     return MayEndLine(before) && MayStartLine(after);
 }

@@ -69,6 +69,12 @@ class LineFiller {
                 w = next;
                 ++end;
             }
+            // Even cut anywhere, a stop or a closing bracket does not start the next line, nor
+            // an opening bracket end this one, where one letter fewer avoids it.
+            while (end < line_.size() && end - start > 1 &&
+                   !(LineBreakRules::MayEndLine(line_[end - 1]) &&
+                     LineBreakRules::MayStartLine(line_[end])))
+                --end;
             if (end == line_.size()) {  // the rest fits
                 lineWidth_ = w;
                 break;

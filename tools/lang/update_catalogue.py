@@ -259,6 +259,9 @@ def main():
     for po in sorted(glob.glob(os.path.join(LANG, "*.po"))):
         subprocess.run(["msgmerge", "--quiet", "--update", "--backup=off", "--no-wrap",
                         "--previous", po, TEMPLATE], check=True)
+        # A text the game no longer shows leaves the catalogue rather than lingering in it.
+        subprocess.run(["msgattrib", "--no-obsolete", "--no-wrap", "--output-file", po, po],
+                       check=True)
         print(f"merged {rel(po)}")
     return 0
 

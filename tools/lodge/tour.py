@@ -5,6 +5,7 @@ in one folder, with a contact sheet of them all (contact-sheet.png, its order in
 
     tools/lodge/tour.py [--binary build/debug/hearthside] [--out /tmp/lodge-tour] [--size 390x844]
                         [--solved | --steps] [--insets L,T,R,B] [--screens]
+                        [--lang ja]
 
 The close-ups are opened as a player opens them, by taps on what each view shows, one level
 after another, so that what a tap starts (the lantern's show, a plate's lid) is in the
@@ -128,7 +129,7 @@ class Tour:
 
 def tour(args):
     game = Game(args.binary, os.path.join(args.out, "data"), "none", args.scene,
-                extra=["--size", args.size, "--insets", args.insets])
+                extra=["--size", args.size, "--insets", args.insets, "--lang", args.lang])
     t = Tour(game, args.out, args.scene)
     with open(WALKTHROUGH, encoding="utf-8") as f:
         steps = json.load(f)
@@ -258,6 +259,7 @@ def main():
     parser.add_argument("--out", default="/tmp/lodge-tour")
     parser.add_argument("--size", default="390x844")
     parser.add_argument("--scene", default="Main", help="another Main, such as a room's draft")
+    parser.add_argument("--lang", default="en", help="the language it is drawn in (en, ja)")
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--solved", action="store_true", help="every panel open first")
     mode.add_argument("--steps", action="store_true", help="each step's clues as it goes")

@@ -8,8 +8,8 @@
 
 #include "engine/render/PngFile.h"
 #include "support/FileSizeLimitRun.h"
-#include "support/ScriptRun.h"
 #include "support/NonRegularFiles.h"
+#include "support/ScriptRun.h"
 
 namespace {
 

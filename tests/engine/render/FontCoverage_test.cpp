@@ -24,7 +24,9 @@ TEST(FontCoverage, ACharacterIsCoveredWhenItIsInTheRangesAndEveryFaceDrawsIt) {
         {U'~', true, "its last character"},
         {U'\u00e9', true, "a range of one"},
         {U'\u00e8', false, "between the ranges"},
-        {U'\u30a2', false, "outside every range"},
+        {U'\u2200', false, "DejaVu draws it, but outside the ranges its web cut keeps"},
+        {U'\u30a2', true, "outside the ranges, drawn by the Japanese face behind DejaVu"},
+        {U'\uac00', false, "outside every range, and in no face"},
         {U'\ue000', false, "in a range, but no face draws it"},
     };
     for (const auto& c : cases) EXPECT_EQ(fonts.Covers(c.c), c.covered) << c.why;

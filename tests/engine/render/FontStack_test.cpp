@@ -35,8 +35,7 @@ TEST_F(FontStack, ACharacterDejaVuLacksIsDrawnByTheJapaneseFace) {
 // that a line of both reads as one size; and no kerning pairs letters across faces.
 TEST_F(FontStack, TheJapaneseFaceIsScaledToDejaVusEm) {
     for (float px : {16.0f, 40.0f, 100.0f}) {
-        EXPECT_NEAR(Font::Regular()->Advance(U'つ', px), px * kDejaVuEmPerPixelHeight, 0.01f)
-            << px;
+        EXPECT_NEAR(Font::Regular()->Advance(U'つ', px), px * kDejaVuEmPerPixelHeight, 0.01f) << px;
         EXPECT_EQ(Font::Regular()->Kerning(U'A', U'つ', px), 0.0f);
         EXPECT_EQ(Font::Regular()->Kerning(U'つ', U'V', px), 0.0f);
         EXPECT_FLOAT_EQ(Font::Regular()->MeasureLine(U"Aつ", px),

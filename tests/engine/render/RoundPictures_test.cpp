@@ -21,11 +21,12 @@ class RoundPictures : public CaptureProbe {
     }
     // The red run through the button's middle, across and down.
     std::pair<int, int> RedExtent(const std::string& sprite) {
-        Load(R"({"objects": [{"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
+        Load(
+            R"({"objects": [{"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
           {"name": "Button", "components": [
             {"class": "RectTransform", "anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "size": [56, 112]},
             {"class": "Image", "sprite": ")" +
-             sprite + R"("}]}]}]})");
+            sprite + R"("}]}]}]})");
         Render(200, 200);
         int across = 0, down = 0;
         for (int x = 0; x < 200; ++x) across += Reddish(At(x, 100)) ? 1 : 0;

@@ -15,7 +15,7 @@ const char* const kScene = R"({"objects": [
   {"name": "Camera", "components": [{"class": "Camera", "isMain": true}]},
   {"name": "UI", "components": [{"class": "Canvas"}], "children": [
     {"name": "Label", "components": [{"class": "RectTransform", "size": [200, 40]},
-      {"class": "Text", "text": "Café, ok\n→ but クリア"}]}]}]})";
+      {"class": "Text", "text": "Café, ok\n→ but 가나다"}]}]}]})";
 
 // Texts are found wherever a file holds them, and each missing character is named once per
 // text with the object's path (scenes) or the place in the record (data).
@@ -32,9 +32,9 @@ TEST(TextCoverageCheck, NamesTheFileThePlaceAndEachMissingCharacter) {
     } cases[] = {
         {"Scene.json",
          kScene,
-         {": /UI/Label: components[1].text: \"ク\" (U+30AF) is not in the shipped fonts",
-          ": /UI/Label: components[1].text: \"リ\" (U+30EA) is not in the shipped fonts",
-          ": /UI/Label: components[1].text: \"ア\" (U+30A2) is not in the shipped fonts"}},
+         {": /UI/Label: components[1].text: \"가\" (U+AC00) is not in the shipped fonts",
+          ": /UI/Label: components[1].text: \"나\" (U+B098) is not in the shipped fonts",
+          ": /UI/Label: components[1].text: \"다\" (U+B2E4) is not in the shipped fonts"}},
         {"Ads.json",
          R"({"ads": [{"title": "Fine"}, {"title": "Déjà ✓ ✓"}]} // a comment)",
          {": ads[1].title: \"✓\" (U+2713) is not in the shipped fonts"}},
@@ -58,12 +58,12 @@ TEST(TextCoverageCheck, CheckFailsOnAFileWithALetterTheShippedFontsLack) {
     const std::string dir = MakeTempDir();
     std::ofstream(dir + "/Missing.json") << kScene;
     std::string fine = kScene;
-    fine.replace(fine.find(" but クリア"), std::string(" but クリア").size(), "");
+    fine.replace(fine.find(" but 가나다"), std::string(" but 가나다").size(), "");
     std::ofstream(dir + "/Fine.json") << fine;
     ScriptResult missing = RunBinary({"--check", dir + "/Missing.json"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(
-        missing.err.find(dir + "/Missing.json: /UI/Label: components[1].text: \"ア\" (U+30A2)"),
+        missing.err.find(dir + "/Missing.json: /UI/Label: components[1].text: \"다\" (U+B2E4)"),
         std::string::npos)
         << missing.err;
     ScriptResult ok = RunBinary({"--check", dir + "/Fine.json"});

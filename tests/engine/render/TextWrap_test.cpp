@@ -70,9 +70,13 @@ TEST_F(TextWrap, JapaneseBreaksBetweenCharactersUnderTheLineRules) {
          U"あい「う」",
          U"あいう",
          {U"あい", U"「う」"}},
-        {"a Latin word inside stays whole", U"はPUREです", U"PUREで", {U"はPURE", U"です"}},
+        {"a Latin word inside stays whole", U"はPUREです", U"はPURE", {U"はPURE", U"です"}},
         {"a Latin word and \"!\" after Japanese", U"はいOK!", U"はいOK", {U"はい", U"OK!"}},
         {"spaces still break", U"鍵 を", U"鍵", {U"鍵", U"を"}},
+        {"a word cut anywhere still leaves its stop with a letter",
+         U"Firefox、",
+         U"Firefox",
+         {U"Firefo", U"x、"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Wrap(c.text, Width(c.widthOf)), c.lines) << c.name;
 }
