@@ -2,7 +2,8 @@
 # is incremental), and its browser tests with Debian's chromium.
 set(HS_EMSCRIPTEN_TOOLCHAIN /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 find_program(HS_EMXX em++)
-set(HS_WEB_TESTS browser_page browser_input browser_store browser_app browser_lodge browser_tabs)
+set(HS_WEB_TESTS browser_page browser_input browser_store browser_app browser_lodge browser_tabs
+    browser_lang)
 
 # The local server's command line needs no web build, only Node.
 find_program(HS_NODE node)

@@ -6,7 +6,9 @@
 #include "engine/input/ScreenFrame.h"
 #include "engine/input/TapAim.h"
 #include "engine/input/UiLayout.h"
+#include "engine/lang/Language.h"
 #include "engine/render/Font.h"
+#include "engine/render/LineBreakRules.h"
 #include "engine/render/TextWrap.h"
 #include "engine/runtime/Engine.h"
 #include "platform/Clickable.h"
@@ -106,22 +108,27 @@ std::vector<std::string> AuditLayout(const Engine& engine, glm::vec2 screenDp) {
         const std::string path = e.object->Path();
         // As the renderer sets it, at a phone's two pixels a dp.
         const float px = std::round(t->fontSize * e.scale * 2.0f), width = e.rect.z * 2.0f;
-        const std::u32string text = Font::Decode(t->text);
+        // What the player reads: the text in the language of the moment.
+        const std::string drawn = Language::Drawn(*t);
+        const std::u32string text = Font::Decode(drawn);
         const auto lines = WrapLines(*font, text, px, width);
         const float lineHeight = font->Ascent(px) - font->Descent(px) + font->LineGap(px);
         const float height = lineHeight * static_cast<float>(lines.size());
         if (height > e.rect.w * 2.0f + 0.5f)
-            faults.push_back(path + " \"" + t->text + "\" takes " + std::to_string(lines.size()) +
+            faults.push_back(path + " \"" + drawn + "\" takes " + std::to_string(lines.size()) +
                              " lines, " + std::to_string(height / 2.0f) + " dp in " + Rect(e.rect));
+        // A word: what no line may break inside (Japanese breaks between its characters).
         std::u32string word;
         for (std::size_t k = 0; k <= text.size(); ++k) {
-            if (k < text.size() && text[k] != U' ' && text[k] != U'\n') {
+            if (k < text.size() && text[k] != U' ' && text[k] != U'\n' &&
+                (word.empty() || !LineBreakRules::MayBreakBetween(word.back(), text[k]))) {
                 word += text[k];
                 continue;
             }
             if (!word.empty() && font->MeasureLine(word, px) > width + 0.5f)
                 faults.push_back(path + ": a word is wider than " + Rect(e.rect));
             word.clear();
+            if (k < text.size() && text[k] != U' ' && text[k] != U'\n') word += text[k];
         }
         // The lines' own box, centred as they are drawn.
         float widest = 0.0f;

@@ -1,6 +1,7 @@
 // The title and the ring as every screen of the table shows them, with and without a phone's
-// insets and with both banners up: nothing leaves the safe area, every target is large, clear
-// of the others and reached where it is seen, and every text fits its box.
+// insets and with both banners up, in every language: nothing leaves the safe area, every
+// target is large, clear of the others and reached where it is seen, and every text fits its
+// box; and every text of the menu's panels fits its box in every language.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/ads/HouseAds.h"
 #include "engine/hosts/headless/HeadlessHost.h"
+#include "engine/lang/Language.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ScriptRunner.h"
 #include "platform/GameObject.h"
@@ -29,16 +31,37 @@ std::string ScenePath(const std::string& name) {
     return std::string(HEARTHSIDE_ASSETS_DIR) + "/scenes/" + name + ".json";
 }
 
-// The faults of the scene as it stands, on every screen of the table, each line naming it.
+const char* const kLanguages[] = {"en", "ja"};
+
+// Draws the game in that language while it lives.
+class InLanguage {
+  public:
+    explicit InLanguage(const std::string& code) {
+        std::string error;
+        EXPECT_TRUE(Language::Use(code, HEARTHSIDE_ASSETS_DIR, error)) << error;
+    }
+    ~InLanguage() { Language::UseEnglish(); }
+};
+
+// The faults of the scene as it stands, on every screen of the table, in every language, each
+// line naming them.
 std::vector<std::string> OnEveryScreen(PuzzleRoom& room, const std::string& state) {
     std::vector<std::string> out;
-    for (const TableScreen& s : ScreenTable()) {
-        room.engine().SetSafeArea(s.insets);
-        room.engine().SetUiInsets(50.0f, 50.0f);  // both banners up
-        for (const std::string& f : AuditLayout(room.engine(), s.size))
-            out.push_back(s.name + ", " + state + ": " + f);
+    for (const char* code : kLanguages) {
+        InLanguage language(code);
+        for (const TableScreen& s : ScreenTable()) {
+            room.engine().SetSafeArea(s.insets);
+            room.engine().SetUiInsets(50.0f, 50.0f);  // both banners up
+            for (const std::string& f : AuditLayout(room.engine(), s.size))
+                out.push_back(s.name + ", " + code + ", " + state + ": " + f);
+        }
     }
     return out;
+}
+
+bool AboutText(const std::string& fault) {
+    return fault.find("\" takes ") != std::string::npos ||
+           fault.find(": a word is wider than ") != std::string::npos;
 }
 
 TEST(LodgeLayout, TheTitleItsConfirmationAndItsLinksFitEveryScreen) {
@@ -65,6 +88,34 @@ TEST(LodgeLayout, TheRingsLayerFitsEveryScreenFromEveryViewpoint) {
         for (const std::string& f : OnEveryScreen(room, "viewpoint " + std::to_string(view)))
             faults.push_back(f);
         CameraManager::instance->TurnRight();
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Each panel of the menu open in turn (every hint message among them), as every screen shows
+// it in every language: its texts fit their boxes.
+TEST(LodgeLayout, TheMenusTextsFitTheirBoxesOnEveryScreenInEveryLanguage) {
+    PuzzleRoom room(ScenePath("Main"));
+    SaveManager::instance->HowToCanvas->SetActive(false);
+    std::vector<std::string> faults;
+    auto audit = [&](const std::string& path, const std::string& state) {
+        GameObject& panel = room.Object(path);
+        const bool was = panel.ActiveSelf();
+        panel.SetActive(true);
+        room.Frame();
+        for (const std::string& f : OnEveryScreen(room, state))
+            if (AboutText(f)) faults.push_back(f);
+        panel.SetActive(was);
+        room.Frame();
+    };
+    for (const char* panel : {"/Menu/MenuBG", "/Menu/HomePanel", "/Menu/HintPanel",
+                              "/Menu/SettingPanel", "/Menu/HintFailedPanel", "/Menu/HowTo"})
+        audit(panel, panel);
+    GameObject& messages = room.Object("/Menu/HintMessage");
+    messages.SetActive(true);
+    for (int k = 0; k < 50; ++k) {
+        const std::string message = "/Menu/HintMessage/Box/Message" + std::to_string(k);
+        audit(message, message);
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
 }

@@ -9,6 +9,12 @@ foreach(mode straight restart ads seen)
     set_tests_properties(Lodge.Walkthrough.${mode} PROPERTIES
         ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 600)
 endforeach()
+# Straight through once in Japanese, to the clear screen.
+add_test(NAME Lodge.Walkthrough.japanese
+    COMMAND Python3::Interpreter ${HS_LODGE_DIR}/walkthrough.py
+            --binary $<TARGET_FILE:hearthside> --lang ja)
+set_tests_properties(Lodge.Walkthrough.japanese PROPERTIES
+    ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 600)
 add_test(NAME Lodge.RandomPlayer
     COMMAND Python3::Interpreter ${HS_LODGE_DIR}/random_player.py
             --binary $<TARGET_FILE:hearthside>)

@@ -163,7 +163,10 @@ def walk(args):
     data = args.data or tempfile.mkdtemp(prefix="walkthrough-")
     shutil.rmtree(data, ignore_errors=True)
     os.makedirs(data)
-    game = Game(args.binary, data, "fill" if args.mode == "ads" else "none", None)
+    game = Game(args.binary, data, "fill" if args.mode == "ads" else "none", None,
+                extra=["--lang", args.lang])
+    if game.ask("language") != f"= language {args.lang}":
+        raise Stuck(f"the game is not drawn in {args.lang}: {game.ask('language')}")
     played = []
     if args.record:  # every command but the questions, in order: a script of the same play
         send = game.send
@@ -222,6 +225,10 @@ def walk(args):
         raise Stuck(f"the walkthrough holds {player.peak} items at once; the item box has "
                     f"{len(box['slots'])} slots (it takes at most 10)")
     player.wait_for_scene("Clear")
+    if args.lang == "ja":  # the player read the lodge in Japanese to the end
+        done = game.ask("/UI/Done")
+        if 'drawn "ロッジから脱出しました！"' not in done:
+            raise Stuck(f"the clear screen is not drawn in Japanese: {done}")
     if seen:
         seen.check_view()  # the clear screen
         seen.finish()
@@ -240,6 +247,7 @@ def main():
     parser.add_argument("--mode", default="straight",
                         choices=["straight", "restart", "ads", "seen"])
     parser.add_argument("--data")
+    parser.add_argument("--lang", default="en", help="the language the game is drawn in")
     parser.add_argument("--record", help="write the player's commands, as played, to this file")
     args = parser.parse_args()
     try:
