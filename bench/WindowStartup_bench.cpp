@@ -52,6 +52,8 @@ Sample RunOnce(const std::vector<std::string>& command) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
     Clock::time_point start = Clock::now();
+    // What is printed but not yet written would be written again by the child.
+    std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDERR_FILENO);
