@@ -157,6 +157,31 @@ void PrintMemoryGoal(const Series& game, const Series& bare, const Series& trian
         "(the rest of each peak is shared library pages)\n",
         Median(game.own), Median(bare.own), Median(triangle.own));
 }
+// The game and the two bare windows, each run in turn, so that a change in the machine's load
+// falls on all three alike; every game run on a data folder of its own. The game is shown at the
+// bare window's size, so the two draw the same number of pixels.
+struct Trio {
+    Series game, bare, triangle;
+    bool Run(int runs, const std::string& frames, const char* what,
+             const std::vector<std::string>& gameArguments) {
+        for (int i = 0; i < runs; ++i) {
+            Sample b = RunOnce({HEARTHSIDE_BARE_WINDOW, frames});
+            if (Failed("bare window", i, b)) return false;
+            bare.Add(b);
+            Sample t = RunOnce({HEARTHSIDE_BARE_WINDOW, frames, "--triangle"});
+            if (Failed("bare window with a triangle", i, t)) return false;
+            triangle.Add(t);
+            FreshData data;
+            std::vector<std::string> command{HEARTHSIDE_BINARY};
+            command.insert(command.end(), gameArguments.begin(), gameArguments.end());
+            command.insert(command.end(), {"--size", "390x844", "--data", data.path});
+            Sample g = RunOnce(command);
+            if (Failed(what, i, g)) return false;
+            game.Add(g);
+        }
+        return true;
+    }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,22 +193,9 @@ int main(int argc, char** argv) {
     const std::string scene = argc > 1 ? argv[1] : HEARTHSIDE_DEMO_DIR "/Demo.json";
     const std::string frames = "300";
     const int runs = 7, walkRuns = 3;
-    Series game, bare, triangle;
-    for (int i = 0; i < runs; ++i) {
-        // In turn, so that a change in the machine's load falls on all three alike.
-        Sample b = RunOnce({HEARTHSIDE_BARE_WINDOW, frames});
-        if (Failed("bare window", i, b)) return 1;
-        bare.Add(b);
-        Sample t = RunOnce({HEARTHSIDE_BARE_WINDOW, frames, "--triangle"});
-        if (Failed("bare window with a triangle", i, t)) return 1;
-        triangle.Add(t);
-        FreshData data;
-        // At the bare window's size, so the two draw the same number of pixels.
-        Sample g = RunOnce({HEARTHSIDE_BINARY, "--scene", scene, "--frames", frames, "--size",
-                            "390x844", "--data", data.path});
-        if (Failed("game", i, g)) return 1;
-        game.Add(g);
-    }
+    Trio start;
+    if (!start.Run(runs, frames, "game", {"--scene", scene, "--frames", frames})) return 1;
+    const Series &game = start.game, &bare = start.bare, &triangle = start.triangle;
     std::printf("scene %s, %d runs each of game and bare windows, %s frames each\n", scene.c_str(),
                 runs, frames.c_str());
     std::printf(
@@ -206,20 +218,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the walkthrough could not be recorded\n");
         return 1;
     }
-    Series walk, walkBare, walkTriangle;
-    for (int i = 0; i < walkRuns; ++i) {
-        Sample b = RunOnce({HEARTHSIDE_BARE_WINDOW, frames});
-        if (Failed("bare window", i, b)) return 1;
-        walkBare.Add(b);
-        Sample t = RunOnce({HEARTHSIDE_BARE_WINDOW, frames, "--triangle"});
-        if (Failed("bare window with a triangle", i, t)) return 1;
-        walkTriangle.Add(t);
-        FreshData data;
-        Sample g = RunOnce(
-            {HEARTHSIDE_BINARY, "--script", walkthrough, "--size", "390x844", "--data", data.path});
-        if (Failed("walkthrough in the window", i, g)) return 1;
-        walk.Add(g);
-    }
+    Trio whole;
+    if (!whole.Run(walkRuns, frames, "walkthrough in the window", {"--script", walkthrough}))
+        return 1;
+    const Series &walk = whole.game, &walkBare = whole.bare, &walkTriangle = whole.triangle;
     std::printf(
         "the whole walkthrough in the window, title to clear screen (every wall, every close-up "
         "it opens), %d runs: peak memory median %.1f MB (min %.1f, max %.1f)\n",
