@@ -52,6 +52,22 @@ void EnableEveryTapCollider(Engine& engine) {
 
 // The warnings of the current camera: SmallTapTargets names only what a tap from here lands on,
 // so a speck behind a wall is not counted.
+// Each close-up of the room once, opened as the player reaches it, with what it shows; returns
+// how many there were.
+int ForEachCloseUp(PuzzleRoom& room, const std::function<void(ZoomCameraSetter&)>& f) {
+    int closeUps = 0;
+    std::set<Camera*> seen;
+    for (Behaviour* b : room.engine().Behaviours()) {
+        auto* setter = dynamic_cast<ZoomCameraSetter*>(b);
+        if (!setter || !setter->zoomCamera || !seen.insert(setter->zoomCamera).second) continue;
+        CloseUpOpened open(room, *setter->zoomCamera);
+        EXPECT_EQ(FindViewCamera(room.engine()), setter->zoomCamera) << setter->gameObject().Path();
+        f(*setter);
+        ++closeUps;
+    }
+    return closeUps;
+}
+
 std::vector<std::string> SmallReachable(Engine& engine) {
     return SmallTapTargets(engine, kScreen);
 }
@@ -79,16 +95,8 @@ TEST(LodgeReach, EveryTargetOfEveryViewpointCloseUpAndMenuIsLargeEnough) {
         cameras.TurnRight();
     }
     // Each close-up as its own camera shows it, opened as the player reaches it.
-    int closeUps = 0;
-    std::set<Camera*> seen;
-    for (Behaviour* b : room.engine().Behaviours()) {
-        auto* setter = dynamic_cast<ZoomCameraSetter*>(b);
-        if (!setter || !setter->zoomCamera || !seen.insert(setter->zoomCamera).second) continue;
-        CloseUpOpened open(room, *setter->zoomCamera);
-        EXPECT_EQ(FindViewCamera(room.engine()), setter->zoomCamera) << setter->gameObject().Path();
-        check(setter->gameObject().Path());
-        ++closeUps;
-    }
+    const int closeUps =
+        ForEachCloseUp(room, [&](ZoomCameraSetter& setter) { check(setter.gameObject().Path()); });
     EXPECT_GE(closeUps, 44) << "every panel has a close-up";
     // Something is measured: the ring's arrows are targets a tap lands on.
     EXPECT_TRUE(AimTap(room.engine(), *room.engine().FindObject("/UI/Right"), kScreen).lands);
@@ -177,14 +185,9 @@ TEST(LodgeReach, NoTapInAnyCloseUpOpensThatCloseUpAgain) {
                 tappable.push_back(&o);
         });
     std::set<std::string> reopening;
-    int closeUps = 0, openersSeen = 0;
-    std::set<Camera*> seen;
-    for (Behaviour* b : room.engine().Behaviours()) {
-        auto* setter = dynamic_cast<ZoomCameraSetter*>(b);
-        if (!setter || !setter->zoomCamera || !seen.insert(setter->zoomCamera).second) continue;
-        CloseUpOpened open(room, *setter->zoomCamera);
-        EXPECT_EQ(FindViewCamera(room.engine()), setter->zoomCamera) << setter->gameObject().Path();
-        ++closeUps;
+    int openersSeen = 0;
+    const int closeUps = ForEachCloseUp(room, [&](ZoomCameraSetter& s) {
+        ZoomCameraSetter* setter = &s;
         for (GameObject* o : tappable) {
             if (!o->ActiveInHierarchy() || !OpensCamera(*o, setter->zoomCamera)) continue;
             const std::vector<glm::vec2> points = PointsOver(room.engine(), *o);
@@ -195,7 +198,7 @@ TEST(LodgeReach, NoTapInAnyCloseUpOpensThatCloseUpAgain) {
                     break;
                 }
         }
-    }
+    });
     EXPECT_GE(closeUps, 44);
     // Something was measured: the openers of most close-ups show in them.
     EXPECT_GE(openersSeen, 25);
