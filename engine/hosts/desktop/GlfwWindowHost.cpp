@@ -24,6 +24,7 @@
 #include "engine/hosts/desktop/WindowFrame.h"
 #include "engine/hosts/desktop/WindowHost.h"
 #include "engine/hosts/desktop/WindowIcon.h"
+#include "engine/hosts/desktop/WindowKeys.h"
 #include "engine/hosts/desktop/WindowScale.h"
 #include "engine/input/BackGesture.h"
 #include "engine/input/Picking.h"
@@ -60,18 +61,31 @@ void OnCursor(GLFWwindow* window, double x, double y) {
     in.lastEvent = Clock::now();
 }
 
+void Play(WindowInput& in, WindowCommand command) {
+    switch (command) {
+        case WindowCommand::SpaceDown:
+        case WindowCommand::SpaceUp:
+            in.feed.SpaceKey(command == WindowCommand::SpaceDown);
+            break;
+        case WindowCommand::Back:
+            ++in.backPresses;
+            break;
+        case WindowCommand::FullScreen:
+            ++in.fullScreenPresses;
+            break;
+        case WindowCommand::None:
+            break;
+    }
+    in.lastEvent = Clock::now();
+}
+
 void OnButton(GLFWwindow* window, int button, int action, int) {
     if (button == GLFW_MOUSE_BUTTON_LEFT) InputOf(window).feed.Button(action == GLFW_PRESS);
-    // The thumb button that browsers take for back.
-    if (button == GLFW_MOUSE_BUTTON_4 && action == GLFW_PRESS) ++InputOf(window).backPresses;
-    InputOf(window).lastEvent = Clock::now();
+    Play(InputOf(window), WindowButtonCommand(button, action));
 }
 
 void OnKey(GLFWwindow* window, int key, int, int action, int) {
-    if (key == GLFW_KEY_SPACE) InputOf(window).feed.SpaceKey(action != GLFW_RELEASE);
-    if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) ++InputOf(window).backPresses;
-    if (key == GLFW_KEY_F11 && action == GLFW_PRESS) ++InputOf(window).fullScreenPresses;
-    InputOf(window).lastEvent = Clock::now();
+    Play(InputOf(window), WindowKeyCommand(key, action));
 }
 
 // A window being resized is drawn at full rate, so the layout follows the edge as it moves.
