@@ -137,8 +137,7 @@ bool OpenAlAudio::IsPlaying(const AudioSource& source) const {
 
 void OpenAlAudio::Forget(const AudioSource& source) {
     if (auto it = clipVoices_.find(&source); it != clipVoices_.end()) {
-        Al().alSourceStop(it->second);
-        Al().alDeleteSources(1, &it->second);
+        Al().alDeleteSources(1, &it->second);  // a playing source is stopped as it goes
         clipVoices_.erase(it);
     }
     // Cues already sounding ring out; they only lose their owner.
