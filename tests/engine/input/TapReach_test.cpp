@@ -2,6 +2,9 @@
 // pick there finds the object itself.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/ScriptRun.h"
 
 namespace {
@@ -22,7 +25,8 @@ TEST(TapReach, ATapLandsOnlyWhereThePlayerSeesTheObjectUncovered) {
         {"/Behind", "/Behind", "= not tappable: not in view", false},
         {"/Aside", "/Aside", "= not tappable: not in view", false},
         {"/Low", "/Low", "= not tappable: covered by /UI/Sheet", false},
-        {"/Mid", "/Mid", nullptr, true},  // under a picture that lets taps through
+        {"/Mid", "/Mid", nullptr, true},    // under a picture that lets taps through
+        {"/Card", "/Card", nullptr, true},  // no depth: the ray meets it at one point
         {"/UI/Button", "/UI/Button", "= not tappable: covered by /UI/Popup", false},
         {"195 197", "/Open", nullptr, true},  // a screen point: Open's centre
         {"195 647", "/Low", nullptr,
@@ -39,6 +43,23 @@ TEST(TapReach, ATapLandsOnlyWhereThePlayerSeesTheObjectUncovered) {
         EXPECT_EQ(answers[0].substr(0, expected[0].size()), expected[0]) << c.tap;
         EXPECT_EQ(answers.back().substr(0, expected.back().size()), expected.back()) << c.tap;
     }
+}
+
+// With no camera to look through, nothing in the world is in view, whatever the interface
+// draws where a finger would aim.
+TEST(TapReach, WithNoCameraNoWorldObjectIsInView) {
+    const std::string dir = MakeTempDir();
+    std::ofstream(dir + "/dark.json") << R"({"objects": [
+      {"name": "Box", "components": [{"class": "BoxCollider"}, {"class": "Clickable"}]},
+      {"name": "UI", "components": [{"class": "Canvas"}], "children": [
+        {"name": "Corner", "components": [
+          {"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1], "size": [100, 100]},
+          {"class": "Image"}, {"class": "Clickable"}]}]}]})";
+    ScriptResult r = RunScript("scene " + dir + "/dark.json\ntap /Box\n");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.LinesStarting("= "), std::vector<std::string>{"= not tappable: not in view"})
+        << r.out;
 }
 
 }  // namespace

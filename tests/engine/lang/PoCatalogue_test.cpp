@@ -86,6 +86,7 @@ TEST(PoCatalogue, AFileThatIsNotACatalogueIsRefusedWithItsLine) {
         {"msgid \"a\"\nmsgstr \"b\n", "line 2: a broken string"},
         {"msgid \"a\"\nmsgstr \"\\q\"\n", "line 2: a broken string"},
         {"msgid \"a\"\nmsgstr \"b\" x\n", "line 2: a broken string"},
+        {"msgid \"a\"\nmsgstr \"b\"x\n", "line 2: a broken string"},
         {"\"loose\"\n", "line 1: a string that continues no keyword"},
         {"msgid \"a\"\nmsgtxt \"b\"\n", "line 2: unknown keyword \"msgtxt\""},
         {"msgid \"a\"\nmsgid \"b\"\n", "line 2: msgid given twice in one entry"},

@@ -269,6 +269,9 @@ TEST(SceneIndex, AnObjectFoundByPathIsFoundThereOnlyWhileItStandsThere) {
          "/Room/Box", "/Room/Box"},
         {"its room destroyed", [](EngineFixture& f) { f.Object("/Room").Destroy(); }, "/Room/Box",
          ""},
+        // A path names objects from the top: without its leading slash it names nothing.
+        {"a path without its leading slash", [](EngineFixture&) {}, "xRoom/Box", ""},
+        {"a relative path", [](EngineFixture&) {}, "Room/Box", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

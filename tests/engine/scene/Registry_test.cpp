@@ -38,4 +38,16 @@ TEST(Registry, ASecondClassUnderATakenNameIsRefusedNamingIt) {
     EXPECT_EQ(Registry::Find("ItemBox"), box);
 }
 
+// An enum field holding a value no member names (an old save, a bad cast) prints as its number.
+TEST(Registry, AnEnumValueOutsideItsMembersIsNamedByItsNumber) {
+    const EnumInfo info{"Side", {"Left", "Right"}};
+    const struct {
+        int value;
+        const char* name;
+    } cases[] = {{0, "Left"}, {1, "Right"}, {2, "2"}, {-1, "-1"}};
+    for (const auto& c : cases) EXPECT_EQ(info.NameOf(c.value), c.name) << c.value;
+    EXPECT_EQ(info.ValueOf("Right"), 1);
+    EXPECT_EQ(info.ValueOf("Up"), -1);
+}
+
 }  // namespace

@@ -533,6 +533,23 @@ TEST(SceneLoader, TemplatesBuildFreshCopiesWhoseReferencesPointIntoTheCopy) {
     EXPECT_NE(b->FindChild("Bulb"), nullptr);
 }
 
+// A template is built when it is made, so a fault in it shows then: nothing is made, and the log
+// says why rather than the game going on silently short of an object.
+TEST(SceneLoader, ATemplateThatCannotBeBuiltMakesNothingAndSaysWhy) {
+    EngineFixture f;
+    f.Load(R"({"templates": {"Lamp": {"name": "Lamp", "components": [{"class": "NoSuchPart"}]}},
+               "objects": []})");
+    std::string error;
+    const TemplateAsset* t = f.engine().Assets().FindTemplate("Lamp", error);
+    ASSERT_TRUE(t) << error;
+    const std::size_t roots = f.engine().Roots().size();
+    EXPECT_EQ(f.engine().Instantiate(*t), nullptr);
+    EXPECT_EQ(f.engine().Roots().size(), roots);
+    ASSERT_FALSE(f.log.empty());
+    EXPECT_EQ(f.log.back().rfind("error: ", 0), 0u) << f.log.back();
+    EXPECT_NE(f.log.back().find("NoSuchPart"), std::string::npos) << f.log.back();
+}
+
 // The objects are built as the file is read; clips and templates given after them serve them
 // as well as those given before.
 TEST(SceneLoader, ClipsAndTemplatesServeTheObjectsWhereverTheFileGivesThem) {

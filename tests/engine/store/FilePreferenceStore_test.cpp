@@ -412,6 +412,10 @@ TEST(FilePreferenceStoreBadFiles, EveryKindOfDamageIsKeptAsideAndTheStoreStartsE
         // The writer writes keys sorted, so no file of its own has them in another order.
         {"keys out of order", Resealed(FilePreferenceStore::Encode({{"a", "1"}, {"b", "2"}}),
                                        "1 1\na\n1\n1 1\nb\n2\n", "1 1\nb\n2\n1 1\na\n1\n")},
+        {"a length with a letter in it",
+         Resealed(FilePreferenceStore::Encode({{"a", "1"}}), "1 1\na\n", "1 1x\na\n")},
+        {"a length with a leading zero",
+         Resealed(FilePreferenceStore::Encode({{"a", "1"}}), "1 1\na\n", "1 01\na\n")},
         {"a key twice", Resealed(FilePreferenceStore::Encode({{"a", "1"}, {"b", "2"}}),
                                  "1 1\nb\n2\n", "1 1\na\n2\n")},
     };
