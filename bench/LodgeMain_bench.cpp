@@ -28,6 +28,7 @@
 #include "engine/input/Picking.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/input/TapAim.h"
+#include "engine/input/ViewCamera.h"
 #include "engine/render/EglOffscreen.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/runtime/Engine.h"
@@ -109,10 +110,14 @@ void MeasureRenderedFrames() {
     std::string error;
     if (!context.Open(error)) throw std::runtime_error(error);
     context.Resize({390, 844});
+    // The floor's engine is made first, so that the lodge's is the current one that the game's
+    // own calls below (the ring's turns) reach.
+    AssetDatabase floorAssets{HEARTHSIDE_ASSETS_DIR};
+    if (!floorAssets.Load(error)) throw std::runtime_error(error);
+    SceneFrame floor("fill floor", floorAssets, FillFloorText());
     Lodge lodge;  // a first start: no progress saved, so the how-to is up
     GlRenderer renderer(lodge.assets);
     if (!renderer.Ready(error)) throw std::runtime_error(error);
-    SceneFrame floor("fill floor", lodge.assets, FillFloorText());
     CameraManager& cameras = *CameraManager::instance;
     GameObject* howTo = lodge.engine->FindObject("/Menu/HowTo");
     GameObject* start = lodge.engine->FindObject("/Menu/HowTo/Close");
@@ -175,6 +180,10 @@ void MeasureRenderedFrames() {
             return views[at++];
         };
         for (std::size_t view = 0; view < cameras.cameraPositions.size(); ++view) {
+            const Camera* seen = FindViewCamera(*lodge.engine);
+            if (!seen || glm::distance(seen->gameObject().transform().Position(),
+                                       cameras.cameraPositions[view]->Position()) > 1e-4f)
+                throw std::runtime_error("the ring's turn did not reach the lodge's camera");
             timeBoth(next("viewpoint " + std::to_string(view)));
             cameras.TurnRight();
             lodge.Frame();
@@ -182,6 +191,8 @@ void MeasureRenderedFrames() {
         for (ZoomCameraSetter* setter : overviews) {
             cameras.SetZoomCamera(setter->zoomCamera);
             lodge.Frame();
+            if (FindViewCamera(*lodge.engine) != setter->zoomCamera)
+                throw std::runtime_error(setter->zoomCamera->gameObject().Path() + " did not open");
             timeBoth(next(setter->zoomCamera->gameObject().Path()));
             cameras.OnBack();
             lodge.Frame();

@@ -6,8 +6,11 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/input/ViewCamera.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
 
 namespace {
 const glm::ivec2 kPx{390, 844};
@@ -26,6 +29,9 @@ SceneFrame::SceneFrame(const char* sceneName, AssetDatabase& assets, const std::
     engine->StartScene(std::move(built));
     renderer = std::make_unique<GlRenderer>(assets);
     if (!renderer->Ready(error)) throw std::runtime_error(error);
+    const Camera* camera = FindViewCamera(*engine);
+    if (!camera) throw std::runtime_error(std::string(name) + " has no camera");
+    cameraAt = camera->gameObject().transform().LocalToWorld();
     renderer->SetCompleteFrames(true);
     renderer->Render(*engine, kPx, kDp);
     renderer->SetCompleteFrames(false);
@@ -33,6 +39,11 @@ SceneFrame::SceneFrame(const char* sceneName, AssetDatabase& assets, const std::
 }
 
 void SceneFrame::Time(int frames) {
+    // Another engine made after this one is the current one that game code reaches; a call
+    // meant for it would move this scene's camera instead.
+    const Camera* camera = FindViewCamera(*engine);
+    if (!camera || camera->gameObject().transform().LocalToWorld() != cameraAt)
+        throw std::logic_error(std::string(name) + ": its camera was moved from outside");
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         renderer->Render(*engine, kPx, kDp);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@ class AssetDatabase;
 
 // A scene on its own engine and renderer, drawing at 390x844 into the current GL context, with
 // the times of the frames it drew: one frame drawn in full (every picture, glyph and surface)
-// before any is timed, each timed frame to glFinish.
+// before any is timed, each timed frame to glFinish. Its camera stays where the scene put it:
+// a frame timed from anywhere else would time another picture, so Time refuses it.
 struct SceneFrame {
     SceneFrame(const char* name, AssetDatabase& assets, const std::string& text);
     void Time(int frames);
@@ -23,6 +25,7 @@ struct SceneFrame {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<GlRenderer> renderer;
     std::vector<double> ms;
+    glm::mat4 cameraAt{1.0f};
 };
 
 // The floor of what the driver draws: one textured quad over the whole screen with the
