@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Every view of the lodge, seen as the player sees it: the title screen, each viewpoint of the
 ring and every close-up a player's taps open from there (and from the close-ups they open), in a
-new game and in a lodge solved up to the gate, and the clear screen. In each view, `print seen`
-checks that every target the player can tap is run by a tap at the centre of its rectangle and
-is drawn there, and that a prize shows a real part of itself (seen_faults.py).
+new game and in a lodge solved up to the gate (each crawled at once, and again once what a
+restart replays has settled), and the clear screen. In each view, `print seen` checks that every
+target the player can tap is run by a tap at the centre of its rectangle and is drawn there, and
+that a prize shows a real part of itself (seen_faults.py).
 
     every_view_seen.py --binary B [--size WxH]
 
@@ -26,6 +27,7 @@ from seen_faults import KNOWN_NEW_GAME, KNOWN_SOLVED, compare, faults_in  # noqa
 
 VIEWS = 4  # the ring's viewpoints
 GATE = 49  # the walkthrough's last step, which leaves the lodge
+SETTLE = 3  # seconds: longer than any clip a restart replays
 
 
 def answers(game, what):
@@ -44,7 +46,8 @@ class Crawl:
         for path in index.with_class("ZoomCameraSetter"):
             setter = next(c for c in index.components(path) if c["class"] == "ZoomCameraSetter")
             self.opens[path] = setter["zoomCamera"]
-        self.reached = set()
+        self.reached = set()  # every close-up opened
+        self.visited = set()  # those opened in this crawl of the ring
 
     def check(self, where):
         for path, what in faults_in(answers(self.game, "seen"), self.prizes, where):
@@ -58,24 +61,31 @@ class Crawl:
         listed = [a.split()[1] for a in answers(self.game, "tappable")[1:]]
         for target in listed:
             camera = self.opens.get(target)
-            if not camera or camera in self.reached:
+            if not camera or camera in self.visited:
                 continue
             before = self.depth()
             self.game.send(f"tap {target}")
             if self.depth() == before:
                 continue  # the tap went to something else (an advertisement, a message)
             self.reached.add(camera)
+            self.visited.add(camera)
             self.view(camera)
             self.game.send(f"tap {BACK}")
 
 
 def crawl_main(binary, data, extra, found):
+    """Crawls the ring twice: at once, while what the lodge's restart replays (a door swinging
+    open) is still on its way, and once it has settled, when what that uncovers takes taps."""
     game = Game(binary, data, "none", "Main", extra=extra)
     close_how_to(game)
     crawl = Crawl(game, SceneIndex("Main"), found)
-    for view in range(VIEWS):
-        crawl.view(f"viewpoint {view}")
-        game.send("call CameraManager TurnRight")
+    for settled in (False, True):
+        if settled:
+            game.send(f"wait {SETTLE}")
+            crawl.visited = set()
+        for view in range(VIEWS):
+            crawl.view(f"viewpoint {view}")
+            game.send("call CameraManager TurnRight")
     code, err = game.close()
     if code != 0:
         raise Stuck(f"the game exited {code}: {err.strip()}")

@@ -15,24 +15,12 @@ PRIZE_COVER = 10  # per cent of its own rectangle a prize must show, at least
 
 KNOWN = {
     # path: what is wrong
-    "/Campsite/TentArea/Table/SmallBox": "its prize, the nipper, is drawn at the lock's centre",
-    "/Kitchen/Dice": "the wall board is drawn at the dice's centre",
-    "/LivingHearth/Hearth/Cupboard/RightHinge/Door/WireKnot": "the cupboard's door is drawn "
-                                                              "where the wire knot is tapped",
 }
-
-
 KNOWN_NEW_GAME = {
     # "VIEW: PATH": what is wrong
-    "/LivingHearth/Hearth/CupboardCloseUp: /LivingHearth/Hearth/Cupboard/RightHinge/Door/"
-    "WireKnot": "the cupboard's door is drawn where the wire knot is tapped",
 }
 KNOWN_SOLVED = {
     # "VIEW: PATH": what is wrong
-    "/Kitchen/Counter/CloseUp: /Kitchen/Dice": "the wall board is drawn at the dice's centre",
-    "/Kitchen/Overview: /Kitchen/Dice": "the wall board is drawn at the dice's centre",
-    "/LivingHearth/Hearth/CupboardCloseUp: /LivingHearth/Hearth/Cupboard/Card": "the opened "
-    "right door is drawn over the card's centre",
 }
 
 

@@ -738,7 +738,7 @@ def small_box(table, at, clips):
         obj("Label", local_to(pose, [0, 0.048, -d / 2 - 0.004]),
             box([gap * 5, 0.026, 0.004], color="#2c2620", picture="CampsiteKnobLabel"))])
     clips["CampsiteSmallBoxOpen"] = {"tracks": [
-        {"path": "Nipper/Frame/Hinge", "property": "rotation", "ease": "out",
+        {"path": "Hinge", "property": "rotation", "ease": "out",
          "keys": [[0, [0, 0, 0]], [0.8, [100, 0, 0]]]}]}
     return opener("SmallBox", [at[0], at[1] + h / 2, at[2]], [w + 0.04, h + 0.14, d], lock,
                   knob_cam, [
@@ -748,14 +748,14 @@ def small_box(table, at, clips):
         comp("SmallBoxLodgePanel", openBox=SUCCESS,
              shampoos=[f"{knob_cam}/Knob{i}" for i in range(5)], item=f"{lock}/Nipper",
              ClearedAction=[bind(lock, "Animation.Play")])], [
-        # Flat under the lid, which hides it until it lifts; the lid hangs on the pickup, in
-        # a frame that undoes the pickup's turn (its hinge sits at the box's back edge).
+        # Flat under the lid, which hides it until it lifts. The lid is the box's own, so that
+        # a tap on the shut box is a tap on what it shows (it stays shut over the taken nipper
+        # at a restart, as the panel replays nothing then).
         item_pickup(f"{lock}/Nipper", "NipperLodge", [0, h / 2 + 0.008, 0.0], [0.2, 0.15, 0.008],
-                    [0.34, 0.34, 0.34], rotation=[90, 0, 0], color="#5a4030", children=[
-                        obj("Frame", [0, d / 2, 0.008], rotation=[-90, 0, 0], children=[
-                            obj("Hinge", children=[
-                                solid("Lid", [0, 0.012, -d / 2], [w + 0.02, 0.024, d + 0.02],
-                                      surface="WalnutBoard", tint="#b08050")])])]),
+                    [0.28, 0.2, 0.08], rotation=[90, 0, 0], color="#5a4030"),
+        obj("Hinge", [0, h / 2, d / 2], children=[
+            solid("Lid", [0, 0.012, -d / 2], [w + 0.02, 0.024, d + 0.02], surface="WalnutBoard",
+                  tint="#b08050")]),
     ] + [solid(f"Stud{i}", [(i - 2) * gap, -0.01, -d / 2 - 0.004], [0.04, 0.04, 0.008],
                cylinder, rotation=[90, 0, 0], color="#c8bca0") for i in range(5)] + [cam])
 

@@ -490,7 +490,8 @@ def board_tile_picture(name):
 
 def wall_board():
     """The wall board: six vegetable tiles in two columns, pressed in the recipe's order. It
-    swings open on its hinge and shows the dice behind it."""
+    swings open on its hinge and shows the dice behind it, which take a tap once it stands
+    open (its clip shows them), not through the board while it swings."""
     path = f"{HERE}/WallBoard"
     cam = f"{path}/CloseUp"
     w, h = BOARD_SIZE
@@ -513,8 +514,7 @@ def wall_board():
         comp("AudioSource"),
         comp("Animation", clip=f"{ROOT}BoardOpen"),
         comp("KitchenBoardPanel", pushButton=CLICK, openBox=SUCCESS, hint=MANAGERS,
-             ClearedAction=[bind(path, "Animation.Play"),
-                            bind(f"{HERE}/Dice", "GameObject.SetActive", True)]),
+             ClearedAction=[bind(path, "Animation.Play")]),
         comp("ZoomCameraSetter", zoomCamera=cam),
         tap_to(path, "ZoomCameraSetter.OnClickObj"),
     ], [
@@ -527,13 +527,13 @@ def wall_board():
                   surface="BrushedSteel", tint="#5a5550"),
         ]),
         camera("CloseUp", [0, 0.04, -d], rotation=[0, 0, 0], fov=50, children=keys),
+        dice_note(path),
     ])
 
 
-def dice_note():
+def dice_note(board):
     """Behind the wall board: five dice drawn on the wall, the fridge's numbers."""
-    at = [BOARD_AT[0], BOARD_AT[1], BOARD_AT[2] + 0.015]
-    note = clue_closeup(HERE, "Dice", at, BOARD_SIZE, f"{ROOT}Dice", frame=None)
+    note = clue_closeup(board, "Dice", [0, 0, 0.015], BOARD_SIZE, f"{ROOT}Dice", frame=None)
     note["active"] = False
     return note
 
@@ -804,7 +804,8 @@ def clips():
         PRESS: push_clip(0.01),
         f"{ROOT}CaseOpen": swing_clip("Hinge", 100, axis=0),
         f"{ROOT}BurnerRise": rise_clip(*BURNER_RISE),
-        f"{ROOT}BoardOpen": swing_clip("Hinge", 105),
+        f"{ROOT}BoardOpen": join_clips(swing_clip("Hinge", 105), {"tracks": [
+            {"path": "Dice", "property": "active", "keys": [[0, False], [0.9, True]]}]}),
         # The note inside is there to read once the door has swung clear of it.
         f"{ROOT}FridgeOpen": dict(swing_clip("Hinge", -100), tracks=swing_clip(
             "Hinge", -100)["tracks"] + [{"path": "Note", "property": "active",
@@ -853,7 +854,7 @@ def build():
         shell(walls="LogWall", floor="KitchenTiles", floor_tint="#e8dcc8", window_x=SINK_X,
               window_wall="back", window_at=(1.75, (0.8, 0.7)), lamp=(-0.9, 0.9),
               lower=("PineBoards", 0.9)),
-        counters(), camping_case(), wall_board(), dice_note(), fridge(), fridge_veil(),
+        counters(), camping_case(), wall_board(), fridge(), fridge_veil(),
         kitchen_table(),
         dressing(),
     ])

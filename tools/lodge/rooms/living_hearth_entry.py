@@ -471,8 +471,10 @@ def cupboard():
     ]
     driver = pickup(f"{here}/DriverLodge", "DriverLodge", [x0 - half / 2 - 0.01, 0.17, zc],
                     size=[0.2, 0.16, 0.12], color="#f4ecdc")
-    return obj("Cupboard", children=body + [driver, left_door(here), right_door(here),
-                                             door_clue(here)])
+    # The right door's clip plays on the cupboard: it turns the door and, once it stands
+    # open, shows the card behind it, so that no tap reaches the card through the door.
+    return obj("Cupboard", components=[comp("Animation", clip=f"{ROOT}CupboardRightOpen")],
+               children=body + [driver, left_door(here), right_door(here), door_clue(here)])
 
 
 def left_door(here):
@@ -514,7 +516,8 @@ def right_door(here):
     half = (CUP_W - 0.03) / 2
     notice, refused = refusal(door, "The wire is twisted tight: that won't cut it.")
     calls = [bind(door, "CupboardWirePanel.OnClick"), refused]
-    wire = obj("Wire", [0.03, -0.08, -0.035], children=[
+    # In the knot's frame, whose middle is the middle loop's: the knot draws the wire.
+    wire = obj("Wire", [0, 0, 0.015], children=[
         solid(f"Loop{i}", [0, 0.012 * (i - 1), 0], [0.008, 0.23, 0.008],
               rot=[0, 0, 90 + 5 * (i - 1)], shape=cylinder, color="#c8c8c0", glow=0.2)
         for i in range(3)] + [
@@ -523,14 +526,14 @@ def right_door(here):
               picture=f"{ROOT}WireTag"),
     ])
     return obj("RightHinge", [CUP_X + CUP_W / 2 - 0.005, 0.06 + CUP_H / 2, CUP_FRONT - 0.012],
-               [comp("Animation", clip=f"{ROOT}CupboardRightOpen")], [
+               None, [
         obj("Door", [-half / 2, 0, 0], box([half, CUP_H - 0.04, 0.024], surface="WalnutBoard",
                                            tint="#e0c8b0") + [
             comp("BoxCollider", size=[half, CUP_H - 0.04, 0.03]),
             comp("AudioSource"),
-            comp("CupboardWirePanel", onTV=SUCCESS, tape=f"{door}/Wire",
+            comp("CupboardWirePanel", onTV=SUCCESS, tape=f"{door}/WireKnot/Wire",
                  ScrewCollision=f"{door}/WireKnot", hint=MANAGERS,
-                 ClearedAction=[bind(hinge, "Animation.Play")]),
+                 ClearedAction=[bind(here, "Animation.Play")]),
             notice,
             comp("Clickable", onClick=calls),
         ], [
@@ -538,9 +541,9 @@ def right_door(here):
                   surface="WalnutBoard", tint="#c8b098"),
             solid("Knob", [-half / 2 + 0.05, -0.08, -0.03], [0.035, 0.03, 0.035],
                   rot=[90, 0, 0], shape=cylinder, surface="BrushedSteel", tint="#d8b25a"),
-            wire,
             # The wire takes the nippers as the door does.
-            collider("WireKnot", [0.03, -0.09, -0.05], [0.27, 0.16, 0.03], calls),
+            collider("WireKnot", [0.03, -0.08, -0.05], [0.27, 0.16, 0.03], calls,
+                     children=[wire]),
         ]),
         solid("ScrewEye", [0.01, -0.08, -0.02], [0.03, 0.03, 0.03], shape=cylinder,
               rot=[90, 0, 0], color="#b8b8b0"),
@@ -556,7 +559,7 @@ def door_clue(here):
         [0.2, 0.28, 0.01], color="#f2e8d5", picture=f"{ROOT}DoorCard")
         + [comp("BoxCollider", size=[0.2, 0.28, 0.03])] + zoom_target(path, cam), [
         camera("CloseUp", [0, 0, -0.6], [0, 0, 0], fov=45, block=0.3),
-    ], rotation=[-6, 0, 0])
+    ], rotation=[-6, 0, 0], active=False)
 
 
 def antlers():
@@ -1093,7 +1096,8 @@ def clips():
              "keys": [[0, [1, 0.2, 1]], [0.4, [1, 1.2, 1]], [0.8, [1, 0.9, 1]],
                       [1.2, [1, 1.05, 1]], [1.6, [1, 1, 1]]]}]},
         f"{ROOT}CupboardLeftOpen": hinge_clip("", [0, 100, 0]),
-        f"{ROOT}CupboardRightOpen": hinge_clip("", [0, -100, 0]),
+        f"{ROOT}CupboardRightOpen": {"tracks": hinge_clip("RightHinge", [0, -100, 0])["tracks"] + [
+            {"path": "Card", "property": "active", "keys": [[0, False], [0.9, True]]}]},
         f"{ROOT}FrontDoorOpen": hinge_clip("", [0, -95, 0], 1.3),
         f"{ROOT}BedDoorOpen": hinge_clip("", [0, 95, 0], 1.2),
         f"{ROOT}ClogLidOpen": hinge_clip("", [105, 0, 0], 0.8),
