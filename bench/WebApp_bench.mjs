@@ -1,10 +1,11 @@
 // The web game as an installed app, from a built site (the debug build's by default):
 //   node bench/WebApp_bench.mjs [BUILD/web]
 // 1. navigation to the first frame drawn, median of 5, cold (a fresh browser profile each
-//     time) and warm (the offline worker's cache filled by an earlier visit); goals 1.0 s and
-//     0.3 s.
-// 2. the bytes the server sends on a first visit, the worker's caching included (goal 0.8 MB),
-//     and what a second visit asks for (goal: only the page and the worker's check).
+//     time) in English and in Japanese (?lang=ja, whose pack the start waits for), and warm (the
+//     offline worker's cache filled by an earlier visit); goals 1.0 s and 0.3 s.
+// 2. the bytes the server sends on a first visit, the worker's caching included, in English and
+//     in Japanese (goal 0.8 MB each; the Japanese pack is sent only to the Japanese visit), and
+//     what a second visit asks for (goal: only the page and the worker's check).
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "../web/node_modules/playwright-core/index.mjs";
@@ -21,8 +22,8 @@ let sent = [];
 const served = await serveFolder(site, 0, { onSent: (path, bytes) => sent.push({ path, bytes }) });
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true });
 
-async function visit(page) {
-  await page.goto(served.url);
+async function visit(page, query = "") {
+  await page.goto(served.url + query);
   await page.waitForFunction(() => window.hearthsideFirstFrameMs !== undefined ||
     document.body.dataset.state === "failed", null, { timeout: 20000 });
   const ms = await page.evaluate(() => window.hearthsideFirstFrameMs);
@@ -30,23 +31,37 @@ async function visit(page) {
   return ms;
 }
 
-const cold = [], warm = [];
+const cold = [], coldJapanese = [], warm = [];
 for (let i = 0; i < 5; ++i) {
-  const context = await browser.newContext(phone);
-  cold.push(await visit(await context.newPage()));
-  await context.close();
+  for (const [times, query] of [[cold, ""], [coldJapanese, "?lang=ja"]]) {
+    const context = await browser.newContext(phone);
+    times.push(await visit(await context.newPage(), query));
+    await context.close();
+  }
 }
 
-// A first visit, the worker's install included; then second visits in the same profile.
-const context = await browser.newContext(phone);
-sent = [];
-const first = await context.newPage();
-await visit(first);
-await first.evaluate(() => navigator.serviceWorker.ready);
-await first.waitForTimeout(500);
-const firstBytes = sent.reduce((sum, s) => sum + s.bytes, 0);
-const firstFiles = sent.map((s) => `${s.path} ${s.bytes} B`);
-await first.close();
+// A first visit, the worker's install included, in each language.
+const isPack = (path) => /^\/lang\/.*\.pack$/.test(path);
+async function firstVisit(query, language) {
+  const context = await browser.newContext(phone);
+  sent = [];
+  const page = await context.newPage();
+  await visit(page, query);
+  await page.waitForFunction((code) => document.documentElement.lang === code, language);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(500);
+  const bytes = sent.reduce((sum, s) => sum + s.bytes, 0);
+  const files = sent.map((s) => `${s.path} ${s.bytes} B`);
+  const packs = sent.filter((s) => isPack(s.path)).length;
+  await page.close();
+  return { context, bytes, files, packs };
+}
+const japanese = await firstVisit("?lang=ja", "ja");
+await japanese.context.close();
+const english = await firstVisit("", "en");
+const context = english.context;
+
+// Then second visits in the English profile.
 let secondVisit = [];
 for (let i = 0; i < 5; ++i) {
   sent = [];
@@ -60,14 +75,19 @@ await context.close();
 await browser.close();
 await served.close();
 
-const coldMs = median(cold), warmMs = median(warm);
+const coldMs = median(cold), coldJapaneseMs = median(coldJapanese), warmMs = median(warm);
 console.log(`first frame after navigation, cold: ${cold.map((ms) => ms.toFixed(0)).join(", ")} ms; ` +
             `median ${coldMs.toFixed(0)} ms: ${mark(coldMs <= 1000)} of 1.0 s`);
+console.log(`first frame after navigation, cold, ?lang=ja: ${coldJapanese.map((ms) => ms.toFixed(0)).join(", ")} ms; ` +
+            `median ${coldJapaneseMs.toFixed(0)} ms: ${mark(coldJapaneseMs <= 1000)} of 1.0 s`);
 console.log(`first frame after navigation, warm cache: ${warm.map((ms) => ms.toFixed(0)).join(", ")} ms; ` +
             `median ${warmMs.toFixed(0)} ms: ${mark(warmMs <= 300)} of 0.3 s`);
-console.log(`first visit sent ${(firstBytes / MB).toFixed(3)} MB (${firstBytes} B): ` +
-            `${mark(firstBytes <= 0.8 * MB)} of 0.8 MB`);
-for (const line of firstFiles) console.log(`    ${line}`);
+for (const [name, visited, packsWanted] of [["English", english, 0], ["Japanese (?lang=ja)", japanese, 1]]) {
+  console.log(`first visit in ${name} sent ${(visited.bytes / MB).toFixed(3)} MB (${visited.bytes} B): ` +
+              `${mark(visited.bytes <= 0.8 * MB)} of 0.8 MB; the language pack sent ${visited.packs} times` +
+              `${visited.packs === packsWanted ? "" : `, NOT ${packsWanted}`}`);
+  for (const line of visited.files) console.log(`    ${line}`);
+}
 const onlyPage = secondVisit.every((line) => /^\/(index\.html)? |^\/sw\.js /.test(line));
 console.log(`second visit sent: ${secondVisit.join(", ")}: ` +
             `${onlyPage ? "only the page and the worker's check" : "MORE THAN THE PAGE AND THE WORKER"}`);

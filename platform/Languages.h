@@ -12,6 +12,7 @@ std::vector<std::string> Available();
 // The language's name in its own words ("English", "日本語"), as a language menu shows it.
 std::string OwnName(const std::string& code);
 // Draws the game in that language from the next frame, and keeps it as the player's choice
-// (outside the progress record: a new game keeps it).
+// (outside the progress record: a new game keeps it). Where the language comes as a pack of its
+// own (the web), the game speaks on as it did until the pack has come, then switches.
 void Choose(const std::string& code);
 }  // namespace Languages

@@ -4,8 +4,22 @@
 "use strict";
 const BUILD = "@BUILD@";
 const FILES = @FILES@;
+// The languages' packs: fetched only by a page that speaks the language, which keeps each in a
+// cache of their own (named by their bytes, they outlive a build); the worker takes them from
+// there and lets go of those no build names any more.
+const PACKS = @PACKS@;
+const PACK_CACHE = "hearthside-languages";
 
-async function keep(build, files) {
+async function keepPacks(packs) {
+  if (!(await caches.has(PACK_CACHE))) return;
+  const named = new Set(packs.map((pack) => new URL(pack, self.registration.scope).href));
+  const cache = await caches.open(PACK_CACHE);
+  for (const request of await cache.keys())
+    if (!named.has(request.url)) await cache.delete(request);
+}
+
+async function keep(build, files, packs) {
+  await keepPacks(packs);
   const name = `hearthside-${build}`;
   if (!(await caches.has(name))) {
     const cache = await caches.open(name);
@@ -17,22 +31,23 @@ async function keep(build, files) {
     }
   }
   for (const other of await caches.keys())
-    if (other.startsWith("hearthside-") && other !== name) await caches.delete(other);
+    if (/^hearthside-[0-9a-f]{16}$/.test(other) && other !== name) await caches.delete(other);
 }
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(keep(BUILD, FILES).then(() => self.skipWaiting()));
+  event.waitUntil(keep(BUILD, FILES, PACKS).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
 
 // Only a build's name and this site's own files are taken from the page.
 self.addEventListener("message", (event) => {
-  const { build, files } = event.data ?? {};
-  if (typeof build !== "string" || !/^[0-9a-f]{16}$/.test(build) || !Array.isArray(files)) return;
-  const own = files.every((file) => typeof file === "string" &&
+  const { build, files, packs } = event.data ?? {};
+  if (typeof build !== "string" || !/^[0-9a-f]{16}$/.test(build) || !Array.isArray(files) ||
+      !Array.isArray(packs)) return;
+  const own = [...files, ...packs].every((file) => typeof file === "string" &&
     new URL(file, self.registration.scope).origin === location.origin);
-  if (own) event.waitUntil(keep(build, files));
+  if (own) event.waitUntil(keep(build, files, packs));
 });
 
 // How long the page waits on the network before the cached one is played: a network that

@@ -1,8 +1,8 @@
 // Serves one folder of the built game over HTTP (on 127.0.0.1 unless told another address), as a
 // real host would: with the types a browser needs (application/wasm lets it compile the game
 // while it downloads), the build's Brotli or gzip copy where the browser accepts it, long caching
-// for the game's files (the page asks for each by its build) and none for the page and the
-// offline worker.
+// for the game's files (the page asks for each by its build, or by the hash in a language pack's
+// name) and none for the page and the offline worker.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
@@ -68,7 +68,9 @@ export function serveFolder(folder, port = 0, { onSent, host = "127.0.0.1" } = {
       const name = "/" + file.slice(root.length + 1);
       // Kept for a year only under the name of the build it is: a file asked for by another
       // build's name is this build's, which must not be kept under that name.
-      const ofThisBuild = url.searchParams.get("v") === await currentBuild(root);
+      // A language's pack is named by a hash of its own bytes, never changed under that name.
+      const ofThisBuild = url.searchParams.get("v") === await currentBuild(root) ||
+        /^\/lang\/[a-z]+-[0-9a-f]{16}\.pack$/.test(name);
       const headers = {
         "Content-Type": types[extname(file)] ?? "application/octet-stream",
         "Content-Length": body.length,

@@ -22,6 +22,11 @@ void SettingLanguage::Start() {
     Show();
 }
 
+// A language whose pack was on its way arrives between frames.
+void SettingLanguage::Update() {
+    if (shown != Languages::Current()) Show();
+}
+
 void SettingLanguage::OnClickLanguage(std::string code) {
     if (audioSource) audioSource->PlayOneShot(pushButton);
     Languages::Choose(code);
@@ -41,6 +46,7 @@ std::string SettingLanguage::Next() const {
 
 void SettingLanguage::Show() {
     const std::string current = Languages::Current();
+    shown = current;
     for (GameObject* button : languageButtons) {
         if (!button) continue;
         if (GameObject* chosen = button->FindChild("Chosen"))

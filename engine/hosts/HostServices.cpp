@@ -58,8 +58,13 @@ void HostServices::ChooseLanguage() {
     std::vector<std::string> warnings;
     const std::string code = choice.Choose(Language::Shipped(options_.assetsDir), warnings);
     for (const auto& warning : warnings) std::cerr << "warning: " << warning << '\n';
-    std::string error;
-    if (!Language::Use(code, options_.assetsDir, error)) log_(LogLevel::Error, error);
+    Language::Switch(code, [log = log_](const Language::Switched& result) {
+        if (result.ok) return;
+        if (result.warning)
+            std::cerr << "warning: " << result.why << '\n';
+        else
+            log(LogLevel::Error, result.why);
+    });
 }
 
 std::unique_ptr<Engine> HostServices::MakeEngine(AudioBackend* audio) {

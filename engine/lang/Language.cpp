@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/lang/LanguagePacks.h"
 #include "engine/lang/PoCatalogue.h"
 #include "engine/store/FileText.h"
 #include "platform/Text.h"
@@ -18,6 +19,10 @@ struct Active {
     unsigned generation = 0;
     std::string assetsFolder;
     std::function<void(const std::string&)> onSwitch;
+    LanguagePacks* packs = nullptr;
+    unsigned switches = 0;    // each switch asked for, numbered
+    unsigned waitingFor = 0;  // the switch whose pack is on its way; 0 when none is
+    std::vector<std::function<void()>> whenSettled;
 };
 
 Active& Current() {
@@ -82,11 +87,72 @@ bool Use(const std::string& code, const std::string& assetsDir, std::string& err
     return true;
 }
 
+void SetPacks(LanguagePacks* packs) {
+    Current().packs = packs;
+}
+
+namespace {
+void Settle() {
+    Active& a = Current();
+    a.waitingFor = 0;
+    auto waiting = std::move(a.whenSettled);
+    a.whenSettled.clear();
+    for (auto& then : waiting) then();
+}
+
+Switched UseNow(const std::string& code) {
+    Switched result;
+    result.ok = Use(code, Current().assetsFolder, result.why);
+    return result;
+}
+}  // namespace
+
+void Switch(const std::string& code, std::function<void(const Switched&)> done) {
+    Active& a = Current();
+    const unsigned id = ++a.switches;
+    if (code != kEnglish && a.packs && !a.packs->Mounted(code)) {
+        const auto offered = a.packs->Offered();
+        if (std::find(offered.begin(), offered.end(), code) != offered.end()) {
+            a.waitingFor = id;
+            a.packs->Fetch(code, [code, id, done = std::move(done)](const std::string& error) {
+                Active& now = Current();
+                if (now.waitingFor != id) return;
+                Switched result;
+                if (error.empty()) {
+                    result = UseNow(code);
+                } else {
+                    result = {false, true,
+                              "language: the pack of \"" + code + "\" did not come (" + error +
+                                  "); playing on in " +
+                                  (now.code == kEnglish ? std::string("English") : now.code)};
+                }
+                Settle();
+                if (done) done(result);
+            });
+            return;
+        }
+    }
+    const Switched result = UseNow(code);
+    if (a.waitingFor) Settle();
+    if (done) done(result);
+}
+
+void WhenSettled(std::function<void()> then) {
+    Active& a = Current();
+    if (a.waitingFor)
+        a.whenSettled.push_back(std::move(then));
+    else
+        then();
+}
+
 std::vector<std::string> Shipped(const std::string& assetsDir) {
     std::vector<std::string> codes;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(assetsDir + "/lang", ec))
         if (entry.path().extension() == ".po") codes.push_back(entry.path().stem().string());
+    if (const LanguagePacks* packs = Current().packs)
+        for (const std::string& code : packs->Offered())
+            if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
     std::sort(codes.begin(), codes.end());
     codes.insert(codes.begin(), kEnglish);
     return codes;

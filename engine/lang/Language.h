@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+class LanguagePacks;
 class PoCatalogue;
 class Text;
 
@@ -26,7 +27,25 @@ bool Use(const std::string& code, const std::string& assetsDir, std::string& err
 void Use(const std::string& code, PoCatalogue catalogue);
 void UseEnglish();
 
-// The languages the assets folder ships, English first, then one per catalogue, by name.
+// Where the languages that are not among the assets come from (the web's packs); null where
+// every language ships in the assets. Set by the host before the language is chosen.
+void SetPacks(LanguagePacks* packs);
+
+// How a switch ended. A pack that did not come is a warning (a phone goes offline); a catalogue
+// that does not read is an error.
+struct Switched {
+    bool ok = true;
+    bool warning = false;
+    std::string why;
+};
+// Switches to the language as soon as its catalogue is here: at once when it is, else once its
+// pack has come, the game staying in the language it speaks until then. `done` hears how it
+// ended (not at all for a switch overtaken by a later one while its pack was on its way).
+void Switch(const std::string& code, std::function<void(const Switched&)> done);
+// Runs `then` once no switch waits for its pack: at once, or when it has come or failed.
+void WhenSettled(std::function<void()> then);
+
+// The languages the assets folder ships or the packs offer, English first, then by name.
 std::vector<std::string> Shipped(const std::string& assetsDir);
 
 std::string Translate(std::string_view context, std::string_view english);

@@ -1,5 +1,7 @@
 #include "platform/Languages.h"
 
+#include <iostream>
+
 #include "engine/lang/Language.h"
 #include "engine/lang/LanguageChoice.h"
 #include "platform/Debug.h"
@@ -22,12 +24,14 @@ std::string OwnName(const std::string& code) {
 }
 
 void Choose(const std::string& code) {
-    std::string error;
-    if (!Language::Use(code, Language::AssetsFolder(), error)) {
-        Debug::LogError(error);
-        return;
-    }
-    PlayerPrefs::SetString(kLanguagePreference, code);
+    Language::Switch(code, [code](const Language::Switched& result) {
+        if (result.ok)
+            PlayerPrefs::SetString(kLanguagePreference, code);
+        else if (result.warning)
+            std::cerr << "warning: " << result.why << '\n';
+        else
+            Debug::LogError(result.why);
+    });
 }
 
 }  // namespace Languages

@@ -42,17 +42,35 @@ const Font* Font::Bold() {
     return font ? font.get() : Regular();
 }
 
+namespace {
+// Looked for at the first character DejaVu lacks, once the host has said where assets are; looked
+// for again once a fetched pack has brought the whole face.
+struct JapaneseFace {
+    bool lookedFor = false;
+    std::unique_ptr<Font> font;
+};
+
+JapaneseFace& TheJapaneseFace() {
+    static JapaneseFace face;
+    return face;
+}
+}  // namespace
+
 const Font* Font::Japanese() {
-    // Looked for at the first character DejaVu lacks, once the host has said where assets are.
-    static std::unique_ptr<Font> font = [] {
-        std::unique_ptr<Font> f;
-        if (!AssetsFolder().empty()) f = Open(AssetsFolder() + "/fonts/" + kJapaneseFile);
+    JapaneseFace& face = TheJapaneseFace();
+    if (!face.lookedFor) {
+        face.lookedFor = true;
+        if (!AssetsFolder().empty()) face.font = Open(AssetsFolder() + "/fonts/" + kJapaneseFile);
 #ifdef HEARTHSIDE_BUILT_FONTS_DIR
-        if (!f) f = Open(std::string(HEARTHSIDE_BUILT_FONTS_DIR) + "/" + kJapaneseFile);
+        if (!face.font)
+            face.font = Open(std::string(HEARTHSIDE_BUILT_FONTS_DIR) + "/" + kJapaneseFile);
 #endif
-        return f;
-    }();
-    return font.get();
+    }
+    return face.font.get();
+}
+
+void Font::LookForJapaneseAgain() {
+    TheJapaneseFace() = {};
 }
 
 const Font* Font::Behind() const {

@@ -30,6 +30,9 @@ class Font {
     // folder's fonts/ (installed, and on the web) or in the build's (run from the build).
     static const Font* Japanese();
     static constexpr const char* kJapaneseFile = "NotoSansCJKjp-Regular.otf";
+    // The face's file has changed (the web's language pack brings the whole face in place of the
+    // languages' names alone): it is opened again at its next use. Called between frames.
+    static void LookForJapaneseAgain();
     // Where the game's assets are; set by the host before the first text is drawn.
     static void SetAssetsFolder(const std::string& folder);
     static std::unique_ptr<Font> Open(const std::string& path);

@@ -7,6 +7,9 @@ The cut keeps the face's name records (its copyright, trademark and licence amon
 
     /usr/bin/python3 tools/lang/cut_font.py --out FILE.otf assets/lang/ja.po
 
+Given no catalogue, it keeps the languages' own names alone: the web's first download draws
+its language buttons with that, and fetches the whole cut with the Japanese catalogue.
+
 It runs at build time (fontTools is Debian's python3-fonttools, for the system's python3).
 """
 import argparse
@@ -37,7 +40,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--out", required=True)
     parser.add_argument("--face", default=FACE)
-    parser.add_argument("catalogues", nargs="+")
+    parser.add_argument("catalogues", nargs="*")
     args = parser.parse_args()
     options = subset.Options()
     options.font_number = JAPANESE

@@ -10,8 +10,8 @@
 #include "engine/audio/DesktopAudio.h"
 #include "engine/hosts/web/BrowserStorageArea.h"
 #include "engine/hosts/web/WebPage.h"
-#include "engine/lang/Language.h"
 #include "engine/input/Picking.h"
+#include "engine/lang/Language.h"
 #include "engine/render/FramebufferRead.h"
 #include "engine/render/PngFile.h"
 #include "engine/store/LocalStoragePreferenceStore.h"
@@ -82,12 +82,18 @@ void WebGame::HandOver() {
 
 WebGame::~WebGame() {
     if (running_ == this) running_ = nullptr;
+    Language::SetPacks(nullptr);
 }
 
 bool WebGame::Start(std::string& error) {
     if (!canvas_.Open(error)) return false;
     Language::OnSwitch(WebPage::LanguageChanged);
-    if (!services_.Open(error)) return false;
+    languagePacks_ = std::make_unique<WebLanguagePacks>(services_.Options().assetsDir);
+    Language::SetPacks(languagePacks_.get());
+    return services_.Open(error);
+}
+
+bool WebGame::Begin(std::string& error) {
     const AssetDatabase& assets = services_.Assets();
     const LogSink& log = services_.Log();
     audio_ = std::make_unique<FirstGestureAudio>(

@@ -10,6 +10,7 @@
 #include "engine/hosts/SmallTargetNotice.h"
 #include "engine/hosts/web/WebBackGesture.h"
 #include "engine/hosts/web/WebCanvas.h"
+#include "engine/hosts/web/WebLanguagePacks.h"
 #include "engine/hosts/web/WebPointerInput.h"
 #include "engine/input/PointerFeed.h"
 #include "engine/render/GlRenderer.h"
@@ -25,9 +26,12 @@ class WebGame final : public ScriptHost {
     explicit WebGame(CommandLine options);
     ~WebGame() override;
 
-    // Opens the canvas, the assets and the store, and loads the first scene; false with the
-    // reason (no WebGL 2, a scene the loader refuses).
+    // Opens the canvas, the assets and the store, and chooses the language (whose pack may then
+    // be on its way); false with the reason (no WebGL 2, assets that do not read).
     bool Start(std::string& error);
+    // Then starts the sound, the renderer and the input, and loads the first scene; false with
+    // the reason (a scene the loader refuses).
+    bool Begin(std::string& error);
     // One animation frame at the page's clock (ms).
     void AnimationFrame(double nowMs);
     // The page is hidden or left: what changed is committed now, the music and game time
@@ -60,6 +64,7 @@ class WebGame final : public ScriptHost {
     WebCanvas canvas_{"#canvas"};
     PointerFeed pointer_;
     SmallTargetNotice smallTargets_;
+    std::unique_ptr<WebLanguagePacks> languagePacks_;
     std::unique_ptr<FirstGestureAudio> audio_;
     std::unique_ptr<RecordingAudio> recording_;
     std::unique_ptr<Engine> engine_;

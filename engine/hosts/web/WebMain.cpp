@@ -7,11 +7,30 @@
 #include "engine/hosts/CommandLine.h"
 #include "engine/hosts/web/WebGame.h"
 #include "engine/hosts/web/WebPage.h"
+#include "engine/lang/Language.h"
 #include "engine/render/Font.h"
 
 namespace {
+// How long the start waits for the pack of the language chosen: past that, the game starts in
+// English and switches when the pack comes.
+constexpr int kLanguagePackWaitMs = 5000;
+
 void AnimationFrame(void* game) {
     static_cast<WebGame*>(game)->AnimationFrame(emscripten_get_now());
+}
+
+// Once, when the language is here or the wait is over.
+void Begin(void* game) {
+    static bool begun = false;
+    if (begun) return;
+    begun = true;
+    std::string error;
+    if (!static_cast<WebGame*>(game)->Begin(error)) {
+        std::cerr << error << '\n';
+        WebPage::Failed(error);
+        return;
+    }
+    emscripten_set_main_loop_arg(AnimationFrame, game, 0, EM_FALSE);
 }
 }  // namespace
 
@@ -36,6 +55,7 @@ int main(int argc, char** argv) {
         WebPage::Failed(error);
         return 1;
     }
-    emscripten_set_main_loop_arg(AnimationFrame, game, 0, EM_FALSE);
+    Language::WhenSettled([game] { Begin(game); });
+    emscripten_async_call(Begin, game, kLanguagePackWaitMs);
     return 0;
 }

@@ -7,6 +7,8 @@
 //   rotation SELECTOR     "W X Y Z", the object's rotation in the world
 //   rect SELECTOR         "X Y W H", the UI element's rectangle in dp from the top left
 //   audio                 "speakers" once sound has started, else "silent"
+//   glyphs SELECTOR       "missing none", or "missing " and each character of the label's text
+//                         as drawn that no face the page has draws (it would show as a box)
 #include <emscripten.h>
 
 #include <sstream>
@@ -16,9 +18,12 @@
 #include "engine/hosts/web/WebGame.h"
 #include "engine/input/TapAim.h"
 #include "engine/input/UiLayout.h"
+#include "engine/lang/Language.h"
+#include "engine/render/Font.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Selector.h"
 #include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "platform/Transform.h"
 
 namespace {
@@ -45,6 +50,26 @@ std::string Query(WebGame& game, const std::string& query) {
                 return out.str();
             }
         return "error: " + words[1] + " is not laid out on a canvas";
+    }
+    if (words[0] == "glyphs" && words.size() == 2) {
+        SelectorTarget target;
+        if (!ResolveSelector(game.engine(), words[1], target, error)) return "error: " + error;
+        const Text* label = target.object->GetComponent<Text>();
+        if (!label) return "error: " + words[1] + " has no text";
+        std::string missing;
+        const std::string drawn = Language::Drawn(*label);
+        const std::u32string characters = Font::Decode(drawn);
+        for (std::size_t i = 0, at = 0; i < characters.size(); ++i) {
+            const std::size_t bytes = characters[i] < 0x80      ? 1
+                                      : characters[i] < 0x800   ? 2
+                                      : characters[i] < 0x10000 ? 3
+                                                                : 4;
+            if (characters[i] > U' ' &&
+                !(Font::Regular() && Font::Regular()->HasGlyph(characters[i])))
+                missing += drawn.substr(at, bytes);
+            at += bytes;
+        }
+        return "missing " + (missing.empty() ? std::string("none") : missing);
     }
     if ((words[0] == "aim" || words[0] == "rotation") && words.size() == 2) {
         SelectorTarget target;

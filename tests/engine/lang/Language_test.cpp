@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/lang/LanguagePacks.h"
 #include "engine/lang/PoCatalogue.h"
 #include "platform/Text.h"
 #include "support/ScriptRun.h"
@@ -88,6 +89,108 @@ TEST_F(LanguageTest, EverySwitchIsANewGenerationAndABrokenCatalogueLeavesEnglish
     EXPECT_FALSE(Language::Use("fr", dir, error));
     EXPECT_NE(error.find(dir + "/lang/fr.po"), std::string::npos) << error;
     EXPECT_EQ(Language::Shipped(dir), (std::vector<std::string>{"en", "ja"}));
+}
+
+// Japanese as a pack of its own (the web's): nothing of it is in the assets folder until the
+// fetch the test answers has put its catalogue there.
+class FetchedPacks final : public LanguagePacks {
+  public:
+    explicit FetchedPacks(std::string dir) : dir_(std::move(dir)) {}
+    std::vector<std::string> Offered() const override { return {"ja"}; }
+    bool Mounted(const std::string& code) const override {
+        return std::filesystem::exists(dir_ + "/lang/" + code + ".po");
+    }
+    void Fetch(const std::string& code, Done done) override {
+        asked.push_back(code);
+        waiting.push_back(std::move(done));
+    }
+    // The pack comes (its catalogue laid out) or fails, for every fetch still waiting.
+    void Answer(const std::string& error) {
+        if (error.empty())
+            std::ofstream(dir_ + "/lang/ja.po") << "msgid \"Back\"\nmsgstr \"戻る\"\n";
+        auto now = std::move(waiting);
+        waiting.clear();
+        for (auto& done : now) done(error);
+    }
+    std::vector<std::string> asked;
+
+  private:
+    std::string dir_;
+    std::vector<Done> waiting;
+};
+
+class LanguagePackTest : public LanguageTest {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir + "/lang");
+        Language::SetAssetsFolder(dir);
+        Language::SetPacks(&packs);
+    }
+    void TearDown() override {
+        Language::SetPacks(nullptr);
+        Language::SetAssetsFolder("");
+        LanguageTest::TearDown();
+    }
+    // Switches, keeping what the switch was told.
+    void Switch(const std::string& code) {
+        Language::Switch(code, [this](const Language::Switched& r) { told.push_back(r); });
+    }
+    const std::string dir = MakeTempDir();
+    FetchedPacks packs{dir};
+    std::vector<Language::Switched> told;
+};
+
+TEST_F(LanguagePackTest, ALanguageInAPackIsSpokenOnceItsPackHasComeAndEnglishUntilThen) {
+    EXPECT_EQ(Language::Shipped(dir), (std::vector<std::string>{"en", "ja"}));
+    bool settled = false;
+    Switch("ja");
+    Language::WhenSettled([&] { settled = true; });
+    EXPECT_EQ(packs.asked, std::vector<std::string>{"ja"});
+    EXPECT_EQ(Language::Code(), "en");
+    EXPECT_EQ(Language::Translate("", "Back"), "Back");
+    EXPECT_FALSE(settled);
+    EXPECT_TRUE(told.empty());
+
+    packs.Answer("");
+    EXPECT_EQ(Language::Code(), "ja");
+    EXPECT_EQ(Language::Translate("", "Back"), "戻る");
+    EXPECT_TRUE(settled);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].ok) << told[0].why;
+
+    // Here now, it is switched to at once, with no fetch.
+    Switch("en");
+    Switch("ja");
+    EXPECT_EQ(Language::Code(), "ja");
+    EXPECT_EQ(packs.asked.size(), 1u);
+}
+
+TEST_F(LanguagePackTest, APackThatDoesNotComeIsAWarningAndTheGameSpeaksOn) {
+    Switch("ja");
+    packs.Answer("Failed to fetch");
+    EXPECT_EQ(Language::Code(), "en");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].ok);
+    EXPECT_TRUE(told[0].warning);
+    EXPECT_EQ(told[0].why,
+              "language: the pack of \"ja\" did not come (Failed to fetch); playing on in English");
+    bool settled = false;
+    Language::WhenSettled([&] { settled = true; });
+    EXPECT_TRUE(settled);
+}
+
+// The player who picks English while Japanese is on its way gets English, and keeps it.
+TEST_F(LanguagePackTest, ALaterSwitchOvertakesOneWaitingForItsPack) {
+    bool settled = false;
+    Switch("ja");
+    Language::WhenSettled([&] { settled = true; });
+    Switch("en");
+    EXPECT_TRUE(settled);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].ok);
+    packs.Answer("");
+    EXPECT_EQ(Language::Code(), "en");
+    EXPECT_EQ(told.size(), 1u) << "the overtaken switch was still told";
 }
 
 // The game drawn in Japanese: scripts read the English they always did, and what is drawn.
