@@ -1,11 +1,14 @@
 // Text a phone can read: every word or number the lodge shows is at least 12 dp tall in its
 // capital letters, as the camera that shows it best projects it: from a viewpoint of the ring,
-// or from a close-up where it is. Measured from the pictures' own text shapes on the faces of
-// the shapes that wear them, and from the labels of the interface.
+// or from a close-up where it is (a piece the ring shows as a copy, on the close-up of the live
+// piece its tap opens). Measured from the pictures' own text shapes on the faces of the shapes
+// that wear them, and from the labels of the interface; in a new game, in the lodge solved, and
+// with the covers the player lifts lifted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <glm/mat4x4.hpp>
 #include <map>
@@ -17,6 +20,7 @@
 #include "Scripts/Cameras/CameraManager.h"
 #include "Scripts/Cameras/ZoomCameraSetter.h"
 #include "Scripts/Items/PickupObj.h"
+#include "Scripts/Messages/Plates/Plate.h"
 #include "Scripts/Save/SaveManager.h"
 #include "engine/input/ColliderShapes.h"
 #include "engine/input/UiLayout.h"
@@ -37,123 +41,6 @@
 namespace {
 
 constexpr float kLeastCapDp = 12.0f;
-
-// Texts still too small, each with what is wrong, by "PATH: TEXT". The test fails on a text not
-// listed and on a listed one that is large enough now: remove it once its room is mended.
-const std::map<std::string, std::string> kKnownSmall = {
-    {"/LivingHearth/Hearth/Fireplace/Note: 5",
-     "the lit fire's back flames stand in front of it (before, the fireplace's door does)"},
-    {"/Bedroom/Bed/Patch0: G", "4.8 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Bed/Patch1: R", "4.6 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Bed/Patch2: B", "4.5 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Bed/Patch3: G", "4.6 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Bed/Patch4: B", "4.6 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Bed/Patch5: R", "4.7 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Bed/Under/ShoeBox/Note: VI",
-     "11.0 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Bed/Under/ShoeBox/Note: VIII",
-     "8.8 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Bed/Under/ShoeBox/Note: X", "11.0 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Bed/Under/ShoeBox/Note: fill the tub this way",
-     "9.9 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Guitar/Bridge: 1", "4.8 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Guitar/Bridge: 2", "4.8 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Guitar/Bridge: 3", "4.8 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Guitar/Bridge: 4", "4.8 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Guitar/Bridge: 5", "4.8 dp tall at most, and no close-up shows it larger"},
-    {"/Bedroom/Guitar/Bridge: 6", "4.8 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Gate/Sign: CAMP", "3.3 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Gate/Sign: birds welcome", "1.9 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: 1", "8.0 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: 2", "8.0 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: 3", "8.0 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: 4", "7.4 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: 5", "7.4 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: 6", "7.4 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: B", "10.1 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: P", "10.1 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: W", "10.1 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/Hut/Poster: in the order they came",
-     "8.2 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/TentArea/Table/SmallBox/Look/Label: 2",
-     "7.5 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/TentArea/Table/SmallBox/Look/Label: 3",
-     "7.5 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/TentArea/Table/SmallBox/Look/Label: 4",
-     "7.4 dp tall at most, and no close-up shows it larger"},
-    {"/Campsite/TentArea/Table/SmallBox/Look/Label: 5",
-     "7.5 dp tall at most, and no close-up shows it larger"},
-    {"/Grounds/Target/Card: Y", "9.8 dp tall at most, and no close-up shows it larger"},
-    {"/Kitchen/Dressing/Calendar: DEC", "0.0 dp tall at most, and no close-up shows it larger"},
-    {"/Kitchen/WallBoard/CloseUp/LeftBottom/Cap: ONION",
-     "7.5 dp tall at most, and no close-up shows it larger"},
-    {"/Kitchen/WallBoard/CloseUp/LeftCenter/Cap: POTATO",
-     "7.5 dp tall at most, and no close-up shows it larger"},
-    {"/Kitchen/WallBoard/CloseUp/LeftTop/Cap: MUSHROOM",
-     "6.2 dp tall at most, and no close-up shows it larger"},
-    {"/Kitchen/WallBoard/CloseUp/RightBottom/Cap: TOMATO",
-     "7.5 dp tall at most, and no close-up shows it larger"},
-    {"/Kitchen/WallBoard/CloseUp/RightCenter/Cap: PEPPER",
-     "7.5 dp tall at most, and no close-up shows it larger"},
-    {"/Kitchen/WallBoard/CloseUp/RightTop/Cap: CARROT",
-     "7.5 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Screen: A",
-     "3.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Screen: B",
-     "3.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Screen: DUCK POND",
-     "4.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Screen: X",
-     "3.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Screen: Y",
-     "3.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Screen: to start, press:",
-     "2.6 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Win: 1", "2.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Win: 2", "2.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Win: 3", "2.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Win: Ducks home to the bath:",
-     "2.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVBoard/TV/Win: YOU WIN!",
-     "4.0 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVSideboard/PC/Monitor/Screen/Face: 3 7 6 5",
-     "5.6 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVSideboard/PC/Monitor/Screen/Face: Fireplace lock:",
-     "2.4 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVSideboard/PC/Monitor/Screen/Face: hearth.txt",
-     "1.8 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVSideboard/PC/Tower/Drive: SSD",
-     "0.4 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/East/TVSideboard/PC/Tower/Front: SSD",
-     "2.3 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/North/Sofa/CushionBlue: B",
-     "10.7 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/North/Sofa/CushionBluePink2: B",
-     "8.6 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/North/Sofa/CushionBluePink2: P",
-     "8.5 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/North/Sofa/CushionBluePink: B",
-     "8.7 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/North/Sofa/CushionBluePink: P",
-     "8.5 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/North/Sofa/CushionPink2: P",
-     "10.7 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/North/Sofa/CushionPink: P",
-     "10.7 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/Stages/TVSideboardStage/TVSideboard/PC/Monitor/Screen/Face: Fireplace lock:",
-     "9.1 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/Stages/TVSideboardStage/TVSideboard/PC/Monitor/Screen/Face: hearth.txt",
-     "6.6 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/Stages/TVSideboardStage/TVSideboard/PC/Tower/Drive: SSD",
-     "1.7 dp tall at most, and no close-up shows it larger"},
-    {"/LivingRoom/Stages/TVSideboardStage/TVSideboard/PC/Tower/Front: SSD",
-     "8.9 dp tall at most, and no close-up shows it larger"},
-};
-
-// Texts that only a moment of play shows, which these two states cannot: not measured.
-const std::map<std::string, std::string> kShownOnlyInPlay = {
-    {"/Campsite/TentArea/Table/Card", "under the table's dome, which only the birds' show lifts"},
-};
 
 std::string ScenePath(const std::string& name) {
     return std::string(HEARTHSIDE_ASSETS_DIR) + "/scenes/" + name + ".json";
@@ -268,6 +155,33 @@ bool Hidden(const std::vector<Solid>& solids, const WorldText& t, glm::vec3 eye)
     return false;
 }
 
+// A piece of furniture that the ring shows as a copy, whose tap opens a close-up of the live
+// piece beside its camera (a child of the camera's parent of the same name): the copy's texts
+// are read there. By the copy's path, the live piece's.
+std::map<std::string, std::string> CopiesReadOnTheirStage(Engine& engine) {
+    std::map<std::string, std::string> out;
+    for (Behaviour* b : engine.Behaviours()) {
+        auto* setter = dynamic_cast<ZoomCameraSetter*>(b);
+        if (!setter || !setter->zoomCamera) continue;
+        GameObject& copy = setter->gameObject();
+        const GameObject* stage = setter->zoomCamera->gameObject().Parent();
+        const GameObject* live = stage ? stage->FindChild(copy.name) : nullptr;
+        if (live && live != &copy) out[copy.Path()] = live->Path();
+    }
+    return out;
+}
+
+// A copy's text is seen at its best where its live piece's same text is.
+void ReadCopiesOnTheirStage(const std::map<std::string, std::string>& copies,
+                            std::map<std::string, float>& best) {
+    for (auto& [name, tall] : best)
+        for (const auto& [copy, live] : copies)
+            if (name.rfind(copy + "/", 0) == 0) {
+                const auto twin = best.find(live + name.substr(copy.size()));
+                if (twin != best.end()) tall = std::max(tall, twin->second);
+            }
+}
+
 // The tallest each text of the lodge is seen, in dp, from every viewpoint of the ring and every
 // close-up, as the scene stands; the interface's labels as the ring's first view lays them out.
 void MeasureTexts(PuzzleRoom& room, glm::vec2 screen, std::map<std::string, float>& best) {
@@ -325,6 +239,7 @@ void MeasureTexts(PuzzleRoom& room, glm::vec2 screen, std::map<std::string, floa
             CloseUpOpened open(room, *setter->zoomCamera);
             labels();
         }
+    ReadCopiesOnTheirStage(CopiesReadOnTheirStage(engine), best);
 }
 
 // Every puzzle solved and every item taken and used: the lodge as it ends, every panel open.
@@ -348,22 +263,23 @@ TEST(LodgeText, EveryTextIsTwelveDpTallWhereItIsSeenBest) {
     room.prefs().Set("SAVE_DATA", AllSolved());
     room.Restart();
     MeasureTexts(room, screen, best);
-
-    std::vector<std::string> problems;
-    for (const auto& [name, tall] : best) {
-        if (kShownOnlyInPlay.count(name.substr(0, name.find(": ")))) continue;
-        const bool known = kKnownSmall.count(name) != 0;
-        if (tall < kLeastCapDp && !known) {
-            char dp[48];
-            std::snprintf(dp, sizeof dp, " is %.1f dp at most", tall);
-            problems.push_back(name + dp);
-        } else if (tall >= kLeastCapDp && known) {
-            problems.push_back(name + " is large enough now: unlist it");
+    // And with every cover the player lifts lifted (the camp table's dome over its note, in
+    // front of the small box's numbers).
+    int lifted = 0;
+    for (Behaviour* b : room.engine().Behaviours())
+        if (auto* plate = dynamic_cast<Plate*>(b)) {
+            plate->OnClickObj();
+            ++lifted;
         }
-    }
-    for (const auto& [name, what] : kKnownSmall)
-        if (!best.count(name)) problems.push_back(name + " is not in the lodge now: unlist it");
-    for (const std::string& p : problems) ADD_FAILURE() << p;
+    ASSERT_GT(lifted, 0) << "the camp table's dome is a cover the player lifts";
+    MeasureTexts(room, screen, best);
+
+    for (const auto& [name, tall] : best)
+        if (tall < kLeastCapDp) {
+            char dp[48];
+            std::snprintf(dp, sizeof dp, " is %.1f dp tall at most", tall);
+            ADD_FAILURE() << name << dp;
+        }
 }
 
 }  // namespace

@@ -46,8 +46,12 @@ def bed():
         solid("Quilt", [0, 0.515, -0.12], [1.46, 0.05, 1.6], color="#d8c0a0"),
         solid("QuiltFold", [0, 0.55, 0.6], [1.46, 0.06, 0.22], surface="Linen", tint="#e8dcc8"),
         # The mattress and the quilt stop a tap, so that one on the quilt's patches never
-        # reaches the dust and the shoe box under the bed.
-        obj("Top", [0, 0.445, -0.02], [comp("BoxCollider", size=[1.46, 0.21, 1.94])]),
+        # reaches the dust and the shoe box under the bed; it opens the quilt's own close-up,
+        # which looks down on the patches near enough to read their letters (from under the
+        # ceiling, and not so steeply that the rooms far below come into its view).
+        obj("Top", [0, 0.445, -0.02], [comp("BoxCollider", size=[1.46, 0.21, 1.94])]
+            + zoom_target(f"{HERE}/Bed/Top", f"{HERE}/Bed/Top/CloseUp"),
+            [camera("CloseUp", [0, 1.92, -1.58], [0, 0.098, -0.25], fov=52)]),
         solid("PillowL", [-0.34, 0.6, 0.78], [0.56, 0.12, 0.32], surface="Linen",
               rotation=[-12, 0, 0]),
         solid("PillowR", [0.34, 0.6, 0.78], [0.56, 0.12, 0.32], surface="Linen",
@@ -81,7 +85,8 @@ def under_bed():
         obj("ShoeBox", [0.0, 0.085, 0.35], box([0.44, 0.17, 0.3], color="#8a5a3a"), [
             solid("Lid", [0, 0.095, 0], [0.46, 0.03, 0.32], color="#a06a48"),
             clue_closeup(f"{path}/ShoeBox", "Note", [0, 0, -0.152], (0.36, 0.14),
-                         f"{ROOT}TubNote", frame=None, fov=50),
+                         f"{ROOT}TubNote", frame=None, fov=50,
+                         distance=fit(0.36, 0.14, margin=0.92)),
         ]),
         obj("Dirt", [0, 0.06, 0.1], [
             comp("BoxCollider", size=[0.9, 0.16, 0.34], center=[0, 0.02, 0.08]),
@@ -164,7 +169,7 @@ def chest():
 
 
 def guitar():
-    """The guitar on its hook: six strings, numbered on the bridge; the charm in its sound
+    """The guitar on its hook: six strings, numbered in its close-up; the charm in its sound
     hole once the tune on the sheet beside it is played."""
     path = f"{HERE}/Guitar"
     cam = f"{path}/CloseUp"
@@ -408,10 +413,13 @@ def pictures():
                 "fill": "#6b4a2b"})
     pics[f"{ROOT}Tab"] = {"note": "a guitar tab beside the guitar: which string each note is on",
                           "size": [96, 128], "background": "#fbf4e4", "shapes": tab}
-    bridge = [{"rect": [0, 0, 96, 24], "fill": "#3a2010"}]
-    bridge += [{"text": str(6 - i), "at": [8 + 16 * i, 12], "size": 11, "bold": True,
-                "fill": "#f2e8d5"} for i in range(6)]
-    pics[f"{ROOT}Bridge"] = {"note": "the guitar's bridge, its strings numbered 6 to 1",
+    # The strings' numbers are read in the guitar's close-up, where each stands by its string;
+    # the bridge only holds them: a bone saddle and six pins.
+    bridge = [{"rect": [0, 0, 96, 24], "fill": "#3a2010"},
+              {"rect": [4, 4, 88, 4], "radius": 2, "fill": "#e8dcc0"}]
+    bridge += [{"circle": [8 + 16 * i, 16, 3], "fill": "#e8dcc0", "stroke": "#1a0e06",
+                "width": 1} for i in range(6)]
+    pics[f"{ROOT}Bridge"] = {"note": "the guitar's bridge: a saddle and six string pins",
                              "size": [96, 24], "shapes": bridge}
     plate = [{"rect": [2, 2, 188, 52], "radius": 6, "fill": "#c8b078", "stroke": "#6b4a1b",
               "width": 2}]
@@ -419,18 +427,20 @@ def pictures():
                "stroke": "#2a2a2a", "width": 1.5} for i in range(6)]
     pics[f"{ROOT}ChestPlate"] = {"note": "the chest's lock: six blank symbol buttons",
                                  "size": [192, 56], "shapes": plate}
+    # A small tub and wide tiles, so that the numbers and the line under them read in the
+    # note's close-up.
     note = [{"rect": [0, 0, 180, 70], "fill": "#efe2c4"},
-            {"ellipse": [26, 38, 20, 12], "fill": "#f2f2f2", "stroke": "#2a2a2a", "width": 1.5},
-            {"rect": [8, 28, 36, 12], "fill": "#f2f2f2"},
-            {"line": [[8, 28], [44, 28]], "stroke": "#2a2a2a", "width": 1.5},
-            {"rect": [10, 29, 32, 5], "fill": "#7ab0d8"}]
+            {"ellipse": [22, 36, 16, 10], "fill": "#f2f2f2", "stroke": "#2a2a2a", "width": 1.5},
+            {"rect": [6, 27, 32, 10], "fill": "#f2f2f2"},
+            {"line": [[6, 27], [38, 27]], "stroke": "#2a2a2a", "width": 1.5},
+            {"rect": [8, 28, 28, 4], "fill": "#7ab0d8"}]
     for i, numeral in enumerate(["VIII", "VIII", "VI", "X", "X", "VI"]):
-        x = 58 + i * 20
-        note += [{"rect": [x, 22, 18, 26], "fill": "#e8f0f4", "stroke": "#3f6f9a",
+        x = 44 + i * 22.5
+        note += [{"rect": [x, 12, 21, 32], "fill": "#e8f0f4", "stroke": "#3f6f9a",
                   "width": 1.5},
-                 {"text": numeral, "at": [x + 9, 35], "size": 8 if len(numeral) > 2 else 10,
+                 {"text": numeral, "at": [x + 10.5, 28], "size": 11 if len(numeral) > 2 else 12,
                   "bold": True, "fill": "#1a3a5a"}]
-    note.append({"text": "fill the tub this way", "at": [116, 60], "size": 9,
+    note.append({"text": "fill the tub this way", "at": [112, 59], "size": 11,
                  "fill": "#6b4a2b"})
     pics[f"{ROOT}TubNote"] = {"note": "the drawing on the shoe box under the bed: a tub and six "
                               "tiles of numbers, the bath's order", "size": [180, 70],

@@ -171,6 +171,7 @@ HUT_AT = [-1.5, 0, 2.4]
 GATE_AT = [1.35, 0, 3.1]  # the middle of the gate's leaf
 TENT_AREA_AT = [11.5, 0, 8.0]  # out of the overview's view, to its right
 LANTERN_AT = [0.05, 1.5, -0.6]  # hanging from its hook between the hut and the gate
+SIGN_AT = [1.05, 1.25, -0.06]  # the camp's sign on the fence, in the gate's frame
 BIRDS_AT = [1.0, 0, -1.2]  # the bird table, right of the fire ring, above the gate
 
 
@@ -355,6 +356,7 @@ def hut_inside(hut, w, d, h, front, clips):
     """The hut's inside, seen from its doorway: the bird-watcher's log on the back wall, a
     bunk, a shelf and a chest with a note in it."""
     back = d / 2 - 0.07
+    poster_at = [-0.1, 1.45, back - 0.01]
     chest_here = f"{hut}/Chest"
     pose = ([-0.1, 1.5, front + 0.12], [24, 0, 0])
     inside_cam = camera("Inside", pose, fov=72, light=("#ffd8a0", 0.75, "#4a3a30"), children=[
@@ -365,10 +367,15 @@ def hut_inside(hut, w, d, h, front, clips):
                  "order they came.\"")]),
         message_area("BunkTap", pose, [0.8, 0.5, 0.2], [0.5, 0.6, 1.6],
                      "A narrow bunk, its blanket folded. Nobody has slept here tonight."),
+        zoom_area("PosterTap", f"{hut}/Inside/PosterTap", pose, poster_at, [0.55, 0.61, 0.05],
+                  f"{hut}/PosterLook"),
     ])
     kids = [
-        solid("Poster", [-0.1, 1.45, back - 0.01], [0.5, 0.56, 0.01], color="#eadbb9",
+        solid("Poster", poster_at, [0.5, 0.56, 0.01], color="#eadbb9",
               picture="CampsiteBirdLog"),
+        # The log read close, straight in front of it.
+        camera("PosterLook", ([poster_at[0], poster_at[1], poster_at[2] - 1.6], [0, 0, 0]),
+               fov=50),
         solid("PosterFrame", [-0.1, 1.45, back], [0.55, 0.61, 0.01], surface="WalnutBoard"),
         solid("Bunk", [0.8, 0.3, 0.2], [0.62, 0.16, 1.6], surface="PineBoards",
               shade=(0.5, 0.08)),
@@ -449,8 +456,11 @@ def gate(clips):
         comp("BoxCollider", size=[leaf_w, leaf_h, 0.2]),
         comp("ZoomCameraSetter", zoomCamera=f"{HERE}/TentArea/Look"),
         comp("Clickable", onClick=[bind(f"{here}/Doorway", "ZoomCameraSetter.OnClickObj")])]))
-    kids.append(solid("Sign", [1.05, 1.25, -0.06], [0.5, 0.22, 0.03], surface="PineBoards",
+    kids.append(solid("Sign", SIGN_AT, [0.5, 0.22, 0.03], surface="PineBoards",
                       tint="#d8b890", picture="CampsiteGateSign"))
+    # The sign read close, from the overview's tap on it.
+    kids.append(camera("SignLook", ([SIGN_AT[0], SIGN_AT[1], SIGN_AT[2] - 1.45], [0, 0, 0]),
+                       fov=50))
     return obj("Gate", GATE_AT, children=kids)
 
 
@@ -525,6 +535,9 @@ def overview_camera():
                   f"{HERE}/BirdTable/Look",
                   show=[bind(f"{HERE}/BirdTable/Birds", "BlancoMove.StopBird"),
                         bind(f"{HERE}/BirdTable/Birds", "BlancoMove.OnClickBird")]),
+        zoom_area("SignTap", f"{OV}/SignTap", OVERVIEW,
+                  [GATE_AT[i] + SIGN_AT[i] for i in range(3)], [0.9, 0.95, 0.1],
+                  f"{HERE}/Gate/SignLook"),
         message_area("FireTap", OVERVIEW, [0.5, 0.2, -3.6], [1.4, 0.6, 1.2],
                      "The fire ring. The embers still glow: someone was here not long ago."),
     ])
@@ -905,7 +918,7 @@ KNOB_TURN_DEGREES = -90  # a tap turns the pointer a quarter turn anticlockwise,
 
 def knob_note():
     shapes = [{"rect": [2, 2, 124, 92], "radius": 6, "stroke": "#8a6a40", "width": 2},
-              {"text": "little box", "at": [64, 14], "size": 12, "bold": True,
+              {"text": "little box", "at": [64, 16], "size": 16, "bold": True,
                "fill": "#3a281b"}]
     for i, pos in enumerate(KNOB_ANSWER):
         cx, cy = 16 + i * 24, 52
@@ -913,7 +926,7 @@ def knob_note():
                    {"polygon": [[cx, cy - 9], [cx + 6, cy - 1], [cx + 2, cy - 1], [cx + 2, cy + 7],
                                 [cx - 2, cy + 7], [cx - 2, cy - 1], [cx - 6, cy - 1]],
                     "fill": "#2a2a2a", "rotate": pos * KNOB_TURN_DEGREES, "pivot": [cx, cy]},
-                   {"text": str(i + 1), "at": [cx, cy + 22], "size": 11, "bold": True,
+                   {"text": str(i + 1), "at": [cx, cy + 23], "size": 14, "bold": True,
                     "fill": "#3a281b"}]
     return {"note": "the note under the plate: how the small box's five knobs must point",
             "size": [128, 96], "background": "#f2e8d5", "shapes": shapes}

@@ -479,12 +479,13 @@ def vegetable(name):
 
 
 def board_tile_picture(name):
-    return {"note": f"a tile of the kitchen board: {name.lower()}", "size": [64, 80],
+    """A key of the wall board, drawn at its own shape (0.22 by 0.15) so that its name reads in
+    the board's close-up: the vegetable above, its name below."""
+    return {"note": f"a tile of the kitchen board: {name.lower()}", "size": [88, 60],
             "background": "#f2e8d5",
-            "shapes": [{"rect": [2, 2, 60, 76], "radius": 6, "stroke": "#6b4a2b", "width": 3}]
-            + vegetable(name)
-            + [{"text": name.upper(), "at": [32, 68], "size": 11 if len(name) < 7 else 9,
-                "bold": True,
+            "shapes": [{"rect": [2, 2, 84, 56], "radius": 6, "stroke": "#6b4a2b", "width": 3}]
+            + [_scaled(s, 0.68, [22.2, 0]) for s in vegetable(name)]
+            + [{"text": name.upper(), "at": [44, 47], "size": 12, "bold": True,
                 "fill": "#241a12"}]}
 
 
@@ -495,7 +496,7 @@ def wall_board():
     path = f"{HERE}/WallBoard"
     cam = f"{path}/CloseUp"
     w, h = BOARD_SIZE
-    d = fit(w, h)
+    d = fit(w, h, margin=0.9)  # near enough that the keys' names read
     keys = []
     order = ["LeftTop", "LeftCenter", "LeftBottom", "RightTop", "RightCenter", "RightBottom"]
     for v, name in enumerate(order):
@@ -655,8 +656,9 @@ def dressing():
     """A rug, a hanging rack of pans and a calendar."""
     return grouped("Dressing", None, [
         solid("Rug", [-0.3, 0.006, 0.3], [2.0, 0.012, 1.3], surface="WoolRug", tint="#c8a878"),
-        solid("Calendar", [-2.48, 1.4, -0.3], [0.01, 0.4, 0.3], color="#f2e8d5",
-              picture=f"{ROOT}Calendar", rotation=[0, 0, 0]),
+        # On the side wall, which no view of the kitchen looks at: its page faces the room.
+        solid("Calendar", [-2.48, 1.4, -0.3], [0.3, 0.4, 0.01], color="#f2e8d5",
+              picture=f"{ROOT}Calendar", rotation=[0, -90, 0]),
         solid("Broom", [2.35, 0.7, 1.9], [0.03, 1.4, 0.03], shape=cylinder, rotation=[0, 0, -8],
               color="#8a6a40"),
         solid("BroomHead", [2.44, 0.08, 1.9], [0.2, 0.16, 0.06], color="#c8a060"),
@@ -761,9 +763,10 @@ def pictures():
             {"text": "= ARROWS", "at": [96, 102], "size": 30, "bold": True, "fill": "#3a4048"}]
     pics[f"{ROOT}CaseLid"] = {"note": "the case's lid: six mugs with their handles hidden",
                               "size": [192, 128], "shapes": lid}
+    # Dressing no view reads: a page of days under a red band, with no word on it.
     cal = [{"rect": [2, 2, 60, 76], "fill": "#fdfaf0", "stroke": "#6b4a2b", "width": 2},
            {"rect": [2, 2, 60, 16], "fill": "#b8402c"},
-           {"text": "DEC", "at": [32, 10], "size": 10, "bold": True, "fill": "#fdfaf0"}]
+           {"rect": [20, 8, 24, 4], "radius": 2, "fill": "#fdfaf0"}]
     cal += [{"circle": [10 + 11 * (i % 5), 28 + 11 * (i // 5), 2], "fill": "#6b4a2b"}
             for i in range(25)]
     pics[f"{ROOT}Calendar"] = {"note": "a calendar on the kitchen wall", "size": [64, 80],

@@ -302,7 +302,8 @@ def firewood(here):
     # The flames are drawn tongues on panes the colour of the sooty firebox behind them, one
     # rising behind the logs and a lower one in front; the embers glow under them.
     flames = obj("Flames", active=False, children=[
-        solid("Back", [0.0, 0.2, 0.06], [0.46, 0.36, 0.004], color=SOOT,
+        # Right of the note pinned at the firebox's back, which stays whole to read.
+        solid("Back", [0.02, 0.2, 0.06], [0.42, 0.36, 0.004], color=SOOT,
               picture=f"{ROOT}Flames", glow=1.0),
         solid("Front", [0.02, 0.12, -0.07], [0.36, 0.16, 0.004], color=SOOT,
               picture=f"{ROOT}FlamesLow", glow=1.0),
@@ -371,7 +372,7 @@ def scorched_note(here):
     door is open."""
     path = f"{here}/Note"
     cam = f"{path}/CloseUp"
-    return obj("Note", [FIRE_X - 0.21, 0.59, 3.975], box(
+    return obj("Note", [FIRE_X - 0.24, 0.59, 3.975], box(
         [0.26, 0.19, 0.006], color="#e8dcc0", picture=f"{ROOT}ScorchedNote")
         + [comp("BoxCollider", size=[0.26, 0.19, 0.02])] + zoom_target(path, cam), [
         camera("CloseUp", [0, 0.02, -0.78], [0, 0, 0], fov=45, block=0.3),

@@ -281,7 +281,7 @@ def sofa():
         parts.append(p(f"Cushion{name}", [(i - 2) * 0.25, 0.7, -0.27],
                        box([0.23, 0.24, 0.09], surface="Linen", tint="#f6ecd8",
                            picture=picture), rotation=[-12, 0, (i - 2) * 2.5]))
-    camera = closeup("CloseUp", [0, 1.12, -0.88 - 3.2], [10, 0, 0], fov=50)
+    camera = closeup("CloseUp", [0, 1.1, -0.88 - 2.8], [10, 0, 0], fov=50)
     return obj("Sofa", [SOFA_U, 0, HALF], zoom_box(here, f"{here}/CloseUp", [1.68, 0.95, 0.9],
                                                  [0, 0.48, -0.45]),
                parts + [camera])
@@ -747,7 +747,7 @@ def pc(here, at, live):
         p("Front", [0, 0.16, -0.151], box([0.13, 0.3, 0.002], color="#34363c",
                                           picture=f"{ROOT}SSDSlot")),
         p("Drive", [0, 0.135, -0.16], box([0.09, 0.035, 0.02], color="#26324a",
-                                          picture="SSD", pictureOnAllFaces=True),
+                                          picture=f"{ROOT}SSDEnd"),
           active=False),
         p("Led", [0.045, 0.29, -0.153], box([0.012, 0.012, 0.004], color="#60d060", glow=1.0),
           active=False),
@@ -766,7 +766,11 @@ def pc(here, at, live):
         ], tower_kids)
     else:
         tower = obj("Tower", [-0.2, 0, -0.02], children=tower_kids)
-    monitor = obj("Monitor", [0.1, 0, 0], children=[
+    # On the stage the monitor opens a close-up of its own, near enough to read the note.
+    look = ([comp("BoxCollider", size=[0.42, 0.29, 0.03], center=[0, 0.26, 0])]
+            + kit.zoom_target(f"{here}/Monitor", f"{here}/Monitor/CloseUp")) if live else None
+    near = [closeup("CloseUp", [0, 0.26, -1.05], [0, 0, 0], fov=50)] if live else []
+    monitor = obj("Monitor", [0.1, 0, 0], look, near + [
         p("Foot", [0, 0.01, 0], box([0.16, 0.02, 0.12], color="#2a2c30", shade=(0.5, 0.04))),
         p("Neck", [0, 0.08, 0.02], box([0.04, 0.14, 0.02], color="#2a2c30")),
         p("Body", [0, 0.26, 0], box([0.42, 0.29, 0.03], color="#1c1e22")),
@@ -1288,9 +1292,14 @@ def pictures():
                                {"circle": [36, 14, 5], "stroke": "#9a9ca0", "width": 2},
                                {"rect": [6, 58, 40, 16], "radius": 2, "fill": "#08090a",
                                 "stroke": "#c8c8c8", "width": 2},
-                               {"text": "SSD", "at": [26, 88], "size": 13, "bold": True,
+                               {"text": "SSD", "at": [26, 90], "size": 18, "bold": True,
                                 "fill": "#f0f0f0"},
                                {"polygon": [[20, 50], [32, 50], [26, 56]], "fill": "#f0f0f0"}]},
+        f"{ROOT}SSDEnd": {"note": "the end of the SSD in the tower's slot: its pull tab",
+                          "size": [90, 35], "shapes": [
+                              {"rect": [0, 0, 90, 35], "fill": "#26324a"},
+                              {"rect": [30, 11, 30, 13], "radius": 3, "fill": "#e8e8e8",
+                               "stroke": "#101820", "width": 1.5}]},
         f"{ROOT}PhoneMessage": {
             "note": "the phone's lit screen: a message with the bedroom door's word",
             "size": [144, 290], "shapes": [
