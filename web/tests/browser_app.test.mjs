@@ -4,7 +4,7 @@
 // page is hidden.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync, appendFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, appendFileSync } from "node:fs";
 import { request as httpRequest } from "node:http";
 import { createServer as createNetServer } from "node:net";
 import { tmpdir } from "node:os";
@@ -182,9 +182,11 @@ function get(url, encoding) {
 
 test("the server sends the build's compressed copies, caches the build's files long and the page, the worker and other builds' names not at all", async () => {
   const build = /hearthsideBuild = "([0-9a-f]+)"/.exec(readFileSync(join(testSite, "index.html"), "utf8"))[1];
-  for (const file of ["hearthside.wasm", "hearthside.js", "hearthside.data"]) {
+  // A language's pack is named by its own bytes, asked for with no build's name.
+  const pack = readdirSync(join(testSite, "lang")).find((name) => name.endsWith(".pack"));
+  for (const file of ["hearthside.wasm", "hearthside.js", "hearthside.data", `lang/${pack}`]) {
     const raw = statSync(join(testSite, file)).size;
-    const url = `${siteUrl()}${file}?v=${build}`;
+    const url = file.startsWith("lang/") ? siteUrl() + file : `${siteUrl()}${file}?v=${build}`;
     const cases = [
       { accept: "gzip, deflate, br", encoding: "br", size: statSync(join(testSite, file + ".br")).size },
       { accept: "gzip", encoding: "gzip", size: statSync(join(testSite, file + ".gz")).size },

@@ -127,3 +127,48 @@ test("offline with no pack kept, the switch to Japanese leaves the game in Engli
   await waitForAnswer(page, "print scene", (a) => a === "= scene Main", "the lodge");
   await game.context.close();
 });
+
+test("a slow pack holds the start no longer than a few seconds: the game starts in English and switches when it comes", async () => {
+  const game = await openPhone({ locale: "en-US" });
+  const { page, context } = game;
+  let released;
+  const held = new Promise((resolve) => { released = resolve; });
+  await context.route(/\/lang\/[a-z]+-[0-9a-f]{16}\.pack$/, async (route) => {
+    await held;
+    await route.continue();
+  });
+  const asked = Date.now();
+  await startGame(game, "?scene=Title&lang=ja");
+  assert.ok(Date.now() - asked >= 4000, "the start did not wait for the pack");
+  assert.equal(await ask(page, "print language"), "= language en");
+  assert.doesNotMatch(await ask(page, "print /UI/Continue/Label"), /drawn/);
+  assert.equal(await glyphs(page, "/UI/Language/Label"), "missing none");
+
+  released();
+  await waitForAnswer(page, "print language", (a) => a === "= language ja", "Japanese once its pack came");
+  assert.match(await ask(page, "print /UI/Continue/Label"), /drawn "つづきから"/);
+  assert.equal(await glyphs(page, "/UI/Continue/Label"), "missing none");
+  assert.deepEqual(await pageLanguage(page), ["ja", "manifest-ja.webmanifest"]);
+  assert.deepEqual(game.lines.filter((line) => /^(warning|error): /.test(line)), []);
+  await context.close();
+});
+
+test("the worker lets go of a pack no build names any more and keeps the one the build names", async () => {
+  const game = await startGame(await openPhone(), "?scene=Title&lang=ja");
+  const { page } = game;
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const [current] = packRequests(game);
+  const stale = new URL("lang/ja-0123456789abcdef.pack", current).href;
+  await page.evaluate(async (url) => (await caches.open("hearthside-languages")).put(url, new Response("old")), stale);
+  assert.equal((await cachedPacks(page)).length, 2);
+
+  await reloadGame(game);
+  const deadline = Date.now() + 10000;
+  let kept = await cachedPacks(page);
+  while (kept.length !== 1 && Date.now() < deadline) {
+    await page.waitForTimeout(50);
+    kept = await cachedPacks(page);
+  }
+  assert.deepEqual(kept, [`hearthside-languages ${current}`]);
+  await game.context.close();
+});
