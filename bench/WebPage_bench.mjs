@@ -20,14 +20,17 @@ const mark = (ok) => (ok ? "within the goal" : "OVER THE GOAL");
 // 1. Size as served.
 let total = 0;
 console.log(`served from ${site}, gzip -9:`);
-// The build's own .gz and .br copies are what the server sends instead of these.
-const files = readdirSync(site).filter((name) => statSync(join(site, name)).isFile() &&
-  !/\.(gz|br)$/.test(name));
+// The build's own .gz and .br copies are what the server sends instead of these. The languages'
+// packs (lang/) are served too, to the players who speak them.
+const servedIn = (folder) => readdirSync(join(site, folder))
+  .map((name) => (folder ? `${folder}/${name}` : name))
+  .filter((name) => statSync(join(site, name)).isFile() && !/\.(gz|br)$/.test(name));
+const files = [...servedIn(""), ...servedIn("lang")];
 for (const name of files.sort()) {
   const bytes = readFileSync(join(site, name));
   const packed = gzipSync(bytes, { level: 9 }).length;
   total += packed;
-  console.log(`  ${name.padEnd(18)} ${String(statSync(join(site, name)).size).padStart(9)} B  ` +
+  console.log(`  ${name.padEnd(32)} ${String(statSync(join(site, name)).size).padStart(9)} B  ` +
               `${String(packed).padStart(9)} B gzip`);
 }
 console.log(`  total ${(total / MB).toFixed(3)} MB gzip (${total} B): ${mark(total <= MB)} of 1.0 MB`);
