@@ -21,6 +21,9 @@ class MeshRenderer : public Renderer {
     Color color{0.8f, 0.8f, 0.8f, 1.0f};
     Picture picture;
     bool pictureOnAllFaces = false;
+    // Only the picture is drawn: its clear parts and the faces without it are left out, so a
+    // drawing of a round thing lying in the room shows round, not on a square of the colour.
+    bool pictureCutout = false;
     Surface surface;
     Color surfaceTint{1.0f, 1.0f, 1.0f, 1.0f};
     // The share of its colour it shows whatever the light: a lamp's shade, daylight in a

@@ -36,8 +36,8 @@ constexpr float kShadeLift = 0.004f;
 // per look it holds: finer costs more in calls than it saves in hidden pixels.
 constexpr int kSlabs = 4;
 
-int Variant(bool surfaced, bool pixelLight, bool pictured) {
-    return (surfaced ? 1 : 0) | (pixelLight ? 2 : 0) | (pictured ? 4 : 0);
+int Variant(bool surfaced, bool pixelLight, bool pictured, bool cutout) {
+    return (surfaced ? 1 : 0) | (pixelLight ? 2 : 0) | (pictured ? 4 : 0) | (cutout ? 8 : 0);
 }
 
 // Every surface the renderers under o name, shown or not.
@@ -149,21 +149,24 @@ int WorldDrawer::MeshFor(const MeshRenderer& renderer) {
     return boxMesh_;
 }
 
-WorldDrawer::Group& WorldDrawer::GroupFor(int mesh, bool surfaced, bool pictured, bool mirrored) {
+WorldDrawer::Group& WorldDrawer::GroupFor(int mesh, bool surfaced, bool pictured, bool cutout,
+                                          bool mirrored) {
     for (Group& g : groups_)
         if (g.mesh == mesh && g.surfaced == surfaced && g.pictured == pictured &&
-            g.mirrored == mirrored)
+            g.cutout == cutout && g.mirrored == mirrored)
             return g;
-    groups_.push_back({mesh, surfaced, pictured, mirrored, {}, -1});
+    groups_.push_back({mesh, surfaced, pictured, cutout, mirrored, {}, -1});
     return groups_.back();
 }
 
-const WorldDrawer::Program& WorldDrawer::ProgramFor(bool surfaced, bool pixelLight, bool pictured) {
-    const int variant = Variant(surfaced, pixelLight, pictured);
+const WorldDrawer::Program& WorldDrawer::ProgramFor(bool surfaced, bool pixelLight, bool pictured,
+                                                    bool cutout) {
+    const int variant = Variant(surfaced, pixelLight, pictured, cutout);
     if (auto it = programs_.find(variant); it != programs_.end()) return it->second;
     std::string defines = std::string(surfaced ? "#define SURFACE\n" : "") +
                           (pixelLight ? "#define PIXEL_LIGHT\n" : "") +
-                          (pictured ? "#define PICTURE\n" : "");
+                          (pictured ? "#define PICTURE\n" : "") +
+                          (cutout ? "#define CUTOUT\n" : "");
     Program p;
     std::string failed;
     p.id = LinkProgram(kWorldVertex, kWorldFragment, defines, failed);
@@ -245,10 +248,17 @@ void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool presse
         if (!outside) {
             const SurfaceLayers::Layer* layer =
                 mesh->surface.IsSet() && !ids ? surfaces_.Find(mesh->surface.name) : nullptr;
+            // The id pass draws a cut-out whole: a tap anywhere on its shape takes it.
             const glm::vec4* pic =
                 mesh->picture.IsSet() && !ids ? pictures_(mesh->picture.name) : nullptr;
+            const bool cutout = mesh->pictureCutout && pic;
             const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-            Group& g = GroupFor(MeshFor(*mesh), layer != nullptr, pic != nullptr, mirrored);
+            // Until its picture is in the atlas a cut-out is left out, not drawn as a square.
+            if (mesh->pictureCutout && mesh->picture.IsSet() && !pic && !ids) {
+                for (const auto& child : o.Children()) Walk(*child, world, pressed, id);
+                return;
+            }
+            Group& g = GroupFor(MeshFor(*mesh), layer != nullptr, pic != nullptr, cutout, mirrored);
             const float* m = glm::value_ptr(model);
             order_.push_back({(walking_.vp->view * centre).z + radius,
                               static_cast<int>(&g - groups_.data()),
@@ -349,7 +359,8 @@ void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const 
         const Program* current = nullptr;
         for (const Call& call : calls_) {
             const Group& group = groups_[static_cast<std::size_t>(call.group)];
-            const Program& p = ProgramFor(group.surfaced, light.IsPoint(), group.pictured);
+            const Program& p =
+                ProgramFor(group.surfaced, light.IsPoint(), group.pictured, group.cutout);
             if (&p != current) {
                 current = &p;
                 glUseProgram(p.id);

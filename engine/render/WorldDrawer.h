@@ -73,6 +73,7 @@ class WorldDrawer {
         int mesh = 0;
         bool surfaced = false;
         bool pictured = false;
+        bool cutout = false;    // only the picture's drawn parts (MeshRenderer::pictureCutout)
         bool mirrored = false;  // a negative scale turns the triangles' winding round
         std::vector<float> instances;
         int slab = -1;  // the last slab given a call
@@ -91,8 +92,8 @@ class WorldDrawer {
 
     int MeshFor(const MeshRenderer& renderer);
     int AddMesh(const ShapeMesh& mesh);
-    Group& GroupFor(int mesh, bool surfaced, bool pictured, bool mirrored);
-    const Program& ProgramFor(bool surfaced, bool pixelLight, bool pictured);
+    Group& GroupFor(int mesh, bool surfaced, bool pictured, bool cutout, bool mirrored);
+    const Program& ProgramFor(bool surfaced, bool pixelLight, bool pictured, bool cutout);
     void Collect(const ViewProjection& vp, const Roots& roots, bool skipCameraCanvases, double now);
     // id: the id of the nearest object above with one (an id pass only).
     void Walk(const GameObject& o, const glm::mat4& parent, bool pressed, std::uint32_t id);

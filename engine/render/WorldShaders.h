@@ -6,7 +6,9 @@
 //   PICTURE      the shapes carry a picture from the atlas on some faces;
 //   SURFACE      the faces show a surface's pattern from the texture array (else a colour);
 //   PIXEL_LIGHT  the light is worked out per pixel, as a point light's pool of light on a wall
-//                needs (else per vertex, which a far light's even wash allows).
+//                needs (else per vertex, which a far light's even wash allows);
+//   CUTOUT       (with PICTURE) only the picture's drawn parts are drawn: its clear parts and
+//                the faces without it are dropped, which costs the depth test's early out.
 
 // Per vertex: place, normal, picture uv and front flag, the directions of a surface's u and v
 // and the distance along them with the pinned flag. Per instance: the model matrix, the colour
@@ -117,10 +119,18 @@ void main() {
     base *= texture(uSurfaces, vSurface).rgb;
 #endif
 #ifdef PICTURE
+#ifdef CUTOUT
+    if (vPicture < 0.5) discard;
+    vec4 t = texture(uAtlas, vUv);
+    if (t.a < 0.5) discard;
+    // The atlas holds premultiplied colour: its edge pixels come back to their own colour.
+    base = t.rgb / t.a;
+#else
     if (vPicture > 0.5) {
         vec4 t = texture(uAtlas, vUv);
         base = t.rgb + base * (1.0 - t.a);
     }
+#endif
 #endif
 #ifdef PIXEL_LIGHT
     float d2 = max(dot(vToLight, vToLight), 1e-8);

@@ -60,6 +60,7 @@ void MeshRenderer::Describe(ClassBuilder<MeshRenderer>& c) {
     c.Field("color", &MeshRenderer::color);
     c.Field("picture", &MeshRenderer::picture);
     c.Field("pictureOnAllFaces", &MeshRenderer::pictureOnAllFaces);
+    c.Field("pictureCutout", &MeshRenderer::pictureCutout);
     c.Field("surface", &MeshRenderer::surface);
     c.Field("surfaceTint", &MeshRenderer::surfaceTint);
     c.Field("glow", &MeshRenderer::glow).Check(ZeroToOne);

@@ -128,14 +128,21 @@ def zoom_target(path, camera_path, play_anim=None):
             tap_to(path, "ZoomCameraSetter.OnClickObj")]
 
 
+def cut_out(picture, **look):
+    """The look of a thing drawn in a picture and lying in the room (an item, a torn note): only
+    the drawing shows, so a round one is round, not on a square of the shape's colour."""
+    return {**look, "picture": picture, "pictureCutout": True} if picture else look
+
+
 def pickup(path, item, position, size=0.18, picture=None, shape="box", rotation=None,
            call="PickupObj.OnClickObj", children=None, active=True, **look):
     """The pickup of one item, tapped to take it. `path` is its own path; its name is the last
-    part. The item's picture shows on it unless the look says otherwise."""
+    part. The item's picture shows on it unless the look says otherwise, cut out of the shape
+    (see cut_out)."""
     name = path.rsplit("/", 1)[1]
     size3 = size if isinstance(size, list) else [size] * 3
     parts = (cylinder if shape == "cylinder" else box)(
-        size3, picture=picture if picture is not None else item, tap=True, **look)
+        size3, tap=True, **cut_out(picture if picture is not None else item, **look))
     parts += [comp("AudioSource"), comp("PickupObj", type=item, pushButton=CLICK),
               tap_to(path, call)]
     return obj(name, position, parts, children, rotation=rotation, active=active)

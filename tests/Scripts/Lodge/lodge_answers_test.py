@@ -20,6 +20,7 @@ ROOT_DIR = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.join(ROOT_DIR, "tools", "lodge"))
 
 from play import Game, Stuck, close_how_to, play_steps, run_command, turn_to  # noqa: E402
+from scene_index import SceneIndex  # noqa: E402
 from tour import read_png  # noqa: E402
 
 WALKTHROUGH = os.path.join(HERE, "Walkthrough.json")
@@ -34,6 +35,7 @@ class Play:
     """A new game, played by taps; every answer is kept so that a case can read it."""
 
     def __init__(self, binary, data):
+        self.binary = binary
         self.game = Game(binary, data, "none", "Main")
         close_how_to(self.game)
         with open(WALKTHROUGH, encoding="utf-8") as f:
@@ -237,7 +239,43 @@ def dial_windows_show_the_marks(p):
 # The prizes that lie in a drawer or a box, by the step that opens it and takes them.
 BOXED_PRIZES = {2: "Knife", 5: "SmartPhoneCharger", 7: "iPhone", 17: "TVRemoteLodge",
                 22: "SSD", 23: "SpanaLodge", 28: "GasCan"}
-SEEN_SHARE = 0.25  # taking a prize in view changes at least this share of its rectangle
+SEEN_SHARE = 0.25  # taking a prize in view changes at least this share of what it draws there
+BACKDROP = (255, 0, 255)  # a colour no item's picture uses
+
+
+def drawn_share(binary, picture):
+    """The share of its face a cut-out picture draws: the face filling a square view, before a
+    wall of the backdrop's colour."""
+    work = tempfile.mkdtemp(prefix="lodge-drawn-")
+    scene, shot = os.path.join(work, "Face.json"), os.path.join(work, "face.png")
+    wall = "#%02x%02x%02x" % BACKDROP
+    with open(scene, "w", encoding="utf-8") as f:
+        json.dump({"objects": [
+            {"name": "Camera", "components": [{"class": "Camera", "scaleWithScreen": False,
+                                               "isMain": True, "fieldOfView": 90}]},
+            {"name": "Wall", "position": [0, 0, 3], "components": [
+                {"class": "MeshRenderer", "size": [10, 10, 0.1], "color": wall, "glow": 1}]},
+            # At 1 m under a 90 degree view a 2 m face fills the view.
+            {"name": "Face", "position": [0, 0, 1.005], "components": [
+                {"class": "MeshRenderer", "size": [2, 2, 0.01], "picture": picture,
+                 "pictureCutout": True, "glow": 1}]}]}, f)
+    game = Game(binary, os.path.join(work, "data"), "none", scene, extra=["--size", "200x200"])
+    try:
+        game.send(f"capture {shot}")
+    finally:
+        game.close()
+    _, _, rows = read_png(shot)
+    shutil.rmtree(work, ignore_errors=True)
+    drawn = sum(sum(abs(v - b) for v, b in zip(row[i:i + 3], BACKDROP)) > 48
+                for row in rows for i in range(0, len(row), 3))
+    return drawn / sum(len(row) // 3 for row in rows)
+
+
+def share_drawn_by(binary, scene, path):
+    """The share of its shape that the pickup at `path` draws: all of it, or for a cut-out
+    picture only the drawing."""
+    look = next(c for c in scene.components(path) if c["class"].endswith("Renderer"))
+    return drawn_share(binary, look["picture"]) if look.get("pictureCutout") else 1.0
 
 
 def changed_share(before, after, rect):
@@ -255,8 +293,10 @@ def changed_share(before, after, rect):
 
 def prizes_show_when_opened(p):
     """A drawer or box that opens shows its prize in plain view: taking the prize (which hides
-    it) changes a good share of the picture where its tap lands."""
+    it) changes a good share of what it draws where its tap lands (a cut-out's drawing leaves
+    the rest of its shape clear)."""
     failures = []
+    scene = SceneIndex("Main")
     shots = tempfile.mkdtemp(prefix="lodge-prizes-")
     done = -1
     for k, item in sorted(BOXED_PRIZES.items()):
@@ -275,9 +315,10 @@ def prizes_show_when_opened(p):
                 before, after = (os.path.join(shots, f"{item}-{n}.png") for n in (0, 1))
                 p.do(f"capture {before}", line, f"capture {after}")
                 share = changed_share(before, after, (x, y, w, h))
-                if share < SEEN_SHARE:
-                    failures.append(f"{item}: taking it changes {share:.0%} of its rectangle: "
-                                    "it cannot be seen")
+                drawn = share_drawn_by(p.binary, scene, path)
+                if share < SEEN_SHARE * drawn:
+                    failures.append(f"{item}: taking it changes {share:.0%} of its rectangle, "
+                                    f"where it draws {drawn:.0%} of its shape: it cannot be seen")
                 continue
             run_command(p.game, line, 4)
         done = k

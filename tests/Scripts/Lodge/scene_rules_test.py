@@ -26,6 +26,31 @@ MOST_HELD = 4  # along the walkthrough (walkthrough.py prints it)
 MADE = {3: ("cutter", "knife"), 12: ("bit", "handle"), 29: ("gas can", "burner"),
         40: ("square",), 46: ("round",)}
 COMBINING = ("join", "together", "combine", "fit")  # "fitted" too
+# What panels reveal or place that shows a picture and is no thing lying in the room: it is
+# drawn whole.
+DRAWN_WHOLE = {
+    "/LivingRoom/Stages/TVBoardStage/TVBoard/TV/Win": "the TV's screen, lit edge to edge",
+    "/Bedroom/Bed/Under/ShoeBox/Note": "a drawing on the shoe box's side",
+}
+
+
+def square_behind_things(main):
+    """Every pickup, and every prize or placed talisman a panel shows, that wears a picture
+    draws only the picture: the rest of its shape would stand behind it as a square of its
+    colour (a ball on a white card)."""
+    things = set(main.with_class("PickupObj"))
+    for path, cls in main.panels():
+        fields = next(c for c in main.components(path) if c["class"] == cls)
+        things.update(fields.get(f) for f in ("item", "jewely", "cube")
+                      if fields.get(f) in main.objects)
+    broken = []
+    for path in sorted(things - set(DRAWN_WHOLE)):
+        for look in main.components(path):
+            if look["class"].endswith("Renderer") and look.get("picture") and not look.get(
+                    "pictureCutout"):
+                broken.append(f"{path} shows {look['picture']} on a square of its shape: "
+                              "cut the picture out (kit.cut_out)")
+    return broken
 
 
 def stale_hints(texts):
@@ -95,6 +120,7 @@ def broken_rules(main):
     texts = {k: next(c["text"] for c in main.components(path) if c["class"] == "Text")
              for k, path in enumerate(hint["hints"])}
     broken += stale_hints(texts)
+    broken += square_behind_things(main)
     return broken
 
 

@@ -128,6 +128,51 @@ TEST_F(Offscreen, APictureShowsOnTheFrontFace) {
     EXPECT_LT(c.r, 60);
 }
 
+// A round drawing on a white card before a blue wall: as a card, its corners and sides are the
+// card's white; cut out, only the drawing is drawn and the wall shows round it.
+TEST_F(Offscreen, ACutOutPictureDrawsOnlyItsDrawing) {
+    const Rgb white{255, 255, 255}, yellow{240, 192, 48};
+    auto near = [](Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) < 60 && std::abs(a.g - b.g) < 60 && std::abs(a.b - b.b) < 60;
+    };
+    auto blue = [](Rgb c) { return c.b > 100 && c.r < 40 && c.g < 40; };
+    for (bool cutout : {false, true}) {
+        SCOPED_TRACE(cutout ? "cut out" : "a card");
+        const std::string look =
+            std::string(
+                R"("color": "#ffffff", "glow": 1, "picture": "TalismanCircle", "pictureCutout": )") +
+            (cutout ? "true" : "false");
+        Render(Scene(
+            R"({"name": "Wall", "position": [0, 0, 8], "components": [{"class": "MeshRenderer", "size": [20, 20, 0.1], "color": "#0000ff", "glow": 1}]},
+            {"name": "Card", "position": [0, 0, 3], "components": [{"class": "MeshRenderer", "size": [2, 2, 0.2], )" +
+            look + R"(}]},
+            {"name": "Cube", "position": [0, -2.6, 6], "rotation": [0, 45, 0], "components": [{"class": "MeshRenderer", "size": [1, 1, 1], )" +
+            look + "}]}"));
+        const ViewProjection vp = ViewProjection::Of(*FindViewCamera(fixture_.engine()),
+                                                     fixture_.engine(), glm::vec2(kW, kH));
+        auto seen = [&](glm::vec3 world) {
+            glm::vec2 at;
+            EXPECT_TRUE(vp.Project(world, at));
+            return Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        };
+        // The talisman's yellow between its rim and its red ring, 12 of its 64 px off centre.
+        EXPECT_TRUE(near(seen({0.375f, 0.0f, 2.9f}), yellow));
+        const Rgb corner = seen({0.85f, 0.85f, 2.9f});
+        // The middle of the cube's side that is turned to the camera, clear of its front face.
+        const Transform& cube = fixture_.engine().FindObject("/Cube")->transform();
+        glm::vec3 out = cube.Rotation() * glm::vec3(0.5f, 0, 0);
+        if (glm::dot(out, -cube.Position()) < 0.0f) out = -out;
+        const Rgb side = seen(cube.Position() + out);
+        if (cutout) {
+            EXPECT_TRUE(blue(corner));
+            EXPECT_TRUE(blue(side));
+        } else {
+            EXPECT_TRUE(near(corner, white));
+            EXPECT_TRUE(near(side, white));
+        }
+    }
+}
+
 struct AnchorCase {
     const char* name;
     const char* rect;

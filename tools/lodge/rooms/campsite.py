@@ -9,8 +9,8 @@ the panels and the things they switch stay in the world.
 """
 import math
 
-from kit import (CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, closeup, comp, cylinder,
-                 dial_windows, key, obj, piece, plaque, PLAQUE_TEXT, press_clip, ui_button,
+from kit import (CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, closeup, comp, cut_out,
+                 cylinder, dial_windows, key, obj, piece, plaque, PLAQUE_TEXT, press_clip, ui_button,
                  wedge)
 
 ROOT = "Campsite"
@@ -105,7 +105,7 @@ def item_pickup(path, item, position, size, tap, rotation=None, children=None, *
     a lid or a door over a prize whose panel does not rebuild its open look at a restart,
     which then vanishes with the taken pickup instead of standing shut over nothing."""
     name = path.rsplit("/", 1)[1]
-    return obj(name, position, box(size, picture=item, **look) + [
+    return obj(name, position, box(size, **cut_out(item, **look)) + [
         comp("BoxCollider", size=tap), comp("AudioSource"),
         comp("PickupObj", type=item, pushButton=CLICK),
         comp("Clickable", onClick=[bind(path, "PickupObj.OnClickObj")])], children,

@@ -8,8 +8,8 @@ to face south; each close-up's tap targets hang under its camera.
 import json
 import os
 
-from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, comp, cylinder, dial_windows, obj,
-                 piece, PLAQUE_TEXT, ui_button, use_place)
+from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, comp, cut_out, cylinder,
+                 dial_windows, obj, piece, PLAQUE_TEXT, ui_button, use_place)
 from rooms.campsite import (DUSK_AMBIENT, camera, dial_buttons, dial_marks, item_pickup,
                             message_area, opener, pine, sky, solid, swing, zoom_area)
 
@@ -271,10 +271,10 @@ def chest(clips):
             solid("LidBand", [0, 0.05, -d - 0.012], [0.12, 0.1, 0.01], surface="BrushedSteel",
                   tint="#5a5650")]),
         # The talismans, each shown in its hollow once placed.
-        solid("Circle", [0.11, 0.26, front - 0.014], [0.14, 0.14, 0.006], color="#f6ecc8",
-              picture="TalismanCircle", active=False),
-        solid("Square", [-0.11, 0.26, front - 0.014], [0.14, 0.14, 0.006], color="#f6ecc8",
-              picture="TalismanSquare", active=False),
+        solid("Circle", [0.11, 0.26, front - 0.014], [0.14, 0.14, 0.006],
+              **cut_out("TalismanCircle"), active=False),
+        solid("Square", [-0.11, 0.26, front - 0.014], [0.14, 0.14, 0.006],
+              **cut_out("TalismanSquare"), active=False),
         obj("Front", [0, 0.26, front - 0.01], [
             comp("BoxCollider", size=[0.8, 0.64, 0.03]), comp("AudioSource"),
             comp("TreasureChestPanel", onTV=SUCCESS, jewely=f"{here}/Circle",

@@ -14,7 +14,7 @@ exist only while that close-up is open.
 """
 import math
 
-from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp, cylinder,
+from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp, cut_out, cylinder,
                  dial_windows, key, label, obj, pickup, plaque, press_clip, refusal, rise_clip,
                  rising, tap_to, ui_rect, use_place, wedge, zoom_target)
 
@@ -373,7 +373,7 @@ def scorched_note(here):
     path = f"{here}/Note"
     cam = f"{path}/CloseUp"
     return obj("Note", [FIRE_X - 0.24, 0.59, 3.975], box(
-        [0.26, 0.19, 0.006], color="#e8dcc0", picture=f"{ROOT}ScorchedNote")
+        [0.26, 0.19, 0.006], **cut_out(f"{ROOT}ScorchedNote"))
         + [comp("BoxCollider", size=[0.26, 0.19, 0.02])] + zoom_target(path, cam), [
         camera("CloseUp", [0, 0.02, -0.78], [0, 0, 0], fov=45, block=0.3),
     ])
