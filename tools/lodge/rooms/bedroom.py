@@ -71,17 +71,36 @@ def bed():
     return grouped("Bed", [x, 0, z], items + [under])
 
 
+# Dust bunnies under the bed, each a grey ball turned to the eye that looks in under the bed's
+# foot: (x, y of its middle, z, across) in the dirt's frame, the front row lowest.
+DUST_BALLS = [(-0.16, -0.01, 0.02, 0.11), (-0.05, 0.0, 0.0, 0.14), (0.07, -0.01, 0.01, 0.12),
+              (0.17, -0.02, 0.03, 0.09), (-0.11, 0.06, 0.07, 0.13), (0.02, 0.08, 0.08, 0.16),
+              (0.13, 0.05, 0.08, 0.12), (-0.04, 0.13, 0.11, 0.1), (0.08, 0.12, 0.12, 0.09)]
+DUST_GREYS = ["#8a857c", "#9a958a", "#7f7a71", "#a8a398", "#928d83"]
+
+
+def dust_ball(i, x, y, z, across):
+    """A ball of fluff: a round grey face turned to the eye, with a paler tuft on it."""
+    grey = DUST_GREYS[i % len(DUST_GREYS)]
+    return solid(f"Ball{i}", [x, y, z], [across, 0.04, across], shape=cylinder, color=grey,
+                 rotation=[90, 0, 0], segments=20, children=[
+                     solid("Tuft", [across * 0.15, 0.021, -across * 0.18],
+                           [across * 0.4, 0.002, across * 0.4], shape=cylinder,
+                           color="#b4afa4", segments=14)])
+
+
 def under_bed():
     """Under the bed: a shoe box with a drawing on its end, buried in dust. The vacuum cleaner
-    clears the dust (the dirt panel); the drawing can then be looked at."""
+    clears the dust (the dirt panel); the drawing can then be looked at. The close-up looks in
+    from just inside the bed's foot, under the slats, at the dust and the box behind it."""
     path = f"{HERE}/Bed/Under"
     dirt = f"{path}/Dirt"
     note = f"{path}/ShoeBox/Note"
     inside = obj("Under", [0, 0, 0], [
         comp("BoxCollider", size=[1.2, 0.19, 0.01], center=[0, 0.115, -1.02]),
     ] + zoom_target(path, f"{path}/CloseUp"), [
-        camera("CloseUp", [0.0, 0.2, -0.94], [0.0, 0.06, 0.3], fov=56,
-               light=("#ffe6c0", 1.0, "#7a6a5e")),
+        camera("CloseUp", [0.0, 0.24, -0.88], [0.0, 0.06, 0.3], fov=56,
+               light=("#f0e8e0", 0.85, "#5e5650")),
         obj("ShoeBox", [0.0, 0.085, 0.35], box([0.44, 0.17, 0.3], color="#8a5a3a"), [
             solid("Lid", [0, 0.095, 0], [0.46, 0.03, 0.32], color="#a06a48"),
             clue_closeup(f"{path}/ShoeBox", "Note", [0, 0, -0.152], (0.36, 0.14),
@@ -96,23 +115,12 @@ def under_bed():
                                                     False)]),
             *use_place(dirt, "DIrtLodgePanel.OnClick", "That won't shift the dust under the bed."),
         ], [grouped("Dust", None, [
-            # Grey fluff: soft round drifts, and balls of it on top.
-            solid("Heap", [0, 0.0, 0.12], [0.56, 0.12, 0.22], shape=cylinder,
-                  color="#8a857c", segments=18),
-            solid("HeapTop", [0.02, 0.07, 0.12], [0.46, 0.05, 0.18], shape=cylinder,
-                  color="#9a958a", segments=14),
-            solid("HeapL", [-0.3, -0.03, 0.06], [0.26, 0.06, 0.22], shape=cylinder,
-                  color="#838078"),
-            solid("HeapR", [0.3, -0.03, 0.08], [0.24, 0.07, 0.2], shape=cylinder,
-                  color="#7a776f"),
-            solid("Fluff", [0.12, 0.1, 0.06], [0.16, 0.04, 0.1], shape=cylinder,
-                  color="#b0aba0"),
-            solid("Fluff2", [-0.12, 0.08, 0.04], [0.1, 0.05, 0.08], shape=cylinder,
-                  color="#a8a398"),
-            solid("Sock", [-0.2, 0.05, -0.06], [0.18, 0.04, 0.07], color="#b84a3a",
-                  rotation=[0, 30, 0]),
-        ])]),
-        # At the bed's foot, the edge of the dust shows under the rail.
+            # A low grey drift the balls sit in, across the box's front.
+            solid("Drift", [0, -0.045, 0.06], [0.44, 0.03, 0.22], shape=cylinder,
+                  color="#857f75", segments=24),
+        ] + [dust_ball(i, *ball) for i, ball in enumerate(DUST_BALLS)])]),
+        # At the bed's foot, the edge of the dust shows under the rail, behind the eye of the
+        # view under the bed.
         grouped("Peek", [0, 0, -0.95], [
             solid("DustA", [-0.3, 0.02, 0], [0.2, 0.04, 0.12], shape=cylinder, color="#7d776c"),
             solid("DustB", [0.25, 0.015, 0.02], [0.14, 0.03, 0.1], shape=cylinder,
