@@ -26,8 +26,40 @@ add_custom_command(OUTPUT ${HS_ICON_FILES}
     COMMENT "Drawing the game's icons")
 add_custom_target(hearthside_icon_files ALL DEPENDS ${HS_ICON_FILES})
 
-configure_file(packaging/${HS_APP_ID}.metainfo.xml ${CMAKE_BINARY_DIR}/${HS_APP_ID}.metainfo.xml
-               @ONLY)
+# The launcher entry and the AppStream metadata in every language the game ships: gettext's
+# msgfmt writes each catalogue's translations of their texts into them (the metadata by the ITS
+# rules gettext ships for it), so the catalogues stay the one place a translation is written.
+# Bulk mode reads the languages from a LINGUAS file beside the catalogues: a folder of links to
+# them.
+find_program(HS_MSGFMT msgfmt)
+if(NOT HS_MSGFMT)
+    message(FATAL_ERROR "msgfmt is missing: tools/install-deps installs gettext")
+endif()
+set(HS_LAUNCHER_FOLDER ${CMAKE_BINARY_DIR}/launcher)
+file(GLOB HS_CATALOGUES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/lang/*.po)
+set(HS_LINGUAS)
+file(MAKE_DIRECTORY ${HS_LAUNCHER_FOLDER}/lang)
+foreach(catalogue ${HS_CATALOGUES})
+    get_filename_component(code ${catalogue} NAME_WE)
+    string(APPEND HS_LINGUAS "${code}\n")
+    file(CREATE_LINK ${catalogue} ${HS_LAUNCHER_FOLDER}/lang/${code}.po SYMBOLIC)
+endforeach()
+file(CONFIGURE OUTPUT ${HS_LAUNCHER_FOLDER}/lang/LINGUAS CONTENT "${HS_LINGUAS}")
+configure_file(packaging/${HS_APP_ID}.metainfo.xml.in
+               ${HS_LAUNCHER_FOLDER}/${HS_APP_ID}.metainfo.xml.in @ONLY)
+set(HS_DESKTOP_ENTRY ${HS_LAUNCHER_FOLDER}/${HS_APP_ID}.desktop)
+set(HS_METAINFO ${HS_LAUNCHER_FOLDER}/${HS_APP_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${HS_DESKTOP_ENTRY}
+    COMMAND ${HS_MSGFMT} --desktop --template=${CMAKE_SOURCE_DIR}/packaging/${HS_APP_ID}.desktop.in
+            -d ${HS_LAUNCHER_FOLDER}/lang -o ${HS_DESKTOP_ENTRY}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${HS_APP_ID}.desktop.in ${HS_CATALOGUES}
+    COMMENT "Translating the launcher entry")
+add_custom_command(OUTPUT ${HS_METAINFO}
+    COMMAND ${HS_MSGFMT} --xml --template=${HS_LAUNCHER_FOLDER}/${HS_APP_ID}.metainfo.xml.in
+            -d ${HS_LAUNCHER_FOLDER}/lang -o ${HS_METAINFO}
+    DEPENDS ${HS_LAUNCHER_FOLDER}/${HS_APP_ID}.metainfo.xml.in ${HS_CATALOGUES}
+    COMMENT "Translating the AppStream metadata")
+add_custom_target(hearthside_launcher_files ALL DEPENDS ${HS_DESKTOP_ENTRY} ${HS_METAINFO})
 
 # The manual page and the changelog, compressed as Debian keeps them (no name or time stamp in
 # the header, so that the same text gives the same bytes). The copyright file is the game's
@@ -61,9 +93,8 @@ install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hearthside
 # The Japanese face the build cut (its notice is assets/fonts/NOTICE.txt).
 install(FILES ${HS_JAPANESE_FACE} DESTINATION ${CMAKE_INSTALL_DATADIR}/hearthside/fonts)
 install(FILES demo/Demo.json DESTINATION ${CMAKE_INSTALL_DATADIR}/hearthside/demo)
-install(FILES packaging/${HS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_BINARY_DIR}/${HS_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${HS_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${HS_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${HS_DOC_FOLDER}/hearthside.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${HS_DOC_FOLDER}/copyright ${HS_DOC_FOLDER}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hearthside)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installed launcher entry and AppStream metadata pass the desktop's own validators, and
-# name the binary and icon that are installed.
+# The installed launcher entry and AppStream metadata pass the desktop's own validators, name
+# the binary and icon that are installed, and carry every catalogue's translations of their texts.
 #   desktop_files.sh BUILD SOURCE
 . "$(dirname "$0")/InstalledLayout.sh"
 
@@ -18,4 +18,6 @@ grep -q '<release version="[0-9]' "$metainfo" || fail "the metadata's release ha
 # The game shows advertisements and store links, so its content rating must say so.
 grep -Eq '<content_attribute id="money-advertising">(mild|moderate|intense)</content_attribute>' "$metainfo" ||
   fail "the content rating does not declare the advertisements and store links"
-echo "desktop entry and AppStream metadata are valid"
+python3 "$source/tests/packaging/launcher_translations.py" "$source" "$desktop" "$metainfo" ||
+  fail "the launcher's files lack the catalogues' translations"
+echo "desktop entry and AppStream metadata are valid, in $(grep -c '^Name\[' "$desktop") more languages"

@@ -65,6 +65,17 @@ done
 missing=$(outside "$work/libraries")
 [ -z "$missing" ] || fail "the game loads libraries from packages the play set lacks: $missing"
 
+# What the build runs to make the game's files: msgfmt writes the launcher's languages in, and
+# python3 with fontTools cuts the Japanese face from Noto Sans CJK.
+msgfmt=$(sed -n 's/^HS_MSGFMT:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -n "$msgfmt" ] || fail "the build names no msgfmt"
+fonttools=$(/usr/bin/python3 -c 'import fontTools; print(fontTools.__file__)') ||
+  fail "the system's python3 has no fontTools"
+printf '%s\n' "$msgfmt" /usr/bin/python3 "$fonttools" \
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc > "$work/tools"
+missing=$(outside "$work/tools")
+[ -z "$missing" ] || fail "the build runs tools from packages the play set lacks: $missing"
+
 (cd "$source" && cmake --preset release -B "$work/configure" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON) \
   > "$work/configure.log" 2>&1 ||

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Cuts the Japanese face down to the characters the game draws with it: those of the
-translations (every msgstr of the catalogues given) and of the texts drawn as they stand in
+translations (every msgstr of the catalogues given that the game draws) and of the texts drawn as they stand in
 every language (a language's own name, "日本語"), from Noto Sans CJK JP Regular (Debian's
 fonts-noto-cjk). Latin, Greek and the symbols DejaVu draws stay out: DejaVu is drawn first.
 The cut keeps the face's name records (its copyright, trademark and licence among them).
@@ -30,9 +30,12 @@ JAPANESE = 0  # the collection's Noto Sans CJK JP
 
 
 def characters(paths):
-    texts = [english for _, english in update_catalogue.build_template(every_text=True).entries]
+    # The launcher's texts are the desktop's to draw, in its own fonts.
+    game = update_catalogue.build_template(every_text=True, launcher=False).entries
+    texts = [english for _, english in game]
     for path in paths:
-        texts += [entry["translation"] for entry in po.translations(path)]
+        texts += [entry["translation"] for entry in po.translations(path)
+                  if (entry["context"], entry["english"]) in game]
     return "".join(sorted({c for text in texts for c in text if ord(c) >= FIRST_JAPANESE}))
 
 

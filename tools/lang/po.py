@@ -1,5 +1,6 @@
 """A small reader of gettext catalogues (.po and .pot) for the language tools and their tests:
-each entry's context, English, translation, flags and whether it is obsolete."""
+each entry's context, English, translation, flags, references (FILE or FILE:LINE) and whether
+it is obsolete."""
 import re
 
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
@@ -18,6 +19,7 @@ def read(path):
             entries.append({"context": entry.get("msgctxt", ""), "english": entry["msgid"],
                             "translation": entry.get("msgstr", ""),
                             "flags": entry.get("flags", set()),
+                            "sources": entry.get("sources", []),
                             "obsolete": entry.get("obsolete", False)})
         entry = None
 
@@ -38,6 +40,8 @@ def read(path):
                 if line.startswith("#,"):
                     entry.setdefault("flags", set()).update(
                         flag.strip() for flag in line[2:].split(","))
+                elif line.startswith("#:"):
+                    entry.setdefault("sources", []).extend(line[2:].split())
                 continue
             m = re.match(r'^(msgctxt|msgid|msgstr)\s+"(.*)"$', line)
             if m:

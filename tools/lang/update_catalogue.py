@@ -9,7 +9,9 @@ gettext's msgmerge, so that a new text arrives untranslated and a changed one ar
 The texts are read where they are written for the game: the scenes (Text labels and the lines
 the message panel is given, a wrong item's line among them), the templates, the data records (the house advertisements), the
 picture manifests (the words drawn inside pictures), the C++ (Tr("…") and Tr("context", "…"))
-and the web page (say("…")). A text with no two letters in a row (a number, a symbol, one
+the web page (say("…")) and the launcher's own: the desktop entry's and the AppStream metadata's
+(packaging/*.in, read by gettext's xgettext as msgfmt reads them when the build writes their
+translations in). A text with no two letters in a row (a number, a symbol, one
 letter of a lock's wheel) is not a word to translate and stays as it is in every language.
 
 Each entry says where it is shown and the box it has to fit. A Text label with a "context"
@@ -24,6 +26,8 @@ import re
 import subprocess
 import sys
 import tempfile
+
+import po  # beside this file
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LANG = os.path.join(ROOT, "assets", "lang")
@@ -40,6 +44,25 @@ AD_FIELDS = {
                     " 14 dp; native panel 92x52 dp at 16 dp",
 }
 MESSAGE_BOX = "message panel"
+
+# The launcher's files, whose translations the build writes in with msgfmt, and what the desktop
+# shows of each of their texts (by the desktop entry's key or the metadata's element).
+LAUNCHER = {
+    "io.hearthside.Hearthside.desktop.in": ("Desktop", "the launcher entry's {}: {}", {
+        "Name": "the game's name in the desktop's menus and launchers",
+        "GenericName": "what kind of program it is, beside or under the name in menus",
+        "Comment": "a tooltip line in menus",
+        "Keywords": "words a launcher's search finds it by, each ended by a semicolon, none"
+                    " shown",
+    }),
+    "io.hearthside.Hearthside.metainfo.xml.in": (None, "the software centre's page, its <{}>:"
+                                                       " {}", {
+        "name": "the game's name, as a heading",
+        "summary": "one short line under the name, with no stop at its end",
+        "developer_name": "who makes it, under the name",
+        "p": "a paragraph of the description",
+    }),
+}
 
 
 def is_word(text):
@@ -218,9 +241,32 @@ def code_texts(template, paths, pattern, where):
                          unescape(context or ""))
 
 
-def build_template(every_text=False):
+def launcher_texts(template):
+    """The desktop entry's and the metadata's texts, as xgettext finds them (the metadata by the
+    ITS rules that gettext ships for it, which msgfmt follows as well)."""
+    for name, (language, where, shown) in LAUNCHER.items():
+        path = os.path.join(ROOT, "packaging", name)
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, "texts.pot")
+            subprocess.run(["xgettext", "--omit-header", "--no-wrap", "--from-code=UTF-8",
+                            "--output", out] + (["--language", language] if language else []) +
+                           [path], check=True)
+            entries = po.read(out) if os.path.exists(out) else []
+        # A desktop entry's text by its key (xgettext numbers its lines one late); an element
+        # by the line it opens on.
+        keys = dict(reversed(line.split("=", 1)) for line in lines if "=" in line)
+        for entry in entries:
+            key = keys.get(entry["english"]) if language else re.match(
+                r"\s*<(\w+)", lines[int(entry["sources"][0].rsplit(":", 1)[1]) - 1]).group(1)
+            template.add(entry["english"], where.format(key, shown[key]), rel(path))
+
+
+def build_template(every_text=False, launcher=True):
     """The template, with every text the game shows in English (every_text: those that are
-    not words as well)."""
+    not words as well; launcher: the desktop entry's and the metadata's too, which the game
+    never draws)."""
     template = Template(every_text)
     for path in sorted(glob.glob(os.path.join(ROOT, "assets", "scenes", "*.json"))) + sorted(
             glob.glob(os.path.join(ROOT, "assets", "templates", "*.json"))):
@@ -237,6 +283,8 @@ def build_template(every_text=False):
     code_texts(template, cpp, CPP_TR, "written in")
     code_texts(template, [os.path.join(ROOT, "web", "index.html")], PAGE_SAY,
                "the web page, before the game has loaded:")
+    if launcher:
+        launcher_texts(template)
     return template
 
 

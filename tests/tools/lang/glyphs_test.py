@@ -30,12 +30,15 @@ def main():
         os.path.join(web_fonts, "DejaVuSans-Bold.ttf"))
     drawn = latin | cmap(japanese)
     texts = []  # (language, text, where)
-    template = update_catalogue.build_template(every_text=True)
+    # The launcher's own texts are drawn by the desktop, in its fonts.
+    template = update_catalogue.build_template(every_text=True, launcher=False)
     for (context, english), entry in template.entries.items():
         texts.append(("en", english, entry["where"][0]))
     for path in sorted(glob.glob(os.path.join(ROOT, "assets", "lang", "*.po"))):
         language = os.path.splitext(os.path.basename(path))[0]
         for entry in po.translations(path):
+            if (entry["context"], entry["english"]) not in template.entries:
+                continue
             texts.append((language, entry["translation"], f"{language}.po: {entry['english']!r}"))
     missing = []
     for language, text, where in texts:
