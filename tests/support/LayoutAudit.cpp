@@ -17,6 +17,8 @@
 #include "platform/RawImage.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "support/InLanguage.h"
+#include "support/ScreenTable.h"
 
 namespace {
 constexpr float kSlack = 0.01f;  // dp: rounding of the layout's sums
@@ -75,9 +77,13 @@ std::vector<std::string> AuditLayout(const Engine& engine, glm::vec2 screenDp) {
     for (std::size_t i = 0; i < ui.size(); ++i) {
         const UiElement& e = ui[i];
         const std::string path = e.object->Path();
-        if ((Drawn(e) || e.object->GetComponent<Clickable>()) && !Inside(e.rect, frame.safe))
-            faults.push_back(path + " at " + Rect(e.rect) + " leaves the safe area " +
+        if ((Drawn(e) || e.object->GetComponent<Clickable>()) && !Inside(e.rect, frame.safe)) {
+            // A text off the screen is one the player cannot read: said with its words.
+            auto* t = dynamic_cast<const Text*>(e.graphic);
+            const std::string words = t && Drawn(e) ? " \"" + Language::Drawn(*t) + "\"" : "";
+            faults.push_back(path + words + " at " + Rect(e.rect) + " leaves the safe area " +
                              Rect(frame.safe));
+        }
         // Scene objects under a camera's canvas (the zoom view's item) are the world's.
         if (!e.object->GetComponent<RectTransform>()) continue;
         auto* c = e.object->GetComponent<Clickable>();
@@ -145,4 +151,29 @@ std::vector<std::string> AuditLayout(const Engine& engine, glm::vec2 screenDp) {
         }
     }
     return faults;
+}
+
+std::vector<std::string> AuditEverywhere(Engine& engine, const std::string& state,
+                                         float bannersDp) {
+    std::vector<std::string> out;
+    const glm::vec4 safe = engine.SafeArea();
+    for (const char* code : kAuditedLanguages) {
+        InLanguage language(code);
+        for (const TableScreen& s : ScreenTable()) {
+            engine.SetSafeArea(s.insets);
+            if (bannersDp > 0.0f) engine.SetUiInsets(bannersDp, bannersDp);
+            for (const std::string& f : AuditLayout(engine, s.size))
+                out.push_back(s.name + ", " + code + ", " + state + ": " + f);
+        }
+    }
+    engine.SetSafeArea(safe);
+    return out;
+}
+
+bool AboutText(const std::string& fault) {
+    return fault.find("\" takes ") != std::string::npos ||
+           (fault.find("\" at ") != std::string::npos &&
+            fault.find(" leaves the safe area ") != std::string::npos) ||
+           fault.find(": a word is wider than ") != std::string::npos ||
+           fault.find(" is drawn over by ") != std::string::npos;
 }

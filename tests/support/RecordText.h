@@ -19,3 +19,13 @@ inline std::string RecordText(const std::string& get, const std::string& use,
     return "{\"getItemFlag\":" + get + ",\"useItemFlag\":" + use + ",\"openflags\":" + open +
            ",\"hintflags\":" + hint + ",\"flags\":" + flags + "}";
 }
+
+// Every puzzle solved and every item taken and used: the lodge as it ends, every panel open.
+inline std::string AllSolvedRecord() {
+    auto all = [](std::size_t n) {
+        std::string s = "[";
+        for (std::size_t i = 0; i < n; ++i) s += i ? ",true" : "true";
+        return s + "]";
+    };
+    return RecordText(all(28), all(28), all(38), all(50), all(38));
+}

@@ -198,10 +198,16 @@ def ui_button(name, offset, size, calls, picture="Button", text=None, text_size=
 PLAQUE_TEXT = 20  # dp: capital letters a little over 12 dp tall, which a phone can read
 
 
-def plaque(name, text, y=262, width=350):
+# dp below the top of a close-up's canvas: clear of the round buttons of the top row (back,
+# hint, menu: 56 dp at 8 dp from the top).
+BELOW_TOP_ROW = 72
+
+
+def plaque(name, text, y=262, width=350, anchor=(0.5, 0)):
     """A line of cream text on a wooden plaque on a close-up's canvas, `y` dp above the
-    bottom (a lock's wheels say what they take, a prop says what a tap does)."""
-    return obj(name, components=[ui_rect([0.5, 0], [0.5, 0], [0, y], [width, 44]),
+    bottom (a lock's wheels say what they take, a prop says what a tap does); anchored at the
+    top, `y` is its offset from there."""
+    return obj(name, components=[ui_rect(list(anchor), list(anchor), [0, y], [width, 44]),
                                  comp("Image", sprite="Label")],
                children=[label(text, PLAQUE_TEXT, "Cream")])
 

@@ -1,29 +1,28 @@
 // The title and the ring as every screen of the table shows them, with and without a phone's
 // insets and with both banners up, in every language: nothing leaves the safe area, every
 // target is large, clear of the others and reached where it is seen, and every text fits its
-// box; and every text of the menu's panels fits its box in every language.
+// box; every text of the menu's panels fits its box; and so do every panel, dialog and
+// advertisement a player meets, the rating dialog among them, and every house advertisement in
+// every format, all in every language.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Scripts/AdMob/AdmobNative.h"
 #include "Scripts/Cameras/CameraManager.h"
 #include "Scripts/Save/SaveManager.h"
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/ads/HouseAds.h"
-#include "engine/hosts/headless/HeadlessHost.h"
-#include "engine/lang/Language.h"
 #include "engine/runtime/Engine.h"
-#include "engine/script/ScriptRunner.h"
+#include "platform/AdFormats.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "support/FlowSession.h"
+#include "support/FilledGame.h"
 #include "support/LayoutAudit.h"
 #include "support/PuzzleRoom.h"
-#include "support/ScreenTable.h"
-#include "support/ScriptRun.h"
 
 namespace {
 
@@ -31,37 +30,10 @@ std::string ScenePath(const std::string& name) {
     return std::string(HEARTHSIDE_ASSETS_DIR) + "/scenes/" + name + ".json";
 }
 
-const char* const kLanguages[] = {"en", "ja"};
-
-// Draws the game in that language while it lives.
-class InLanguage {
-  public:
-    explicit InLanguage(const std::string& code) {
-        std::string error;
-        EXPECT_TRUE(Language::Use(code, HEARTHSIDE_ASSETS_DIR, error)) << error;
-    }
-    ~InLanguage() { Language::UseEnglish(); }
-};
-
-// The faults of the scene as it stands, on every screen of the table, in every language, each
-// line naming them.
+// The faults of the scene as it stands, on every screen of the table with both banners up, in
+// every language.
 std::vector<std::string> OnEveryScreen(PuzzleRoom& room, const std::string& state) {
-    std::vector<std::string> out;
-    for (const char* code : kLanguages) {
-        InLanguage language(code);
-        for (const TableScreen& s : ScreenTable()) {
-            room.engine().SetSafeArea(s.insets);
-            room.engine().SetUiInsets(50.0f, 50.0f);  // both banners up
-            for (const std::string& f : AuditLayout(room.engine(), s.size))
-                out.push_back(s.name + ", " + code + ", " + state + ": " + f);
-        }
-    }
-    return out;
-}
-
-bool AboutText(const std::string& fault) {
-    return fault.find("\" takes ") != std::string::npos ||
-           fault.find(": a word is wider than ") != std::string::npos;
+    return AuditEverywhere(room.engine(), state, 50.0f);
 }
 
 TEST(LodgeLayout, TheTitleItsConfirmationAndItsLinksFitEveryScreen) {
@@ -124,45 +96,6 @@ TEST(LodgeLayout, TheMenusTextsFitTheirBoxesOnEveryScreenInEveryLanguage) {
 
 namespace {
 
-// The game as a player meets it, headless inside the test with every advertisement filled,
-// played at the reference size; each state it reaches is then audited on every screen.
-class FilledGame {
-  public:
-    FilledGame() {
-        CommandLine options;
-        options.mode = CommandLine::Mode::Headless;
-        options.dataDir = MakeTempDir();
-        options.ads = "fill";
-        host_ = std::make_unique<HeadlessHost>(options, sink_);
-        std::string error;
-        if (!host_->Start(error)) ADD_FAILURE() << error;
-    }
-    // Plays the lines; returns the "= " answers.
-    std::vector<std::string> Play(const std::string& script) {
-        sink_.str("");
-        std::ostringstream err;
-        ScriptRunner runner(*host_, sink_, err);
-        std::istringstream in(script);
-        EXPECT_EQ(runner.Run(in), 0) << err.str();
-        return Answers(sink_.str());
-    }
-    void Audit(const std::string& state, std::vector<std::string>& faults) {
-        Engine& engine = host_->engine();
-        for (const TableScreen& s : ScreenTable()) {
-            engine.SetSafeArea(s.insets);
-            for (const std::string& f : AuditLayout(engine, s.size))
-                faults.push_back(s.name + ", " + state + ": " + f);
-        }
-        engine.SetSafeArea(glm::vec4(0.0f));
-    }
-
-    Engine& engine() { return host_->engine(); }
-
-  private:
-    std::ostringstream sink_;
-    std::unique_ptr<HeadlessHost> host_;
-};
-
 TEST(LodgeLayout, EveryPanelDialogAndAdvertisementFitsEveryScreen) {
     FilledGame game;
     std::vector<std::string> faults;
@@ -212,20 +145,59 @@ TEST(LodgeLayout, EveryPanelDialogAndAdvertisementFitsEveryScreen) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// A native advertisement of the house's catalogue, as the network hands one to the game.
+class CatalogueNativeAd final : public NativeAd {
+  public:
+    explicit CatalogueNativeAd(HouseAd ad) : ad_(std::move(ad)) {}
+    Picture GetIconTexture() const override { return ad_.icon; }
+    Picture GetAdChoicesLogoTexture() const override { return ad_.adChoices; }
+    std::string GetHeadlineText() const override { return ad_.headline; }
+    std::string GetCallToActionText() const override { return ad_.callToAction; }
+    std::string GetAdvertiserText() const override { return ad_.advertiser; }
+    bool RegisterIconImageGameObject(GameObject&) override { return true; }
+    bool RegisterAdChoicesLogoGameObject(GameObject&) override { return true; }
+    bool RegisterHeadlineTextGameObject(GameObject&) override { return true; }
+    bool RegisterCallToActionGameObject(GameObject&) override { return true; }
+    bool RegisterAdvertiserTextGameObject(GameObject&) override { return true; }
+
+  private:
+    HouseAd ad_;
+};
+
+std::vector<HouseAd> Catalogue(Engine& engine) {
+    std::string error;
+    std::vector<HouseAd> ads = LoadHouseAds(engine.Assets(), error);
+    EXPECT_GE(ads.size(), 7u) << error;
+    return ads;
+}
+
 // Every house advertisement of the catalogue in every format the network draws, over the
-// title: a banner at each edge, then a rewarded one over them, their words wrapped into their
-// boxes (the longest headline on one line).
+// title, in every language: a banner at each edge, then each full-screen kind over them (a
+// rewarded one counting down, then paid out), their words wrapped into their boxes (the longest
+// headline on one line).
 TEST(LodgeLayout, EveryHouseAdvertisementFitsEveryScreenInEveryFormat) {
     FilledGame game;
     game.Play("scene Title\nframe\n");
     Engine& engine = game.engine();
     auto* network = dynamic_cast<HouseAdNetwork*>(&engine.Ads());
     ASSERT_NE(network, nullptr);
-    std::string error;
-    const std::vector<HouseAd> ads = LoadHouseAds(engine.Assets(), error);
-    ASSERT_GE(ads.size(), 7u) << error;
+    const std::vector<HouseAd> ads = Catalogue(engine);
     std::vector<std::string> faults;
     auto alive = std::make_shared<int>(0);
+    using Kind = HouseAdNetwork::Kind;
+    const std::pair<Kind, const char*> kinds[] = {{Kind::Interstitial, "interstitial"},
+                                                  {Kind::Rewarded, "rewarded"},
+                                                  {Kind::AppOpen, "app open"}};
+    auto show = [&](const HouseAd& ad, Kind kind) {
+        HouseAdNetwork::Showing showing;
+        showing.kind = kind;
+        showing.owner = &ad;
+        showing.alive = alive;
+        std::string error;
+        EXPECT_TRUE(network->BeginShow(showing, ad, error)) << error;
+        game.Play("frame\n");
+        EXPECT_EQ(engine.FindObject("/HouseAd/Title")->GetComponent<Text>()->text, ad.title);
+    };
     for (const HouseAd& ad : ads) {
         network->AddBanner(&ads, alive, AdPosition::Top, ad);
         network->AddBanner(alive.get(), alive, AdPosition::Bottom, ad);
@@ -233,16 +205,43 @@ TEST(LodgeLayout, EveryHouseAdvertisementFitsEveryScreenInEveryFormat) {
         EXPECT_EQ(engine.FindObject("/TopBanner/Banner/Headline")->GetComponent<Text>()->text,
                   ad.headline);
         game.Audit(ad.title + " banners", faults);
-        HouseAdNetwork::Showing showing;
-        showing.kind = HouseAdNetwork::Kind::Rewarded;
-        showing.owner = &ad;
-        showing.alive = alive;
-        ASSERT_TRUE(network->BeginShow(showing, ad, error)) << error;
-        game.Play("frame\n");
-        game.Audit(ad.title + " rewarded", faults);
-        network->EndShowOf(&ad);
+        for (const auto& [kind, name] : kinds) {
+            show(ad, kind);
+            game.Audit(ad.title + " " + name, faults);
+            network->EndShowOf(&ad);
+        }
         network->RemoveBanner(&ads);
         network->RemoveBanner(alive.get());
+    }
+    // Paid out: the time it plays lets the title's own banners in, under the overlay.
+    for (const HouseAd& ad : ads) {
+        show(ad, Kind::Rewarded);
+        game.Play("wait 6\n");
+        EXPECT_EQ(engine.FindObject("/HouseAd/Progress")->GetComponent<Text>()->text,
+                  "Reward earned");
+        game.Audit(ad.title + " rewarded, paid out", faults);
+        network->EndShowOf(&ad);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Every house advertisement of the catalogue in the menu's native panel, in every language.
+TEST(LodgeLayout, EveryHouseAdvertisementFitsTheNativePanelOnEveryScreen) {
+    FilledGame game;
+    game.Play("scene Main\nwait 1\ntap /Menu/HowTo/Close\nframe\n");
+    Engine& engine = game.engine();
+    AdmobNative* native = nullptr;
+    for (Behaviour* b : engine.Behaviours())
+        if (auto* n = dynamic_cast<AdmobNative*>(b)) native = n;
+    ASSERT_NE(native, nullptr);
+    engine.FindObject("/Menu/MenuBG")->SetActive(true);
+    std::vector<std::string> faults;
+    for (const HouseAd& ad : Catalogue(engine)) {
+        native->HandleNativeAdLoaded(std::make_shared<CatalogueNativeAd>(ad));
+        game.Play("frame\n");
+        EXPECT_EQ(native->adHeadline->text, ad.headline);
+        ASSERT_TRUE(native->adNativePanel->ActiveInHierarchy());
+        game.Audit(ad.title + " native", faults);
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
 }

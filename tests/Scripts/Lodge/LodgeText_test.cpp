@@ -37,6 +37,7 @@
 #include "platform/WedgeRenderer.h"
 #include "support/CloseUpOpened.h"
 #include "support/PuzzleRoom.h"
+#include "support/RecordText.h"
 
 namespace {
 
@@ -242,25 +243,13 @@ void MeasureTexts(PuzzleRoom& room, glm::vec2 screen, std::map<std::string, floa
     ReadCopiesOnTheirStage(CopiesReadOnTheirStage(engine), best);
 }
 
-// Every puzzle solved and every item taken and used: the lodge as it ends, every panel open.
-std::string AllSolved() {
-    auto row = [](int n) {
-        std::string out = "[";
-        for (int i = 0; i < n; ++i) out += i ? ",true" : "true";
-        return out + "]";
-    };
-    return "{\"getItemFlag\":" + row(28) + ",\"useItemFlag\":" + row(28) +
-           ",\"openflags\":" + row(38) + ",\"hintflags\":" + row(50) + ",\"flags\":" + row(38) +
-           "}";
-}
-
 TEST(LodgeText, EveryTextIsTwelveDpTallWhereItIsSeenBest) {
     const glm::vec2 screen{390.0f, 844.0f};
     std::map<std::string, float> best;
     // In a new game (a clue a panel covers up is not seen there) and in the lodge solved.
     PuzzleRoom room(ScenePath("Main"));
     MeasureTexts(room, screen, best);
-    room.prefs().Set("SAVE_DATA", AllSolved());
+    room.prefs().Set("SAVE_DATA", AllSolvedRecord());
     room.Restart();
     MeasureTexts(room, screen, best);
     // And with every cover the player lifts lifted (the camp table's dome over its note, in

@@ -1,7 +1,11 @@
 // The game's Japanese, wrapped as it is drawn, keeps the line rules at every width: no line
 // starts with a closing bracket, a small kana, a long-vowel mark or a stop, and none ends with
-// an opening bracket.
+// an opening bracket. Every text of the catalogue is wrapped: labels, hints, the message
+// panel's lines, the close-ups' instructions, the advertisements, the rating dialog (its
+// placeholders filled as they are drawn) and the launcher's own.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/lang/PoCatalogue.h"
 #include "engine/render/Font.h"
@@ -23,7 +27,11 @@ TEST(JapaneseLines, NoLineOfTheTranslationBreaksTheLineRules) {
     const float em = font->Advance(U'あ', kPx);
     int lines = 0;
     for (const auto& [key, translation] : catalogue->Entries()) {
-        const std::u32string japanese = Font::Decode(translation);
+        // As drawn: a placeholder holds a number ("あと{seconds}秒" is "あと5秒").
+        std::string filled = translation;
+        for (std::size_t open; (open = filled.find('{')) != std::string::npos;)
+            filled.replace(open, filled.find('}', open) - open + 1, "5");
+        const std::u32string japanese = Font::Decode(filled);
         for (int ems = 4; ems <= 20; ++ems) {
             const auto wrapped = WrapLines(*font, japanese, kPx, em * static_cast<float>(ems));
             for (std::size_t i = 0; i < wrapped.size(); ++i) {

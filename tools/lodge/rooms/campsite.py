@@ -9,9 +9,10 @@ the panels and the things they switch stay in the world.
 """
 import math
 
-from kit import (CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, closeup, comp, cut_out,
-                 cylinder, dial_windows, key, obj, piece, plaque, PLAQUE_TEXT, press_clip, ui_button,
-                 wedge)
+from kit import (BELOW_TOP_ROW, CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, closeup,
+                 comp, cut_out, cylinder, dial_windows, key, obj, piece, plaque, PLAQUE_TEXT,
+                 press_clip, ui_button, wedge)
+from shell import adapt
 
 ROOT = "Campsite"
 HERE = f"/{ROOT}"
@@ -157,6 +158,15 @@ def dial_buttons(panel, cls, count, y=220, size=58, gap=4):
                                    offset=[0, 0], size=[size - 6, size - 6]),
                               comp("Image", sprite="MarkBlank")])])
             for i in range(count)]
+
+
+def dial_card(text):
+    """What a symbol dial takes, on a paper card: upright under the top row, clear of the
+    lock it sets on every phone; sideways, where the buttons stand high, below them, over the
+    item box's one row."""
+    return adapt(ui_button("Card", [0, -BELOW_TOP_ROW], [320, 64], None, picture="Paper",
+                           text=text, text_size=PLAQUE_TEXT, anchor=(0.5, 1)),
+                 compact=([0.5, 0], [0, 100], [320, 64]))
 
 
 def dial_marks(camera_path, canvas_name, count):
@@ -628,8 +638,7 @@ def tent(area, clips):
                   rotation=[0, 0, 90], color="#6a7a56")]),
     ]
     dial = canvas("Dial", dial_cam, [
-        ui_button("Card", [0, 560], [320, 64], None, picture="Paper", text="Six settings, "
-                  "left to right", text_size=PLAQUE_TEXT)] + dial_buttons(lock, "TentPanel", 6))
+        dial_card("Six settings, left to right")] + dial_buttons(lock, "TentPanel", 6))
     cam = camera("Look", dial_pose, fov=40, children=[dial])
     kids.append(opener("Lock", [0, 0.52, front - 0.06], [0.94, 1.02, 0.06], lock, dial_cam, [
         comp("TentPanel", buttons=dial_marks(dial_cam, "Dial", 6),

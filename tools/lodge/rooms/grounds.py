@@ -9,8 +9,8 @@ import json
 import os
 
 from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, comp, cut_out, cylinder,
-                 dial_windows, obj, piece, PLAQUE_TEXT, ui_button, use_place)
-from rooms.campsite import (DUSK_AMBIENT, camera, dial_buttons, dial_marks, item_pickup,
+                 dial_windows, obj, piece, use_place)
+from rooms.campsite import (DUSK_AMBIENT, camera, dial_buttons, dial_card, dial_marks, item_pickup,
                             message_area, opener, pine, sky, solid, swing, zoom_area)
 
 ROOT = "Grounds"
@@ -225,9 +225,7 @@ def post_box(clips):
                                   post_windows)])]),
     ]
     dial = canvas("Dial", dial_cam, [
-        ui_button("Card", [0, 560], [320, 64], None, picture="Paper",
-                  text="Five marks, left to right", text_size=PLAQUE_TEXT)] +
-        dial_buttons(door, "PostLodgePanel", 5))
+        dial_card("Five marks, left to right")] + dial_buttons(door, "PostLodgePanel", 5))
     kids.append(opener("Door", [0, top + h / 2, front - 0.05], [0.64, 0.64, 0.04], door, dial_cam, [
         comp("PostLodgePanel", buttons=dial_marks(dial_cam, "Dial", 5),
              markSources=["MarkBlank"] + [f"Colour{m}" for m in POST_MARKS],

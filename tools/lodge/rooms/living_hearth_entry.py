@@ -14,9 +14,10 @@ exist only while that close-up is open.
 """
 import math
 
-from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp, cut_out, cylinder,
-                 dial_windows, key, label, obj, pickup, plaque, press_clip, refusal, rise_clip,
-                 rising, tap_to, ui_rect, use_place, wedge, zoom_target)
+from kit import (BELOW_TOP_ROW, CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp,
+                 cut_out, cylinder, dial_windows, key, label, obj, pickup, plaque, press_clip,
+                 refusal, rise_clip, rising, tap_to, ui_rect, use_place, wedge, zoom_target)
+from shell import adapt
 
 ROOT = "LivingHearth"
 R = f"/{ROOT}"
@@ -505,7 +506,12 @@ def left_door(here):
                   shape=cylinder, surface="BrushedSteel", tint="#d8b25a"),
             camera("CloseUp", [half / 2 - 0.07, 0.12, -0.8], [half / 2 - 0.07, 0.05, 0],
                    fov=50, block=0.4, children=[canvas("Wheels", cam, [
-                       plaque("Say", "Three wheels, a drawing over each", y=540)] + wheels)]),
+                       # Upright under the top row, over the wood above the lock; sideways,
+                       # where the wheels and their drawings fill the middle, between them and
+                       # the item box's one row.
+                       adapt(plaque("Say", "Three wheels, a drawing over each",
+                                    y=-BELOW_TOP_ROW, anchor=(0.5, 1)),
+                             compact=([0.5, 0], [0, 100], [350, 44]))] + wheels)]),
         ]),
     ])
 
