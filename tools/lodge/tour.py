@@ -9,13 +9,17 @@ in one folder, with a contact sheet of them all (contact-sheet.png, its order in
 
 The close-ups are opened as a player opens them, by taps on what each view shows, one level
 after another, so that what a tap starts (the lantern's show, a plate's lid) is in the
-capture; a close-up that no tap reaches yet (behind a locked door) is opened the direct way
-afterwards, its capture marked "direct". Each capture is named after what it shows: the ring's
-wall, or the path of the close-up's camera; index.txt gives each capture's place on the sheet,
-its name and where the camera stood (`print camera`).
+capture. A close-up that no tap reaches in a new game (behind a locked door, or of what a panel
+shows only once it opens) is taken as the player first reaches it: the tour plays the
+walkthrough on, up to the gate, and takes it when a step's tap opens it or when, after a step,
+taps from the ring reach it. One that no tap ever reaches would be opened the direct way at the
+end, its capture marked "direct". Each capture is named after what it shows: the ring's wall,
+or the path of the close-up's camera; index.txt gives each capture's place on the sheet, its
+name and where the camera stood (`print camera`, and the step after which it was taken).
 
 --solved  plays the walkthrough first, up to the gate, so the tour shows every panel open and
-          every clue that an opening reveals (Title and Clear left out).
+          every clue that an opening reveals (Title and Clear left out); the close-ups that
+          no tap reaches then (those of solved panels) are left out.
 --steps   plays the walkthrough from a new game and captures every close-up as the step that
           needs it opens it, before anything in it is pressed: each step's clue as the player
           reads it (the TV's start screen before the controller wins the game, say).
@@ -45,6 +49,7 @@ VIEWS = 4
 # What each viewpoint of the ring looks at.
 WALLS = ["SofaWall", "TVWall", "HearthWall", "EntranceWall"]
 SETTLE = 0.6  # a capture waits this long: a clip started by the tap is under way
+GATE = 49  # the walkthrough's last step, which leaves the lodge
 
 
 class Tour:
@@ -54,14 +59,21 @@ class Tour:
         self.main = SceneIndex(scene)
         self.names = []
         self.cameras = []  # where the camera stood for each capture, for index.txt
-        self.seen = set()
+        self.seen = set()  # the close-ups captured
+        self.walked = set()  # the close-ups opened in this walk of the ring
+        self.when = ""  # where the tour is in the walkthrough, for index.txt
 
     def shot(self, name):
         self.names.append(name)
         self.game.send(f"wait {SETTLE}")
         self.game.send(f"capture {os.path.join(self.out, name + '.png')}")
         depth, view = self.game.camera() if self.game.scene == "Main" else (None, None)
-        self.cameras.append(f"depth {depth} view {view}" if depth is not None else "-")
+        where = f"depth {depth} view {view}" if depth is not None else "-"
+        self.cameras.append(where + self.when)
+
+    def close_up_shot(self, camera):
+        self.seen.add(camera)
+        self.shot("02-" + camera.strip("/").replace("/", "."))
 
     def close_up_of(self, path):
         """The camera a tap on `path` opens, or None."""
@@ -79,10 +91,10 @@ class Tour:
 
     def explore(self, depth):
         """Opens by tap every close-up that the current view's targets lead to, and those
-        they lead to in turn, capturing each as it opens."""
+        they lead to in turn, capturing each the first time it opens."""
         for path in self.world_targets():
             camera = self.close_up_of(path)
-            if not camera or camera in self.seen:
+            if not camera or camera in self.walked:
                 continue
             try:
                 self.game.send(f"tap {path}")
@@ -90,17 +102,36 @@ class Tour:
                 continue
             if self.game.camera()[0] != depth + 1:
                 continue
-            self.seen.add(camera)
-            self.shot("02-" + camera.strip("/").replace("/", "."))
+            self.walked.add(camera)
+            if camera not in self.seen:
+                self.close_up_shot(camera)
             self.explore(depth + 1)
             self.game.send(f"tap {BACK}")
 
-    def ring(self):
+    def ring(self, views_too=True):
+        self.walked = set()
         turn_to(self.game, 0, VIEWS)
         for view in range(VIEWS):
-            self.shot(f"01-View{view}-{WALLS[view]}")
+            if views_too:
+                self.shot(f"01-View{view}-{WALLS[view]}")
             self.explore(0)
             self.game.send(f"tap {RIGHT}")
+
+    def unseen(self):
+        return {self.close_up_of(p) for p in self.main.with_class("ZoomCameraSetter")} - self.seen
+
+    def the_rest_as_reached(self, steps):
+        """Plays the walkthrough on, up to the gate, capturing each close-up not seen yet
+        when a step's tap opens it, or when the ring's taps reach it after a step."""
+        for key in sorted(steps, key=int):
+            if int(key) >= GATE or not self.unseen():
+                break
+            self.when = f" in step {key}"
+            self.steps({key: steps[key]}, lambda camera: camera not in self.seen and
+                       self.close_up_shot(camera))
+            self.when = f" after step {key}"
+            self.ring(views_too=False)
+        self.when = ""
 
     def the_rest_directly(self):
         """The close-ups no tap reached, opened the direct way from the ring."""
@@ -113,8 +144,9 @@ class Tour:
             self.shot("03-" + camera.strip("/").replace("/", ".") + "-direct")
             self.game.send("call CameraManager OnBack")
 
-    def steps(self, steps):
-        """The walkthrough, capturing each close-up as a step's tap opens it."""
+    def steps(self, steps, opened=None):
+        """The walkthrough, capturing each close-up as a step's tap opens it (or handing it to
+        `opened`)."""
         for key in sorted(steps, key=int):
             step = steps[key]
             turn_to(self.game, step["view"], VIEWS)
@@ -124,7 +156,10 @@ class Tour:
                 words = line.split()
                 camera = self.close_up_of(words[1]) if words[0] == "tap" else None
                 if camera and depth is not None and self.game.camera()[0] == depth + 1:
-                    self.shot(f"s{int(key):02d}-" + camera.strip("/").replace("/", "."))
+                    if opened:
+                        opened(camera)
+                    else:
+                        self.shot(f"s{int(key):02d}-" + camera.strip("/").replace("/", "."))
 
 
 def tour(args):
@@ -139,15 +174,17 @@ def tour(args):
             t.steps(steps)
         elif args.solved:
             from play import play_steps
-            play_steps(game, {k: v for k, v in steps.items() if int(k) < 49}, None, VIEWS)
+            play_steps(game, {k: v for k, v in steps.items() if int(k) < GATE}, None, VIEWS)
             t.ring()
-            t.the_rest_directly()
+            left = sorted(t.unseen())
+            print(f"{len(left)} close-ups no tap reaches in the solved lodge: {' '.join(left)}")
         else:
             game.send("scene Title")
             t.shot("00-Title")
             game.send(f"scene {args.scene}")
             close_how_to(game)
             t.ring()
+            t.the_rest_as_reached(steps)
             t.the_rest_directly()
             game.send("scene Clear")
             t.shot("99-Clear")

@@ -3,7 +3,8 @@
 at the viewpoints they are named after (also in a solved lodge, which the walkthrough leaves
 elsewhere), the close-ups the player's taps open are captures of close-ups, and the steps
 mode captures the TV board with its start screen at the controller's step, before the game
-is won. Runs the tour at a small size.
+is won. No capture is nearly black, as one of a close-up whose camera stands in what is hidden
+still (the dice behind the wall board) or behind a shut door is. Runs the tour at a small size.
 
     tour_test.py --binary B
 """
@@ -19,6 +20,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT_DIR = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 TOUR = os.path.join(ROOT_DIR, "tools", "lodge", "tour.py")
 SIZE = "78x169"
+# The least mean luminance (Rec. 709, 0-255) of a capture: the darkest views of the lodge (the
+# night-time title, the controller on the TV board) stand near 49; a close-up that draws none of
+# the world, only the buttons and the item box, near 40.
+DARK_FLOOR = 45
+
+sys.path.insert(0, os.path.join(ROOT_DIR, "tools", "lodge"))
+from tour import read_png  # noqa: E402
 
 
 def run_tour(binary, mode):
@@ -26,12 +34,23 @@ def run_tour(binary, mode):
     run = subprocess.run([sys.executable, TOUR, "--binary", binary, "--out", out,
                           "--size", SIZE] + ([mode] if mode else []),
                          capture_output=True, text=True)
-    entries = []
+    entries, dark = [], []
     if run.returncode == 0:
         with open(os.path.join(out, "index.txt"), encoding="utf-8") as f:
             entries = [line.split(" ", 2)[1:] for line in f.read().splitlines()]
+        for name, where in entries:
+            lum = mean_luminance(os.path.join(out, name + ".png"))
+            if lum < DARK_FLOOR:
+                dark.append(f"{name} is nearly black (mean luminance {lum:.0f}, taken at {where})")
     shutil.rmtree(out, ignore_errors=True)
-    return run, entries
+    return run, entries, dark
+
+
+def mean_luminance(path):
+    width, height, rows = read_png(path)
+    total = sum(0.2126 * r[i] + 0.7152 * r[i + 1] + 0.0722 * r[i + 2]
+                for r in rows for i in range(0, 3 * width, 3))
+    return total / (width * height)
 
 
 def misnamed(entries):
@@ -55,11 +74,11 @@ def main():
     args = parser.parse_args()
     broken = []
     for mode in ("", "--solved", "--steps"):
-        run, entries = run_tour(args.binary, mode)
+        run, entries, dark = run_tour(args.binary, mode)
         if run.returncode != 0:
             broken.append(f"tour {mode or '(new game)'} failed: {run.stderr.strip()[-400:]}")
             continue
-        broken += [f"tour {mode or '(new game)'}: {b}" for b in misnamed(entries)]
+        broken += [f"tour {mode or '(new game)'}: {b}" for b in misnamed(entries) + dark]
         names = [n for n, _ in entries]
         if mode != "--steps" and not any(n.startswith("01-View3-") for n in names):
             broken.append(f"tour {mode or '(new game)'}: not every viewpoint was captured")
