@@ -86,14 +86,10 @@ def look_at(eye, target):
     return [round(pitch, 2), round(yaw, 2), 0]
 
 
-def camera(name, eye, target, fov=55, children=None, block=None):
-    """A close-up camera at `eye` looking at `target`. A close-up opened by a tap on something
-    it shows gets a screen `block` metres before it, so that the same tap cannot open it again
-    (and again, deeper each time)."""
+def camera(name, eye, target, fov=55, children=None):
+    """A close-up camera at `eye` looking at `target`."""
     c = closeup(name, eye, look_at(eye, target), fov=fov, light=CLOSE_LIGHT)
     kids = list(children or [])
-    if block:
-        kids.append(obj("Blocker", [0, 0, block], [comp("BoxCollider", size=[2, 2, 0.005])]))
     if kids:
         c["children"] = kids
     return c
@@ -359,7 +355,7 @@ def fire_door(here):
                  openBox=SUCCESS, item=f"{here}/Note", hint=MANAGERS,
                  ClearedAction=[bind(hinge, "Animation.Play")]),
         ] + zoom_target(lock, cam), [
-            camera("CloseUp", [0, 0.08, -0.85], [0, 0.0, 0], fov=50, block=0.4, children=[
+            camera("CloseUp", [0, 0.08, -0.85], [0, 0.0, 0], fov=50, children=[
                 canvas("Wheels", cam, [plaque("Say", "Four wheels lock the fire door")]
                        + wheels)]),
         ]),
@@ -376,7 +372,7 @@ def scorched_note(here):
     return obj("Note", [FIRE_X - 0.24, 0.59, 3.975], box(
         [0.26, 0.19, 0.006], **cut_out(f"{ROOT}ScorchedNote"))
         + [comp("BoxCollider", size=[0.26, 0.19, 0.02])] + zoom_target(path, cam), [
-        camera("CloseUp", [0, 0.02, -0.78], [0, 0, 0], fov=45, block=0.3),
+        camera("CloseUp", [0, 0.02, -0.78], [0, 0, 0], fov=45),
     ])
 
 
@@ -505,7 +501,7 @@ def left_door(here):
             solid("Knob", [half / 2 - 0.05, -0.08, -0.03], [0.035, 0.03, 0.035], rot=[90, 0, 0],
                   shape=cylinder, surface="BrushedSteel", tint="#d8b25a"),
             camera("CloseUp", [half / 2 - 0.07, 0.12, -0.8], [half / 2 - 0.07, 0.05, 0],
-                   fov=50, block=0.4, children=[canvas("Wheels", cam, [
+                   fov=50, children=[canvas("Wheels", cam, [
                        # Upright under the top row, over the wood above the lock; sideways,
                        # where the wheels and their drawings fill the middle, between them and
                        # the item box's one row.
@@ -565,7 +561,7 @@ def door_clue(here):
     return obj("Card", [CUP_X + half / 2 + 0.01, 0.4, WALL - 0.06], box(
         [0.2, 0.28, 0.01], color="#f2e8d5", picture=f"{ROOT}DoorCard")
         + [comp("BoxCollider", size=[0.2, 0.28, 0.03])] + zoom_target(path, cam), [
-        camera("CloseUp", [0, 0, -0.6], [0, 0, 0], fov=45, block=0.3),
+        camera("CloseUp", [0, 0, -0.6], [0, 0, 0], fov=45),
     ], rotation=[-6, 0, 0], active=False)
 
 
@@ -802,7 +798,7 @@ def clog_box():
                  ClearedAction=[bind(lid, "Animation.Play")]),
             keeper,
         ] + zoom_target(panel, cam), windows + [
-            camera("CloseUp", [0, 0.3, -0.85], [0, -0.02, 0], fov=50, block=0.4, children=[
+            camera("CloseUp", [0, 0.3, -0.85], [0, -0.02, 0], fov=50, children=[
                 canvas("Buttons", cam, [plaque("Say", "Five arrows on the clog box")]
                        + buttons)]),
         ]),
@@ -905,10 +901,12 @@ def carton():
 
 def inner_box(here, name, at, size, panel, fields, look, lid_clip, prize, lid_look, cam_eye,
               canvas_children=None, cam_children=None, decor=None, lid_children=None,
-              block=0.35):
+              screen=0.35):
     """A small box standing in the carton: its body is the panel's own collider, opening
     its close-up; its lid lifts on a hinge at the back, and its prize (which plays its own
-    rise clip, see RISES) lifts out onto the open box."""
+    rise clip, see RISES) lifts out onto the open box. Where the carton's other boxes and its
+    tape show at the edges of the close-up, a screen `screen` metres before the camera keeps a
+    tap there from opening a neighbour's close-up inside this one."""
     w, h, d = size
     path = f"{here}/{name}"
     cam = f"{path}/CloseUp"
@@ -919,9 +917,13 @@ def inner_box(here, name, at, size, panel, fields, look, lid_clip, prize, lid_lo
             + (lid_children or [])),
         prize,
     ] + (decor or [])
-    cam_obj = camera("CloseUp", cam_eye, [0, 0, 0], fov=50, block=block,
-                     children=(cam_children or []) + ([canvas("Panel", cam, canvas_children)]
-                                                       if canvas_children else []))
+    kids_of_cam = list(cam_children or [])
+    if screen:
+        kids_of_cam.append(obj("Screen", [0, 0, screen],
+                               [comp("BoxCollider", size=[2, 2, 0.005])]))
+    if canvas_children:
+        kids_of_cam.append(canvas("Panel", cam, canvas_children))
+    cam_obj = camera("CloseUp", cam_eye, [0, 0, 0], fov=50, children=kids_of_cam)
     kids.append(cam_obj)
     fields = dict(fields, ClearedAction=[bind(lid, "Animation.Play"),
                                          bind(f"{path}/{prize['name']}", "Animation.Play")])
@@ -1037,7 +1039,7 @@ def gas_box(here):
                         fields, dict(surface="SteelPlate", tint="#9aa0a4"), f"{ROOT}GasBoxOpen",
                         prize, dict(surface="SteelPlate", tint="#70767c"), [0, top + lift, -0.03],
                         cam_children=[obj("Knobs", children=knobs)], lid_children=sockets,
-                        block=round(lift + 0.018, 4),
+                        screen=None,
                         canvas_children=[plaque("Say", "Turn the five knobs", y=176)],
                         decor=decor)
     # Straight down on the knobs, the far side up.
