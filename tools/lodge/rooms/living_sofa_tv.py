@@ -653,13 +653,16 @@ def kitchen_arch():
 
 
 def bathroom_door():
-    """The bathroom door beside the TV board: three duck keys under its sign."""
+    """The bathroom door beside the TV board: three duck keys under its sign. The ring sees the
+    door at the right edge of its view, so the sign and the keys sit on the door's hinge side,
+    clear of the turning arrow there."""
     here = f"{EAST}/BathDoor"
     w, h = 0.66, 2.0
     hinge = f"{here}/Hinge"
     panel = f"{hinge}/Door"
     camera = f"{here}/KeysCloseUp"
-    keys_at = [0, 1.28, -0.072]
+    keys_at = [-0.15, 1.28, -0.072]
+    sign_y = 1.5
     canvas, caps = key_row(panel, panel, "DoorBathLodgePanel", camera, keys_at,
                            ["One", "Two", "Three"], [f"{ROOT}Duck{n}" for n in (1, 2, 3)],
                            size=(0.084, 0.084, 0.03), gap=0.014)
@@ -669,15 +672,16 @@ def bathroom_door():
         comp("DoorBathLodgePanel", pushButton=CLICK, openBox=SUCCESS, item=f"{here}/Doorway",
              hint=MANAGERS, ClearedAction=[bind(here, "Animation.Play")]),
     ] + kit.zoom_target(panel, camera), door_leaf(w, h, "#e8d8c0") + [
-        p("KeyPlate", [0, keys_at[1], -0.054], steel([0.32, 0.12, 0.012], tint="#c8a860")),
-        p("Sign", [0, 1.6, -0.054], box([0.3, 0.15, 0.01], color="#f4ecd8",
-                                       picture=f"{ROOT}BathSign")),
+        p("KeyPlate", [keys_at[0], keys_at[1], -0.054], steel([0.3, 0.12, 0.012],
+                                                              tint="#c8a860")),
+        p("Sign", [keys_at[0], sign_y, -0.054], box([0.26, 0.13, 0.01], color="#f4ecd8",
+                                                    picture=f"{ROOT}BathSign")),
         caps, canvas,
     ])
-    # The close-up looks between the keys and the sign, so the sign shows whole below the
-    # buttons along the top of the screen.
-    target = [keys_at[0], keys_at[1] + 0.17, -0.09]
-    eye = [0, keys_at[1] + 0.22, -1.05]
+    # The close-up looks a little below the middle between the sign and the keys, so both show
+    # whole between the buttons along the top and the item box on the shortest phone.
+    target = [keys_at[0], (keys_at[1] + sign_y) / 2 - 0.02, -0.09]
+    eye = [keys_at[0], target[1] + 0.05, -1.05]
     return obj("BathDoor", [HALF, 0, -BATH_DOOR_U], [comp("Animation", clip=f"{ROOT}DoorSwing")],
                door_frame(w, h) + [
                    p("Inside", [0, h / 2, -0.004], box([w, h, 0.006], color="#b8c8d0",
