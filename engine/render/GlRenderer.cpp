@@ -79,6 +79,36 @@ bool ShowsPressedButton(const GameObject& element, double now) {
     return false;
 }
 
+// An element's rectangle in pixels and the tone over its colours: a button just tapped sinks
+// a little and darkens, with everything on it.
+struct Look {
+    glm::vec4 rectPx;
+    glm::vec4 tone{1.0f};
+};
+Look LookOf(const UiElement& e, float pxPerDp, double now) {
+    Look look{e.rect * pxPerDp};
+    if (ShowsPressedButton(*e.object, now)) {
+        look.rectPx.y += kPressedDropDp * e.scale * pxPerDp;
+        look.tone = glm::vec4(glm::vec3(kPressedTone), 1.0f);
+    }
+    return look;
+}
+
+// The picture an Image or RawImage element shows (unset: a plain rectangle) and its colour;
+// null for any other element, and for an Image with no picture that leaves its rectangle empty.
+const Picture* ShownPicture(const UiElement& e, glm::vec4& color) {
+    if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
+        if (!image->sprite.IsSet() && !image->fillWhenEmpty) return nullptr;
+        color = image->color;
+        return &image->sprite;
+    }
+    if (auto* raw = dynamic_cast<const RawImage*>(e.graphic)) {
+        color = raw->color;
+        return &raw->texture;
+    }
+    return nullptr;
+}
+
 const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -262,6 +292,24 @@ bool GlRenderer::Upload(int w, int h, const std::vector<std::uint8_t>& rgba, Atl
     return true;
 }
 
+namespace {
+// Whether every texel that drawing the middle of a nine-part picture reads is opaque: the
+// middle, between the insets, and the texel around it that linear filtering reaches into.
+bool OpaqueMiddle(const Bitmap& bitmap, glm::vec4 insetPx) {
+    if (insetPx == glm::vec4(0.0f)) return false;
+    const int x0 = static_cast<int>(std::floor(insetPx.x)) - 1,
+              x1 = static_cast<int>(std::ceil(static_cast<float>(bitmap.width) - insetPx.z));
+    const int y0 = static_cast<int>(std::floor(insetPx.y)) - 1,
+              y1 = static_cast<int>(std::ceil(static_cast<float>(bitmap.height) - insetPx.w));
+    if (x0 < 0 || y0 < 0 || x1 >= bitmap.width || y1 >= bitmap.height || x0 > x1 || y0 > y1)
+        return false;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (bitmap.At(x, y)[3] != 255) return false;
+    return true;
+}
+}  // namespace
+
 const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
     if (auto it = pictures_.find(name); it != pictures_.end()) {
         it->second.shownIn = frameCount_;
@@ -302,6 +350,7 @@ const GlRenderer::AtlasEntry* GlRenderer::Picture(const std::string& name) {
     AtlasEntry entry;
     if (!Upload(bitmap.width, bitmap.height, bitmap.rgba, entry)) return nullptr;
     entry.sliceDp = PictureRasteriser::SliceOf(*drawing);
+    entry.opaqueMiddle = OpaqueMiddle(bitmap, entry.sliceDp * scale);
     entry.sizeDp = size;
     entry.keepAspect = PictureRasteriser::KeepsAspect(*drawing);
     entry.slicePx = entry.sliceDp * scale;
@@ -367,6 +416,20 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
     std::vector<UiElement> ui = LayoutUi(engine, screenDp);
     auto overlay =
         std::find_if(ui.begin(), ui.end(), [](const UiElement& e) { return !e.cameraSpace; });
+    // An opaque panel over most of the screen (a dialog, the fade) hides the world and the
+    // interface under it: they are drawn only around it. Over less, the strips would cost more
+    // in calls than they save in pixels.
+    auto cover = ui.end();
+    ScissorClips clips;
+    if (!ids) {
+        long long most = static_cast<long long>(framebufferPx.x) * framebufferPx.y / 2;
+        for (auto it = overlay; it != ui.end(); ++it)
+            if (auto area = OpaqueArea(*it, pxPerDp, now)) {
+                auto around = ScissorClips::Around(*area, framebufferPx);
+                if (around.HiddenPx() >= most)
+                    most = around.HiddenPx(), cover = it, clips = std::move(around);
+            }
+    }
 
     // The world; then the canvases drawn through the camera, with the scene objects under them
     // in front (the zoom view's item over its panel); then the overlay canvases on top of all.
@@ -379,9 +442,9 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
         light = LightFor(engine, *camera);
         WorldDrawer::Roots roots;
         for (const auto& root : engine.Roots()) roots.push_back({root.get(), glm::mat4(1.0f)});
-        world_->Draw(*vp, light, roots, true, now, complete_, world, ids);
+        world_->Draw(*vp, light, roots, true, now, complete_, world, clips, ids);
     }
-    DrawUi(ui.begin(), overlay, screenDp, pxPerDp, now, ids);
+    DrawUi(ui.begin(), overlay, screenDp, pxPerDp, now, clips, ids);
     if (camera && overlay != ui.begin()) {
         WorldDrawer::Roots roots;
         for (auto it = ui.begin(); it != overlay; ++it)
@@ -391,9 +454,11 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
                     {it->object, parent ? parent->transform().LocalToWorld() : glm::mat4(1.0f)});
             }
         glClear(GL_DEPTH_BUFFER_BIT);
-        world_->Draw(*vp, light, roots, false, now, complete_, world, ids);
+        world_->Draw(*vp, light, roots, false, now, complete_, world, clips, ids);
     }
-    DrawUi(overlay, ui.end(), screenDp, pxPerDp, now, ids);
+    DrawUi(overlay, cover, screenDp, pxPerDp, now, clips, ids);
+    DrawUi(cover, ui.end(), screenDp, pxPerDp, now, ScissorClips(), ids);
+    stats_.hiddenPx = clips.HiddenPx();
     stats_.boxes = world.shapes;
     stats_.shades = world.shades;
     stats_.drawCalls += world.drawCalls;
@@ -451,17 +516,27 @@ void GlRenderer::TextQuads(const std::string& text, glm::vec4 rect, float pixelH
     }
 }
 
-void GlRenderer::SlicedQuads(glm::vec4 r, const AtlasEntry& pic, float pxPerDp, glm::vec4 c) {
+GlRenderer::SliceGrid GlRenderer::GridOf(glm::vec4 r, const AtlasEntry& pic, float pxPerDp) {
     // Corners keep their size in dp; when the rectangle is too small for them they shrink
     // together.
     glm::vec4 edge = pic.sliceDp * pxPerDp;  // left, top, right, bottom
     float fit = std::min(
         {1.0f, r.z / std::max(edge.x + edge.z, 1e-3f), r.w / std::max(edge.y + edge.w, 1e-3f)});
     edge *= fit;
+    return {{r.x, r.x + edge.x, r.x + r.z - edge.z, r.x + r.z},
+            {r.y, r.y + edge.y, r.y + r.w - edge.w, r.y + r.w}};
+}
+
+bool GlRenderer::DrawnInNineParts(const UiElement& e, const AtlasEntry& pic) {
+    return pic.sliceDp != glm::vec4(0.0f) && !NearlyOwnShape(e.rect / e.scale, pic.sizeDp);
+}
+
+void GlRenderer::SlicedQuads(glm::vec4 r, const AtlasEntry& pic, float pxPerDp, glm::vec4 c) {
+    const SliceGrid grid = GridOf(r, pic, pxPerDp);
+    const float* xs = grid.xs;
+    const float* ys = grid.ys;
     const float atlasW = static_cast<float>(packer_.Width()),
                 atlasH = static_cast<float>(packer_.Height());
-    const float xs[] = {r.x, r.x + edge.x, r.x + r.z - edge.z, r.x + r.z};
-    const float ys[] = {r.y, r.y + edge.y, r.y + r.w - edge.w, r.y + r.w};
     const float us[] = {pic.uv.x, pic.uv.x + pic.slicePx.x / atlasW,
                         pic.uv.z - pic.slicePx.z / atlasW, pic.uv.z};
     const float vs[] = {pic.uv.y, pic.uv.y + pic.slicePx.y / atlasH,
@@ -473,9 +548,35 @@ void GlRenderer::SlicedQuads(glm::vec4 r, const AtlasEntry& pic, float pxPerDp, 
                      {us[col], vs[row], us[col + 1], vs[row + 1]}, c);
 }
 
+std::optional<glm::ivec4> GlRenderer::OpaqueArea(const UiElement& e, float pxPerDp,
+                                                 double now) const {
+    glm::vec4 color;
+    const ::Picture* picture = e.graphic && e.alpha > 0.0f ? ShownPicture(e, color) : nullptr;
+    if (!picture) return std::nullopt;
+    const Look look = LookOf(e, pxPerDp, now);
+    if (ChannelByte(color.a * look.tone.a * e.alpha) != 255) return std::nullopt;
+    glm::vec4 r = look.rectPx;
+    if (picture->IsSet()) {
+        // Only a picture already in the atlas: what this frame draws new is not known yet.
+        auto it = pictures_.find(picture->name);
+        if (it == pictures_.end() || !it->second.opaqueMiddle || !DrawnInNineParts(e, it->second))
+            return std::nullopt;
+        const SliceGrid grid = GridOf(r, it->second, pxPerDp * e.scale);
+        r = {grid.xs[1], grid.ys[1], grid.xs[2] - grid.xs[1], grid.ys[2] - grid.ys[1]};
+    }
+    // The pixels whose centres lie inside by half a pixel at least, whichever way the
+    // rasteriser rounds the rectangle's edges.
+    const int x0 = static_cast<int>(std::floor(r.x)) + 1,
+              y0 = static_cast<int>(std::floor(r.y)) + 1;
+    const int x1 = static_cast<int>(std::ceil(r.x + r.z)) - 1,
+              y1 = static_cast<int>(std::ceil(r.y + r.w)) - 1;
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return glm::ivec4(x0, y0, x1 - x0, y1 - y0);
+}
+
 void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
                         std::vector<UiElement>::const_iterator end, glm::vec2 screenDp,
-                        float pxPerDp, double now, const IdPass* ids) {
+                        float pxPerDp, double now, const ScissorClips& clips, const IdPass* ids) {
     uiVertices_.clear();
     for (auto it = begin; it != end; ++it) {
         const UiElement& e = *it;
@@ -492,31 +593,26 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
                     break;
                 }
             flat = glm::vec4(IdPass::Colour(id), 1.0f);
-        } else if (ShowsPressedButton(*e.object, now)) {
-            // A button just tapped sinks a little and darkens, with everything on it.
-            r.y += kPressedDropDp * e.scale * pxPerDp;
-            tone = glm::vec4(glm::vec3(kPressedTone), 1.0f);
+        } else {
+            const Look look = LookOf(e, pxPerDp, now);
+            r = look.rectPx;
+            tone = look.tone;
         }
-        // A picture not (yet) in the atlas leaves its rectangle out rather than drawing it plain.
-        auto pictureQuad = [&](const ::Picture& picture, glm::vec4 color) {
+        glm::vec4 color;
+        if (const ::Picture* picture = ShownPicture(e, color)) {
+            // A picture not (yet) in the atlas leaves its rectangle out rather than drawing it
+            // plain.
             glm::vec4 c = flat ? *flat : color * tone * glm::vec4(1, 1, 1, e.alpha);
-            if (flat && color.a <= 0.0f) return;
-            const AtlasEntry* pic = picture.IsSet() ? Picture(picture.name) : nullptr;
-            if (picture.IsSet() && !pic) return;
-            if (c.a <= 0.0f) return;
-            if (pic && pic->sliceDp != glm::vec4(0.0f) &&
-                !NearlyOwnShape(e.rect / e.scale, pic->sizeDp))
+            if (flat && color.a <= 0.0f) continue;
+            const AtlasEntry* pic = picture->IsSet() ? Picture(picture->name) : nullptr;
+            if (picture->IsSet() && !pic) continue;
+            if (c.a <= 0.0f) continue;
+            if (pic && DrawnInNineParts(e, *pic))
                 SlicedQuads(r, *pic, pxPerDp * e.scale, c);
             else if (pic && pic->keepAspect)
                 Quad(Fitted(r, pic->sizeDp), pic->uv, c);
             else
                 Quad(r, pic ? pic->uv : whiteUv_, c);
-        };
-        if (auto* image = dynamic_cast<Image*>(e.graphic)) {
-            if (image->sprite.IsSet() || image->fillWhenEmpty)
-                pictureQuad(image->sprite, image->color);
-        } else if (auto* raw = dynamic_cast<RawImage*>(e.graphic)) {
-            pictureQuad(raw->texture, raw->color);
         } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {
             glm::vec4 c = text->color * tone * glm::vec4(1, 1, 1, e.alpha);
             if (flat && c.a > 0.0f) c = *flat;
@@ -524,7 +620,7 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
                 TextQuads(Language::Drawn(*text), r, text->fontSize * e.scale * pxPerDp, c);
         }
     }
-    if (uiVertices_.empty()) return;
+    if (uiVertices_.empty() || clips.ShowsNothing()) return;
     glDisable(GL_DEPTH_TEST);
     if (ids)
         glDisable(GL_BLEND);
@@ -539,7 +635,9 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)),
                  uiVertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
+    clips.Each([&] {
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
+        ++stats_.drawCalls;
+    });
     glBindVertexArray(0);
-    ++stats_.drawCalls;
 }

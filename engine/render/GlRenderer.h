@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
+#include "engine/render/ScissorClips.h"
 #include "engine/render/SkylinePacker.h"
 
 class AssetDatabase;
@@ -28,8 +30,9 @@ struct IdPass;
 // the view camera's world in its room's light (WorldDrawer), then every canvas in one batch of
 // quads. Pictures and glyphs share one atlas texture; a picture is drawn from its description
 // the first time it is shown, a picture with slice insets as nine parts whose corners keep
-// their size. A button tapped a moment ago is drawn pressed. Needs a current GL context for
-// its whole life.
+// their size. A button tapped a moment ago is drawn pressed. An opaque panel over most of the
+// screen (a dialog, the fade) hides what lies under it, which is drawn only around it. Needs a
+// current GL context for its whole life.
 class GlRenderer {
   public:
     struct Stats {
@@ -37,6 +40,8 @@ class GlRenderer {
         int shades = 0;
         int quads = 0;
         int drawCalls = 0;
+        // Pixels under an opaque panel over most of the screen, where nothing under it was drawn.
+        long long hiddenPx = 0;
     };
 
     explicit GlRenderer(const AssetDatabase& assets);
@@ -72,6 +77,7 @@ class GlRenderer {
         glm::vec4 sliceDp{0.0f}, slicePx{0.0f};  // left, top, right, bottom insets
         glm::vec2 sizeDp{0.0f};                  // pictures: their own size
         bool keepAspect = false;                 // pictures: fitted, never stretched
+        bool opaqueMiddle = false;               // nine-part pictures: no light through it
         std::uint64_t shownIn = 0;               // the last frame that drew it
     };
     // A text's lines at one pixel size and width, with the width of each.
@@ -91,7 +97,16 @@ class GlRenderer {
     void GrowAtlasTaller();
     void DrawUi(std::vector<UiElement>::const_iterator begin,
                 std::vector<UiElement>::const_iterator end, glm::vec2 screenDp, float pxPerDp,
-                double now, const IdPass* ids);
+                double now, const ScissorClips& clips, const IdPass* ids);
+    // The pixels (x, y, width, height from the top left) an overlay element covers in opaque
+    // colour: a plain rectangle, or the middle of a nine-part picture whose middle is opaque.
+    std::optional<glm::ivec4> OpaqueArea(const UiElement& element, float pxPerDp, double now) const;
+    // The edges across and down, in pixels, of a nine-part picture's parts drawn in rectPx.
+    struct SliceGrid {
+        float xs[4], ys[4];
+    };
+    static SliceGrid GridOf(glm::vec4 rectPx, const AtlasEntry& picture, float pxPerDp);
+    static bool DrawnInNineParts(const UiElement& element, const AtlasEntry& picture);
     void SlicedQuads(glm::vec4 rectPx, const AtlasEntry& picture, float pxPerDp, glm::vec4 color);
     const AtlasEntry* Picture(const std::string& name);
     const AtlasEntry* Glyph(char32_t codepoint, int pixelHeight);

@@ -330,7 +330,7 @@ void WorldDrawer::Order() {
 
 void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const Roots& roots,
                        bool skipCameraCanvases, double now, bool complete, Stats& stats,
-                       const IdPass* ids) {
+                       const ScissorClips& clips, const IdPass* ids) {
     walking_.ids = ids;
     Collect(vp, roots, skipCameraCanvases, now);
     walking_.ids = nullptr;
@@ -338,59 +338,73 @@ void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const 
     if (complete && surfaces_.Pending()) surfaces_.Refine(true);
     Order();
     stats.shapes += static_cast<int>(order_.size());
+    stats.shades += static_cast<int>(shades_.size() / kShadeFloats);
+    if (clips.ShowsNothing()) return;
     if (!calls_.empty()) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glDisable(GL_BLEND);
-        // Every shape is closed and wound the same way round, so a face turned away from the
-        // camera always lies behind one turned to it: dropped before it is rasterised.
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glBindVertexArray(shapeVao_);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(float)),
                      upload_.data(), GL_STREAM_DRAW);
-        if (surfaces_.Texture()) {
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.Texture());
-            glActiveTexture(GL_TEXTURE0);
-        }
-        const glm::mat4 viewProj = vp.projection * vp.view;
-        const Program* current = nullptr;
-        for (const Call& call : calls_) {
-            const Group& group = groups_[static_cast<std::size_t>(call.group)];
-            const Program& p =
-                ProgramFor(group.surfaced, light.IsPoint(), group.pictured, group.cutout);
-            if (&p != current) {
-                current = &p;
-                glUseProgram(p.id);
-                glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-                glUniform4fv(p.light, 1, glm::value_ptr(light.toLight));
-                glUniform3fv(p.lightColor, 1, glm::value_ptr(light.color));
-                glUniform3fv(p.ambient, 1, glm::value_ptr(light.ambient));
-                glUniform1f(p.range, light.range);
-                glUniform1i(p.atlas, 0);
-                glUniform1i(p.surfaces, 1);
-            }
-            glFrontFace(group.mirrored ? GL_CCW : GL_CW);
-            InstanceAttributes(6, 8, kInstanceFloats, call.byteOffset);
-            const MeshRange& mesh = meshes_[static_cast<std::size_t>(group.mesh)];
-            glDrawElementsInstanced(
-                GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT,
-                reinterpret_cast<void*>(static_cast<std::size_t>(mesh.firstIndex) * 2), call.count);
-            ++stats.drawCalls;
-        }
-        glDisable(GL_CULL_FACE);
-        glFrontFace(GL_CCW);
-        glBindVertexArray(0);
     }
-    DrawShades(vp, stats);
+    if (!shades_.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, shadeInstanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shades_.size() * sizeof(float)),
+                     shades_.data(), GL_STREAM_DRAW);
+    }
+    clips.Each([&] {
+        DrawShapes(vp, light, stats);
+        DrawShades(vp, stats);
+    });
+}
+
+void WorldDrawer::DrawShapes(const ViewProjection& vp, const SceneLight& light, Stats& stats) {
+    if (calls_.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    // Every shape is closed and wound the same way round, so a face turned away from the
+    // camera always lies behind one turned to it: dropped before it is rasterised.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glBindVertexArray(shapeVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (surfaces_.Texture()) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.Texture());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    const glm::mat4 viewProj = vp.projection * vp.view;
+    const Program* current = nullptr;
+    for (const Call& call : calls_) {
+        const Group& group = groups_[static_cast<std::size_t>(call.group)];
+        const Program& p =
+            ProgramFor(group.surfaced, light.IsPoint(), group.pictured, group.cutout);
+        if (&p != current) {
+            current = &p;
+            glUseProgram(p.id);
+            glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniform4fv(p.light, 1, glm::value_ptr(light.toLight));
+            glUniform3fv(p.lightColor, 1, glm::value_ptr(light.color));
+            glUniform3fv(p.ambient, 1, glm::value_ptr(light.ambient));
+            glUniform1f(p.range, light.range);
+            glUniform1i(p.atlas, 0);
+            glUniform1i(p.surfaces, 1);
+        }
+        glFrontFace(group.mirrored ? GL_CCW : GL_CW);
+        InstanceAttributes(6, 8, kInstanceFloats, call.byteOffset);
+        const MeshRange& mesh = meshes_[static_cast<std::size_t>(group.mesh)];
+        glDrawElementsInstanced(
+            GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT,
+            reinterpret_cast<void*>(static_cast<std::size_t>(mesh.firstIndex) * 2), call.count);
+        ++stats.drawCalls;
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
 }
 
 void WorldDrawer::DrawShades(const ViewProjection& vp, Stats& stats) {
     const int count = static_cast<int>(shades_.size() / kShadeFloats);
     if (count == 0) return;
-    stats.shades += count;
     // Darkens what is already drawn; reads the depth (furniture in front hides it) but does not
     // write it.
     glEnable(GL_DEPTH_TEST);
@@ -402,9 +416,6 @@ void WorldDrawer::DrawShades(const ViewProjection& vp, Stats& stats) {
     const glm::mat4 viewProj = vp.projection * vp.view;
     glUniformMatrix4fv(shadeProgram_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glBindVertexArray(shadeVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, shadeInstanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shades_.size() * sizeof(float)),
-                 shades_.data(), GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/SceneLight.h"
+#include "engine/render/ScissorClips.h"
 #include "engine/render/ShapeMeshes.h"
 #include "engine/render/SurfaceLayers.h"
 
@@ -50,11 +51,11 @@ class WorldDrawer {
     void BeginFrame(bool complete);
     // The trees from each root (with the world matrix above it), in the camera's view and
     // light, at game time now (for the pressed look of tapped objects). Draws into the bound
-    // framebuffer with the atlas bound to texture unit 0. With ids, every shape is drawn flat
-    // in its id's colour, unlit and without shades.
+    // framebuffer, only within clips, with the atlas bound to texture unit 0. With ids, every
+    // shape is drawn flat in its id's colour, unlit and without shades.
     void Draw(const ViewProjection& vp, const SceneLight& light, const Roots& roots,
               bool skipCameraCanvases, double now, bool complete, Stats& stats,
-              const IdPass* ids = nullptr);
+              const ScissorClips& clips, const IdPass* ids = nullptr);
     // The atlas grew taller while shapes were being gathered: the picture rectangles gathered
     // so far, in the atlas's shares, are scaled up and down by this.
     void PictureRowsScaled(float by);
@@ -100,6 +101,7 @@ class WorldDrawer {
     // The surfaces named anywhere in the trees being drawn, for the surface layers' room.
     std::set<std::string> SurfacesNamed() const;
     void Order();
+    void DrawShapes(const ViewProjection& vp, const SceneLight& light, Stats& stats);
     void DrawShades(const ViewProjection& vp, Stats& stats);
 
     const AssetDatabase& assets_;

@@ -296,6 +296,69 @@ TEST_F(Offscreen, TheFadeOverlayAtFullAlphaCoversEverything) {
     EXPECT_NEAR(Pixel(10, 10).g, 128, 8);
 }
 
+// A red wall filling the view and a green mark of the interface in its top left corner, under
+// an overlay picture (none: a plain rectangle) of the given colour in the given RectTransform.
+const char* const kStretched = R"({"class": "RectTransform", "stretch": true})";
+std::string UnderAnOverlay(const char* sprite, const char* color, const char* rect) {
+    return Scene(std::string(R"({"name": "Wall", "position": [0, 0, 5], "components": [
+        {"class": "MeshRenderer", "size": [20, 20, 1], "color": "#ff0000"}]},
+      {"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
+        {"name": "Mark", "components": [{"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1], "size": [3, 3]},
+                                         {"class": "Image", "color": "#00ff00"}]}]},
+      {"name": "Dialog", "components": [{"class": "Canvas", "scaleWithScreen": false, "sortOrder": 5}], "children": [
+        {"name": "Cover", "components": [)") +
+                 rect + R"(, {"class": "Image", )" +
+                 (*sprite ? std::string(R"("sprite": ")") + sprite + R"(", )" : "") +
+                 R"("color": ")" + color + R"("}]}]})");
+}
+
+// An opaque picture over most of the screen (a dialog's panel, the fade) leaves what it hides
+// undrawn, and the frame is the one drawn in full: the same as under the picture one step
+// short of opaque, which hides nothing, to within that one step.
+TEST_F(Offscreen, WhatAnOpaquePanelHidesIsLeftUndrawnAndTheFrameIsTheSame) {
+    struct Case {
+        const char* sprite;
+        const char* rect;
+        double hiddenAtLeast;  // of the screen
+    } cases[] = {
+        // The world and the mark show only round the panel's corners and edges.
+        {"Panel", kStretched, 0.5},
+        // A plain rectangle hides all but its outermost pixels.
+        {"", kStretched, 0.95},
+        // Over the top three quarters: the world shows below it.
+        {"",
+         R"({"class": "RectTransform", "anchor": [0.5, 1], "pivot": [0.5, 1], "size": [120, 150]})",
+         0.7},
+        // A see-through middle (the selected slot's) hides nothing.
+        {"SlotSelected", kStretched, 0.0},
+        // Over less than half the screen: drawn as it stands.
+        {"Panel", R"({"class": "RectTransform", "size": [70, 70]})", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "sprite \"" << c.sprite << "\" in " << c.rect);
+        // Twice: a picture is known to be opaque from the frame after the one that drew it.
+        Render(UnderAnOverlay(c.sprite, "#ffffffff", c.rect));
+        Render(UnderAnOverlay(c.sprite, "#ffffffff", c.rect));
+        const Bitmap opaque = frame_;
+        const long long hidden = capture_.Renderer()->LastFrame().hiddenPx;
+        if (c.hiddenAtLeast > 0)
+            EXPECT_GE(hidden, c.hiddenAtLeast * kW * kH);
+        else
+            EXPECT_EQ(hidden, 0);
+        if (c.rect == kStretched && *c.sprite) {
+            // Round the panel's corners the mark and the wall still show.
+            EXPECT_GT(Pixel(0, 0).g, 200);
+            EXPECT_TRUE(Reddish(Pixel(kW - 1, 0)));
+        }
+        Render(UnderAnOverlay(c.sprite, "#fffffffe", c.rect));
+        EXPECT_EQ(capture_.Renderer()->LastFrame().hiddenPx, 0);
+        int worst = 0;
+        for (std::size_t i = 0; i < opaque.rgba.size(); ++i)
+            worst = std::max(worst, std::abs(opaque.rgba[i] - frame_.rgba[i]));
+        EXPECT_LE(worst, 1);
+    }
+}
+
 // The zoom view: a canvas drawn through the camera, its panel behind the item placed under it,
 // and an overlay canvas over both.
 std::string ZoomScene(const char* renderCamera) {
