@@ -118,6 +118,13 @@ def closeup(name, position, rotation, fov=50, light=None):
     return obj(name, position, parts, rotation=rotation)
 
 
+def tap_screen(distance, size=2.0):
+    """A child of a close-up camera: an unseen screen across its view `distance` metres before
+    it, so that what stands beyond (a neighbour at the view's edge, the room behind) takes no
+    tap in that close-up, only what stands nearer."""
+    return obj("Screen", [0, 0, distance], [comp("BoxCollider", size=[size, size, 0.005])])
+
+
 def zoom_target(path, camera_path, play_anim=None):
     """The components that make the object at `path` open the close-up `camera_path` on a tap.
     With play_anim (a list of bindings) the tap also fires them once the close-up is open."""

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Every view of the lodge, seen as the player sees it: the title screen, each viewpoint of the
 ring and every close-up a player's taps open from there (and from the close-ups they open), in a
-new game and in a lodge solved up to the gate (each crawled at once, and again once what a
-restart replays has settled), and the clear screen. In each view, `print seen` checks that every
-target the player can tap is run by a tap at the centre of its rectangle and is drawn there, and
-that a prize shows a real part of itself (seen_faults.py).
+new game, again after every step of the walkthrough up to the gate, and in the lodge so solved
+once it is started again (crawled at once, and again once what the restart replays has
+settled), and the clear screen. In each view, `print seen` checks that every target the player
+can tap is run by a tap at the centre of its rectangle and is drawn there, and that a prize
+shows a real part of itself (seen_faults.py).
 
     every_view_seen.py --binary B [--size WxH]
 
@@ -48,10 +49,23 @@ class Crawl:
             self.opens[path] = setter["zoomCamera"]
         self.reached = set()  # every close-up opened
         self.visited = set()  # those opened in this crawl of the ring
+        self.checked = None  # with a set: each view is checked once while its targets stay
+        self.when = ""  # where the walkthrough is, for the faults' text
 
     def check(self, where):
+        if self.checked is not None:
+            state = (where, tuple(answers(self.game, "tappable")))
+            if state in self.checked:
+                return
+            self.checked.add(state)
         for path, what in faults_in(answers(self.game, "seen"), self.prizes, where):
-            self.found.setdefault(f"{where}: {path}", what)
+            self.found.setdefault(f"{where}: {path}", self.when + what)
+
+    def ring(self):
+        self.visited = set()
+        for view in range(VIEWS):
+            self.view(f"viewpoint {view}")
+            self.game.send("call CameraManager TurnRight")
 
     def depth(self):
         return answers(self.game, "camera")[0]
@@ -79,29 +93,35 @@ def crawl_main(binary, data, extra, found):
     game = Game(binary, data, "none", "Main", extra=extra)
     close_how_to(game)
     crawl = Crawl(game, SceneIndex("Main"), found)
-    for settled in (False, True):
-        if settled:
-            game.send(f"wait {SETTLE}")
-            crawl.visited = set()
-        for view in range(VIEWS):
-            crawl.view(f"viewpoint {view}")
-            game.send("call CameraManager TurnRight")
-    code, err = game.close()
-    if code != 0:
-        raise Stuck(f"the game exited {code}: {err.strip()}")
+    crawl.ring()
+    game.send(f"wait {SETTLE}")
+    crawl.ring()
+    end(game)
     return crawl.reached, set(crawl.opens.values())
 
 
-def solved_lodge(binary, extra):
-    """A data folder holding the lodge played up to the gate."""
-    data = tempfile.mkdtemp()
+def crawl_along(binary, data, extra, found):
+    """Plays the walkthrough from a new game up to the gate and crawls the ring after every
+    step, so that each close-up is seen as the player first reaches it (what a step opens or
+    uncovers) and in every state the way leaves it in; `data` then holds the lodge solved."""
     game = Game(binary, data, "none", "Main", extra=extra)
     close_how_to(game)
+    crawl = Crawl(game, SceneIndex("Main"), found)
+    crawl.checked = set()
     with open(WALKTHROUGH, encoding="utf-8") as f:
         steps = json.load(f)
-    play_steps(game, {k: s for k, s in steps.items() if int(k) < GATE}, None, VIEWS)
-    game.close()
-    return data
+    for key in sorted((k for k in steps if int(k) < GATE), key=int):
+        play_steps(game, {key: steps[key]}, None, VIEWS)
+        crawl.when = f"after step {key}: "
+        crawl.ring()
+    end(game)
+    return crawl.reached
+
+
+def end(game):
+    code, err = game.close()
+    if code != 0:
+        raise Stuck(f"the game exited {code}: {err.strip()}")
 
 
 def main():
@@ -118,15 +138,17 @@ def main():
             game.close()
         new_game, solved = dict(screens), {}
         reached, every = crawl_main(args.binary, tempfile.mkdtemp(), extra, new_game)
-        more, _ = crawl_main(args.binary, solved_lodge(args.binary, extra), extra, solved)
+        data = tempfile.mkdtemp()
+        reached |= crawl_along(args.binary, data, extra, new_game)
+        more, _ = crawl_main(args.binary, data, extra, solved)
         compare(new_game, KNOWN_NEW_GAME, "KNOWN_NEW_GAME")
         compare(solved, KNOWN_SOLVED, "KNOWN_SOLVED")
     except (Stuck, AssertionError) as fault:
         print(fault, file=sys.stderr)
         return 1
     print(f"every view seen: Title, {VIEWS} viewpoints and {len(reached | more)} of "
-          f"{len(every)} close-ups, new and solved, and Clear; not reached by taps: "
-          f"{' '.join(sorted(every - reached - more)) or 'none'}")
+          f"{len(every)} close-ups, new, along the walkthrough and solved, and Clear; not "
+          f"reached by taps: {' '.join(sorted(every - reached - more)) or 'none'}")
     return 0
 
 

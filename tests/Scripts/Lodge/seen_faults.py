@@ -3,12 +3,13 @@ object in a colour of its own; every target `print tappable` lists must be run b
 centre of its rectangle and be what is drawn there (a tap area that draws nothing of its own
 must show no other target there), and a prize must cover a real part of its own rectangle.
 The walkthrough's seen mode checks every view it taps in (SeenChecks); every_view_seen.py checks
-every viewpoint and close-up a player's taps open, in a new game and in a lodge solved up to the
-gate.
+every viewpoint and close-up a player's taps open, in a new game, after every step of the
+walkthrough and in a lodge solved up to the gate.
 
-KNOWN (the walkthrough's), KNOWN_NEW_GAME and KNOWN_SOLVED list the faults of the lodge's rooms still to be
-mended, each with what is wrong. A check fails on any fault not listed, and on a listed one
-that no longer shows, so that the lists only shrink: remove an entry once its room is mended."""
+KNOWN (the walkthrough's), KNOWN_NEW_GAME (a new game and the walkthrough's way) and KNOWN_SOLVED
+list the faults of the lodge's rooms still to be mended, each with what is wrong. A check fails
+on any fault not listed, and on a listed one that no longer shows, so that the lists only
+shrink: remove an entry once its room is mended."""
 import re
 
 PRIZE_COVER = 10  # per cent of its own rectangle a prize must show, at least

@@ -11,7 +11,7 @@ import math
 
 from kit import (BELOW_TOP_ROW, CLICK, MANAGERS, MESSAGE, SUCCESS, bind, box, canvas, closeup,
                  comp, cut_out, cylinder, dial_windows, key, obj, piece, plaque, PLAQUE_TEXT,
-                 press_clip, ui_button, wedge)
+                 press_clip, tap_screen, tap_to, ui_button, wedge)
 from shell import adapt
 
 ROOT = "Campsite"
@@ -689,9 +689,8 @@ def camp_table(area, at, clips):
     plate = f"{here}/Plate"
     top_y = 0.72
     pose = ([-0.04, top_y + 0.8, -0.78], [46, 0, 0])
-    cam = camera("Look", pose, fov=52, children=[
-        tap_area("PlateTap", pose, [0, top_y + 0.1, -0.12], [0.42, 0.18, 0.34],
-                 [bind(plate, "Plate.OnClickObj")])])
+    # The tent's mouth shows behind the box: its things take no tap from the table.
+    cam = camera("Look", pose, fov=52, children=[tap_screen(1.8, size=6.0)])
     kids = [
         solid("Top", [0, top_y, 0], [0.82, 0.04, 0.6], surface="PineBoards", tint="#c8a878",
               shade=(0.45, 0.15)),
@@ -699,18 +698,22 @@ def camp_table(area, at, clips):
                surface="BrushedSteel") for i, (sx, sz) in enumerate(
                    [(-1, -1), (1, -1), (-1, 1), (1, 1)])] + [
         solid("Mug", [0.3, top_y + 0.06, 0.16], [0.08, 0.1, 0.08], cylinder, color="#3a6a8a"),
-        solid("Card", [0, top_y + 0.034, -0.12], [0.26, 0.2, 0.005], rotation=[90, 0, 0],
-              color="#f2e8d5", picture="CampsiteKnobNote"),
         obj("Plate", [0, top_y + 0.02, -0.12], [
             comp("Animator", startState="CampsitePlateShut", states=[
                 {"name": "CampsitePlateShut", "clip": "CampsitePlateShut"},
                 {"name": "PlateOpenAnim", "clip": "CampsitePlateLift"},
                 {"name": "PlateCloseAnim", "clip": "CampsitePlateLower"}]),
             comp("Plate", animator=plate)], [
-            solid("Dish", [0, 0.0, 0], [0.4, 0.012, 0.32], cylinder, color="#e8e4dc"),
+            # The dish and the cover take the taps that lift the cover and lower it again, as
+            # each is seen: shut, the cover hides the box's knobs from their close-up.
+            piece("Dish", [0, 0.0, 0], cylinder([0.4, 0.012, 0.32], color="#e8e4dc", tap=True)
+                  + [tap_to(plate, "Plate.OnClickObj")], children=[
+                solid("Card", [0, 0.014, 0], [0.26, 0.2, 0.005], rotation=[90, 0, 0],
+                      color="#f2e8d5", picture="CampsiteKnobNote")]),
             obj("Cover", [0, 0.02, 0], children=[
-                solid("Dome", [0, 0.06, 0], [0.34, 0.12, 0.28], cylinder,
-                      surface="BrushedSteel", tint="#d0d0d8"),
+                piece("Dome", [0, 0.06, 0], cylinder([0.34, 0.12, 0.28], surface="BrushedSteel",
+                                                    tint="#d0d0d8", tap=True)
+                      + [tap_to(plate, "Plate.OnClickObj")]),
                 solid("Handle", [0, 0.14, 0], [0.05, 0.04, 0.05], cylinder,
                       surface="BrushedSteel")])]),
         small_box(here, [-0.08, top_y + 0.02, 0.15], clips),
@@ -972,7 +975,7 @@ def steps():
             [f"tap {HERE}/Gate/GateLock/Look/{k}" for k in gate_keys] + ["back"]},
         19: {"view": 0, "do": enter + [
             f"tap {HERE}/Gate/Doorway", f"tap {HERE}/TentArea/Look/TableTap",
-            f"tap {HERE}/TentArea/Table/Look/PlateTap", "wait 1",
+            f"tap {HERE}/TentArea/Table/Plate/Cover/Dome", "wait 1",
             f"tap {HERE}/TentArea/Table/SmallBox"] +
             [f"tap {knob}/Knob{i}" for i, n in enumerate(KNOB_ANSWER) for _ in range(n)] +
             ["wait 1", f"tap {HERE}/TentArea/Table/SmallBox/Nipper", "back", "back", "back"]},

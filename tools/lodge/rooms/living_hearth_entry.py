@@ -16,7 +16,8 @@ import math
 
 from kit import (BELOW_TOP_ROW, CLICK, MANAGERS, SUCCESS, bind, box, canvas, closeup, comp,
                  cut_out, cylinder, dial_windows, key, label, obj, pickup, plaque, press_clip,
-                 refusal, rise_clip, rising, tap_to, ui_rect, use_place, wedge, zoom_target)
+                 refusal, rise_clip, rising, tap_screen, tap_to, ui_rect, use_place, wedge,
+                 zoom_target)
 from shell import adapt
 
 ROOT = "LivingHearth"
@@ -904,9 +905,10 @@ def inner_box(here, name, at, size, panel, fields, look, lid_clip, prize, lid_lo
               screen=0.35):
     """A small box standing in the carton: its body is the panel's own collider, opening
     its close-up; its lid lifts on a hinge at the back, and its prize (which plays its own
-    rise clip, see RISES) lifts out onto the open box. Where the carton's other boxes and its
-    tape show at the edges of the close-up, a screen `screen` metres before the camera keeps a
-    tap there from opening a neighbour's close-up inside this one."""
+    rise clip, see RISES) lifts out onto the open box. A screen `screen` metres before the
+    camera, beyond what the close-up's own taps reach, keeps what shows at its edges (the
+    carton's other boxes and its tape) or far behind it (the TV board's stage under the floor)
+    from taking a tap there."""
     w, h, d = size
     path = f"{here}/{name}"
     cam = f"{path}/CloseUp"
@@ -919,8 +921,7 @@ def inner_box(here, name, at, size, panel, fields, look, lid_clip, prize, lid_lo
     ] + (decor or [])
     kids_of_cam = list(cam_children or [])
     if screen:
-        kids_of_cam.append(obj("Screen", [0, 0, screen],
-                               [comp("BoxCollider", size=[2, 2, 0.005])]))
+        kids_of_cam.append(tap_screen(screen))
     if canvas_children:
         kids_of_cam.append(canvas("Panel", cam, canvas_children))
     cam_obj = camera("CloseUp", cam_eye, [0, 0, 0], fov=50, children=kids_of_cam)
@@ -1039,7 +1040,7 @@ def gas_box(here):
                         fields, dict(surface="SteelPlate", tint="#9aa0a4"), f"{ROOT}GasBoxOpen",
                         prize, dict(surface="SteelPlate", tint="#70767c"), [0, top + lift, -0.03],
                         cam_children=[obj("Knobs", children=knobs)], lid_children=sockets,
-                        screen=None,
+                        screen=round(lift + 0.018, 4),
                         canvas_children=[plaque("Say", "Turn the five knobs", y=176)],
                         decor=decor)
     # Straight down on the knobs, the far side up.
