@@ -158,6 +158,10 @@ struct Read {
 const Read kRead[] = {
     {"/LivingRoom/East/BathDoor/Hinge/Door/Sign", "/LivingRoom/East/BathDoor/KeysCloseUp"},
     {"/LivingRoom/East/BathDoor/Hinge/Door/KeyPlate", "/LivingRoom/East/BathDoor/KeysCloseUp"},
+    {"/LivingRoom/North/BackDoor/Hinge/Door/LockBox", "/LivingRoom/North/BackDoor/LockCloseUp"},
+    {"/LivingHearth/Entrance/BedDoor/Hinge/Sign", "/LivingHearth/Entrance/BedDoor/Lock/CloseUp"},
+    {"/LivingHearth/Entrance/BedDoor/Hinge/LetterLock",
+     "/LivingHearth/Entrance/BedDoor/Lock/CloseUp"},
 };
 
 // From every viewpoint of the ring that sees it, and whole in its close-up, on every upright

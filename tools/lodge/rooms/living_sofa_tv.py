@@ -346,7 +346,7 @@ def back_door():
     hinge = f"{here}/Hinge"
     panel = f"{hinge}/Door"
     camera = f"{here}/LockCloseUp"
-    lock_at = [w / 2 - 0.12, 1.2, -0.07]
+    lock_at = [w / 2 - 0.12, 1.07, -0.07]
     wheels = [f"{panel}/Wheels/Wheel{i}" for i in range(6)]
     wheel_buttons = []
     for i, wp in enumerate(wheels):
