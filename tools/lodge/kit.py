@@ -208,6 +208,9 @@ PLAQUE_TEXT = 20  # dp: capital letters a little over 12 dp tall, which a phone 
 # dp below the top of a close-up's canvas: clear of the round buttons of the top row (back,
 # hint, menu: 56 dp at 8 dp from the top).
 BELOW_TOP_ROW = 72
+# dp above the bottom of a close-up's canvas: clear of the item box (its two rows reach 148 dp
+# upright, its one row 84 sideways).
+ABOVE_ITEM_BOX = 160
 
 
 def plaque(name, text, y=262, width=350, anchor=(0.5, 0)):

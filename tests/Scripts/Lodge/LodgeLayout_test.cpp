@@ -1,28 +1,35 @@
-// The title and the ring as every screen of the table shows them, with and without a phone's
-// insets and with both banners up, in every language: nothing leaves the safe area, every
-// target is large, clear of the others and reached where it is seen, and every text fits its
-// box; every text of the menu's panels fits its box; and so do every panel, dialog and
-// advertisement a player meets, the rating dialog among them, and every house advertisement in
-// every format, all in every language.
+// The title, the ring and every close-up as every screen of the table shows them, with and
+// without a phone's insets and with both banners up (the close-ups without them too), in every
+// language: nothing leaves the safe area, every target is large, clear of the others and
+// reached where it is seen, and every text fits its box; every text of the menu's panels fits
+// its box; and so do every panel, dialog and advertisement a player meets, the rating dialog
+// among them, and every house advertisement in every format, all in every language.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Scripts/AdMob/AdmobNative.h"
 #include "Scripts/Cameras/CameraManager.h"
+#include "Scripts/Cameras/ZoomCameraSetter.h"
 #include "Scripts/Save/SaveManager.h"
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/ads/HouseAds.h"
 #include "engine/runtime/Engine.h"
 #include "platform/AdFormats.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "support/CloseUpOpened.h"
 #include "support/FilledGame.h"
 #include "support/LayoutAudit.h"
 #include "support/PuzzleRoom.h"
+#include "support/RecordText.h"
 
 namespace {
 
@@ -90,6 +97,102 @@ TEST(LodgeLayout, TheMenusTextsFitTheirBoxesOnEveryScreenInEveryLanguage) {
         audit(message, message);
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Each close-up opened as the player opens it, with the ring's layer and the menu's buttons
+// over it: its dials, wheels, keys and cards, its instructions and labels, clear of the item
+// box and the top row, with both banners up and without them (a short phone's canvas gives way
+// at other heights without them).
+void AuditEveryCloseUp(PuzzleRoom& room, const std::string& state,
+                       std::vector<std::string>& faults) {
+    std::set<Camera*> opened;
+    for (Behaviour* b : room.engine().Behaviours())
+        if (auto* setter = dynamic_cast<ZoomCameraSetter*>(b);
+            setter && setter->zoomCamera && opened.insert(setter->zoomCamera).second) {
+            CloseUpOpened open(room, *setter->zoomCamera);
+            const std::string there = state + ", " + setter->zoomCamera->gameObject().Path();
+            room.engine().SetUiInsets(0.0f, 0.0f);
+            for (const std::string& f : AuditEverywhere(room.engine(), there)) faults.push_back(f);
+            for (const std::string& f : OnEveryScreen(room, there + " with banners"))
+                faults.push_back(f);
+            room.engine().SetUiInsets(0.0f, 0.0f);
+        }
+    EXPECT_GE(opened.size(), 20u) << "the lodge's close-ups";
+}
+
+TEST(LodgeLayout, EveryCloseUpFitsEveryScreenInEveryLanguage) {
+    PuzzleRoom room(ScenePath("Main"));
+    SaveManager::instance->HowToCanvas->SetActive(false);
+    std::vector<std::string> faults;
+    AuditEveryCloseUp(room, "new game", faults);
+    room.prefs().Set("SAVE_DATA", AllSolvedRecord());
+    room.Restart();
+    SaveManager::instance->HowToCanvas->SetActive(false);
+    AuditEveryCloseUp(room, "solved", faults);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The close-up audit sees what a player's finger meets: the chest's dial put back where it stood
+// over the item box on a short phone and sideways, and the back door's wheels narrowed back to
+// 50 dp of the reference, are each caught on the screen where they fail, and on no other.
+TEST(LodgeLayout, ACloseUpsButtonOverTheItemBoxOrTooNarrowIsCaught) {
+    PuzzleRoom room(ScenePath("Main"));
+    SaveManager::instance->HowToCanvas->SetActive(false);
+    const std::string chest = "/Bedroom/Chest/CloseUp", door = "/LivingRoom/North/BackDoor";
+    struct Case {
+        std::string closeUp, target;
+        glm::vec2 screen;
+        glm::vec4 insets;
+        std::function<void(RectTransform&)> putBack;
+        std::string fault;
+    };
+    auto overTheBox = [](RectTransform& r) { r.compact = false; };
+    auto narrow = [](RectTransform& r) { r.size.x = 50.0f; };
+    const Case cases[] = {
+        {chest,
+         chest + "/Dial/Button2",
+         {360, 640},
+         {0, 24, 0, 0},
+         overTheBox,
+         chest + "/Dial/Button2 and /UI/ItemBox/Slot1 overlap"},
+        {chest,
+         chest + "/Dial/Button2",
+         {844, 390},
+         {47, 0, 47, 21},
+         overTheBox,
+         chest + "/Dial/Button2: a tap at its centre is covered by /UI/ItemBox/Slot"},
+        {chest,
+         chest + "/Dial/Button2",
+         {1366, 768},
+         {},
+         overTheBox,
+         chest + "/Dial/Button2 and /UI/ItemBox/Slot"},
+        {door + "/LockCloseUp",
+         door + "/Hinge/Door/Wheels/Wheel3",
+         {360, 640},
+         {},
+         narrow,
+         door + "/Hinge/Door/Wheels/Wheel3 is "},
+    };
+    for (const Case& c : cases) {
+        CloseUpOpened open(room, *room.Object(c.closeUp).GetComponent<Camera>());
+        room.engine().SetSafeArea(c.insets);
+        room.engine().SetUiInsets(50.0f, 50.0f);
+        auto caught = [&] {
+            for (const std::string& f : AuditLayout(room.engine(), c.screen))
+                if (f.rfind(c.fault, 0) == 0) return true;
+            return false;
+        };
+        EXPECT_FALSE(caught()) << c.target << " as the lodge has it";
+        RectTransform& rect = *room.Object(c.target).GetComponent<RectTransform>();
+        const bool compact = rect.compact;
+        const glm::vec2 size = rect.size;
+        c.putBack(rect);
+        EXPECT_TRUE(caught()) << c.fault;
+        rect.compact = compact, rect.size = size;
+        room.engine().SetSafeArea({});
+        room.engine().SetUiInsets(0.0f, 0.0f);
+    }
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 // The lodge's texts that show only as the player goes about it, as every screen of the table
 // shows them with both banners up, in every language: every line the message panel can be given
-// (a place's own line, a wrong item's), each where it is given, and the instructions and labels
-// of every close-up, in a new game and with the lodge solved. Each fits its box, and nothing is
-// drawn over it.
+// (a place's own line, a wrong item's), each where it is given. Each fits its box, and nothing is
+// drawn over it; a translation too long for its box is caught there and in a close-up.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "Scripts/Cameras/ZoomCameraSetter.h"
 #include "Scripts/Gimmick/Lodge/WrongItemNotice.h"
 #include "Scripts/Messages/MessagePanel.h"
 #include "Scripts/Save/SaveManager.h"
@@ -26,7 +23,6 @@
 #include "support/CloseUpOpened.h"
 #include "support/LayoutAudit.h"
 #include "support/PuzzleRoom.h"
-#include "support/RecordText.h"
 
 namespace {
 
@@ -102,32 +98,6 @@ TEST(LodgeLayout, EveryMessageFitsThePanelWhereItIsGivenOnEveryScreenInEveryLang
         AuditTexts(room, m.giver->Path() + " says \"" + m.text + "\"", faults);
         MessagePanel::instance->HidePanel();
     }
-    EXPECT_EQ(faults, std::vector<std::string>{});
-}
-
-// Each close-up opened as the player opens it: its instructions, the labels of its cards and
-// buttons, and whatever else of the interface stays up in it.
-void AuditEveryCloseUp(PuzzleRoom& room, const std::string& state,
-                       std::vector<std::string>& faults) {
-    std::set<Camera*> opened;
-    for (Behaviour* b : room.engine().Behaviours())
-        if (auto* setter = dynamic_cast<ZoomCameraSetter*>(b);
-            setter && setter->zoomCamera && opened.insert(setter->zoomCamera).second) {
-            CloseUpOpened open(room, *setter->zoomCamera);
-            AuditTexts(room, state + ", " + setter->zoomCamera->gameObject().Path(), faults);
-        }
-    EXPECT_GE(opened.size(), 20u) << "the lodge's close-ups";
-}
-
-TEST(LodgeLayout, EveryCloseUpsTextsFitOnEveryScreenInEveryLanguage) {
-    PuzzleRoom room(MainScene());
-    SaveManager::instance->HowToCanvas->SetActive(false);
-    std::vector<std::string> faults;
-    AuditEveryCloseUp(room, "new game", faults);
-    room.prefs().Set("SAVE_DATA", AllSolvedRecord());
-    room.Restart();
-    SaveManager::instance->HowToCanvas->SetActive(false);
-    AuditEveryCloseUp(room, "solved", faults);
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

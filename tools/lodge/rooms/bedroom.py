@@ -172,7 +172,8 @@ def chest():
                     solid("LidBand", [0, 0.064, -d / 2], [0.64, 0.008, 0.06], **band),
                 ])]),
         camera("CloseUp", [0, 0.08 + reach * 0.3, -reach * 0.95], rotation=[17, 0, 0],
-               children=[dial_buttons(path, "ChestBedRoomPanel", cam, 6, y=-128)]),
+               children=[dial_buttons(path, "ChestBedRoomPanel", cam, 6, y=-128,
+                                              low=True)]),
     ])
 
 

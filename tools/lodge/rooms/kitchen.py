@@ -8,9 +8,10 @@ bathroom) are built with; bedroom.py and bathroom.py import them from here.
 """
 import math
 
-from kit import (CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, comp, cylinder,
-                 message_tap, obj, pickup, piece, press_clip, rise_clip, rising, tap_to,
+from kit import (ABOVE_ITEM_BOX, CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, comp,
+                 cylinder, message_tap, obj, pickup, piece, press_clip, rise_clip, rising, tap_to,
                  ui_button, wedge, zoom_target)
+from shell import adapt
 
 ROOT = "Kitchen"
 
@@ -194,14 +195,21 @@ def join_clips(*clips):
     return {"tracks": [t for c in clips for t in c["tracks"]]}
 
 
-def dial_buttons(panel_path, cls, camera_path, count, y=-20, size=58, gap=4):
-    """The symbol buttons of a dial, in a row on the close-up's own canvas."""
+def dial_buttons(panel_path, cls, camera_path, count, y=-20, size=58, gap=4, low=False):
+    """The symbol buttons of a dial, in a row on the close-up's own canvas, `y` dp from its
+    middle, over the lock as the close-up shows it. A `low` row, which would meet the item box
+    on a short phone or sideways, stands there just above the box instead; upright the two
+    places meet at the height of area where it moves."""
     buttons = []
     for i in range(count):
         x = (i - (count - 1) / 2) * (size + gap)
-        buttons.append(ui_button(f"Button{i}", [x, y], [size, size],
-                                 [bind(panel_path, f"{cls}.OnClickButton", i)],
-                                 picture="MarkBlank", anchor=(0.5, 0.5)))
+        button = ui_button(f"Button{i}", [x, y], [size, size],
+                           [bind(panel_path, f"{cls}.OnClickButton", i)],
+                           picture="MarkBlank", anchor=(0.5, 0.5))
+        if low:
+            adapt(button, compact=([0.5, 0], [x, ABOVE_ITEM_BOX], [size, size]),
+                  below=2 * (size / 2 - y + ABOVE_ITEM_BOX))
+        buttons.append(button)
     return canvas("Dial", camera_path, buttons)
 
 

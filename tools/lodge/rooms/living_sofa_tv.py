@@ -351,7 +351,8 @@ def back_door():
     wheel_buttons = []
     for i, wp in enumerate(wheels):
         wheel_buttons.append(obj(f"Wheel{i}", components=[
-            kit.ui_rect([0.5, 0.5], [0.5, 0.5], [(i - 2.5) * 56, 0], [50, 74]),
+            # 48 dp or more on the smallest phone, which draws 52 dp of the reference at 48.
+            kit.ui_rect([0.5, 0.5], [0.5, 0.5], [(i - 2.5) * 58, 0], [54, 74]),
             comp("Image", sprite="Button"),
             comp("AudioSource"),
             comp("DoorLodgeNumber", numberText=f"{wp}/Label", pushButton=CLICK),
