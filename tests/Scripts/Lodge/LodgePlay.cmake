@@ -27,9 +27,10 @@ set_tests_properties(Lodge.RandomPlayer Lodge.RandomPlayer.solved PROPERTIES
 add_test(NAME Lodge.SceneRules COMMAND Python3::Interpreter ${HS_LODGE_DIR}/scene_rules_test.py)
 # Where the player acts, the lodge answers: a case a test, each played by taps from a new game.
 foreach(case back_door_keeps_the_bath_code wrong_items_are_refused hatch_opens_in_view
-             lantern_says_it_replays key_presses_show dial_windows_show_the_marks
-             prizes_show_when_opened opened_fridge_has_a_note birds_show_when_tapped
-             charger_seen_where_the_camera_lands zoom_items_sit_on_the_panel)
+             sealed_dials_give_one_prize lantern_says_it_replays key_presses_show
+             dial_windows_show_the_marks prizes_show_when_opened opened_fridge_has_a_note
+             birds_show_when_tapped fire_lights_in_view charger_seen_where_the_camera_lands
+             tent_tongs_are_no_prize zoom_items_sit_on_the_panel)
     add_test(NAME Lodge.Answers.${case}
         COMMAND Python3::Interpreter ${HS_LODGE_DIR}/lodge_answers_test.py
                 --binary $<TARGET_FILE:hearthside> --case ${case})

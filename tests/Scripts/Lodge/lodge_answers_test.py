@@ -73,12 +73,17 @@ class Play:
 
 def back_door_keeps_the_bath_code(p):
     """The back door opens on the campsite; the TV's end screen (the bath door's code) shows
-    only once the controller has won the game."""
+    only once the controller has won the game, also when the game starts again between."""
     p.steps_to(14)
     failures = []
-    for screen in (f"{TV}/Win", f"{ROOM_TV}/Win"):
-        if p.shown(screen):
-            failures.append(f"{screen} shows after the back door opens, before the controller")
+    for when in ("", " and a restart"):
+        if when:
+            p.do("restart")
+            close_how_to(p.game)
+        for screen in (f"{TV}/Win", f"{ROOM_TV}/Win"):
+            if p.shown(screen):
+                failures.append(f"{screen} shows after the back door opens{when}, before the "
+                                "controller")
     p.steps_to(25, skip=range(15))
     for screen in (f"{TV}/Win", f"{ROOM_TV}/Win"):
         if not p.shown(screen):
@@ -117,6 +122,10 @@ def wrong_items_are_refused(p):
         failures.append("the right item on the tape still brought the refusal")
     p.steps_to(10, skip=range(5))
     p.do("view 2", "tap /LivingHearth/Hearth/PaintingZoom")
+    for i in range(4):  # the heads say what turns them before anything is tried
+        head = p.game.ask(f"{PAINTING}/Picture/Head{i}")
+        if not re.match(rf"= \S+ active 1 .*renderer 1 picture LivingHearthScrewStar", head):
+            failures.append(f"screw {i} shows no star socket: {head}")
     failures += refused(p, f"{PAINTING}/Screws", "DriverLodge", "star-shaped")
     return failures
 
@@ -142,6 +151,60 @@ def hatch_opens_in_view(p):
         failures.append("the scoop's tap took nothing")
     return failures
 
+
+# The symbol dials that seal once solved, by the walkthrough's step that solves each and takes
+# its prize.
+SEALED_DIALS = {11: "/Bedroom/Chest", 23: "/LivingRoom/Stages/SofaSideboardStage/SofaSideboard/WoodBox",
+                27: "/Kitchen/Counter/Case", 33: "/Campsite/TentArea/Tent/Lock",
+                39: "/Grounds/Post/Door"}
+DIAL_MARKS_AT_MOST = 8  # marks on one button of a dial
+
+
+def answer(p, line):
+    """What the game answered a line, a refusal included."""
+    try:
+        return [o for o in p.game.send(line) if o.startswith("= ")] or [""]
+    except Stuck as stuck:
+        return [str(stuck).split(": ", 1)[1]]
+
+
+def sealed_dials_give_one_prize(p):
+    """A player who taps a dial again in its own close-up before solving it, then solves it
+    and takes the prize, finds nothing to set again where the solve steps back to: turning
+    the first button round to the solution again gives no second prize."""
+    failures = []
+    done = -1
+    for k, opener in sorted(SEALED_DIALS.items()):
+        p.steps_to(k - 1, skip=range(done + 1))
+        done = k
+        step = p.steps[str(k)]
+        turn_to(p.game, step["view"], 4)
+        presses = [line for line in step["do"] if "/Dial/Button" in line]
+        taken = None
+        for n, line in enumerate(step["do"]):
+            if n == step["do"].index(presses[0]):
+                again = answer(p, f"tap {opener}")
+                if again != ["= not tappable: its close-up is open already"]:
+                    failures.append(f"{opener}: a tap on it in its own close-up answered "
+                                    f"{again}")
+            try:
+                run_command(p.game, line, 4)
+            except Stuck as stuck:
+                return failures + [f"{opener}, tapped again before its solve: {stuck}"]
+            if line.startswith("tap ") and line not in presses and presses[-1] in step["do"][
+                    :step["do"].index(line)]:
+                taken = line  # the prize, the first tap after the presses
+                break
+        held = p.game.slots()[0]
+        for _ in range(DIAL_MARKS_AT_MOST):  # round the first button once, trying the prize
+            if [answer(p, line) for line in (presses[0], "wait 1", taken)][0] != [""]:
+                break  # the button is not there to press
+        while p.game.camera()[0]:
+            p.do("back")
+        if p.game.slots()[0] != held:
+            failures.append(f"{opener} set again gave its prize twice: "
+                            f"{held} became {p.game.slots()[0]}")
+    return failures
 
 def picture(p, path):
     m = re.search(r" picture (\S+)", p.game.ask(path))
@@ -349,6 +412,9 @@ def opened_fridge_has_a_note(p):
     return []
 
 
+BIRDS_MOVE = 0.01  # share of the bird table's close-up that a hop changes, at least
+
+
 def birds_show_when_tapped(p):
     """A tap on the birds brings them close, and they hop in turn."""
     p.steps_to(14)
@@ -361,6 +427,16 @@ def birds_show_when_tapped(p):
     anim = p.game.ask("/Campsite/BirdTable/Birds/Perch3")
     if not re.search(r"anim CampsiteBirdHop 0\.[1-9]", anim):
         failures.append(f"the first bird is not hopping 0.7 s after the tap: {anim}")
+    # What the close-up shows of the table moves as they hop.
+    rect = rect_of(p, "/Campsite/BirdTable/Look/Tap")
+    shots = tempfile.mkdtemp(prefix="lodge-birds-")
+    frames = [os.path.join(shots, f"birds-{n}.png") for n in range(2)]
+    p.do(f"capture {frames[0]}", "wait 0.15", f"capture {frames[1]}")
+    share = changed_share(frames[0], frames[1], rect) if rect else 0
+    print(f"birds: {share:.1%} of the table's close-up moved in 0.15 s")
+    if share < BIRDS_MOVE:
+        failures.append(f"the hopping birds change {share:.1%} of their close-up in 0.15 s")
+    shutil.rmtree(shots, ignore_errors=True)
     return failures
 
 
@@ -389,6 +465,59 @@ def charger_seen_where_the_camera_lands(p):
             failures.append(f"plugging the charger in changes {share:.0%} of the socket as "
                             "the TV board's close-up shows it")
     shutil.rmtree(shots, ignore_errors=True)
+    return failures
+
+
+FIREWOOD = "/LivingHearth/Hearth/Fireplace/Firewood"
+FIRE_SEEN = 0.18  # share of the firewood's rectangle that the fire, lit, changes at least
+
+
+def fire_lights_in_view(p):
+    """The burner lights the firewood where the player looks: the fire's close-up, after the
+    use, shows flames over a good share of the logs."""
+    p.steps_to(29)
+    p.do("view 2", "tap /LivingHearth/Hearth/FireZoom", "wait 1.2")
+    depth = p.game.camera()[0]
+    rect = rect_of(p, FIREWOOD)
+    if not rect:
+        return ["the firewood cannot be tapped from the fire's close-up"]
+    shots = tempfile.mkdtemp(prefix="lodge-fire-")
+    before, after = (os.path.join(shots, f"fire-{n}.png") for n in (0, 1))
+    p.do(f"capture {before}", "select GasCanBurner", f"tap {FIREWOOD}", "wait 1")
+    failures = []
+    if p.game.camera()[0] != depth:
+        failures.append(f"lighting the fire left the fire's close-up (depth "
+                        f"{p.game.camera()[0]}, not {depth})")
+    p.do(f"capture {after}")
+    share = changed_share(before, after, rect)
+    print(f"fire: lighting it changes {share:.0%} of the firewood's rectangle")
+    if share < FIRE_SEEN:
+        failures.append(f"lighting the fire changes {share:.0%} of the firewood as its "
+                        "close-up shows it")
+    shutil.rmtree(shots, ignore_errors=True)
+    return failures
+
+
+def tent_tongs_are_no_prize(p):
+    """The tongs in the opened tent are part of its things, not a card like the prizes: a tap
+    reads them and takes nothing."""
+    p.steps_to(33)
+    tongs = f"{TENT}/Tongs"
+    p.do("view 0", "tap /LivingRoom/North/BackDoor/Doorway", "tap /Campsite/Gate/Doorway",
+         "tap /Campsite/TentArea/Look/TentTap")
+    held = p.game.slots()[0]
+    p.do(f"tap {tongs}")
+    failures = []
+    if "tongs" not in (p.text(f"{MESSAGE}/Text") or "").lower():
+        failures.append(f"a tap on the tongs says nothing of them: {p.game.ask(MESSAGE)}")
+    if p.game.slots()[0] != held:
+        failures.append(f"a tap on the tongs took something: {p.game.slots()[0]}")
+    drawn = p.game.ask(tongs)
+    if " picture " in drawn:
+        failures.append(f"the tongs are a card with a picture, as the prizes are: {drawn}")
+    for arm in ("ArmL", "ArmR"):
+        if not re.match(r"= \S+ active 1 .*renderer 1", p.game.ask(f"{tongs}/{arm}")):
+            failures.append(f"the tongs' {arm} is not drawn")
     return failures
 
 
@@ -424,6 +553,7 @@ CASES = {
     "back_door_keeps_the_bath_code": back_door_keeps_the_bath_code,
     "wrong_items_are_refused": wrong_items_are_refused,
     "hatch_opens_in_view": hatch_opens_in_view,
+    "sealed_dials_give_one_prize": sealed_dials_give_one_prize,
     "lantern_says_it_replays": lantern_says_it_replays,
     "key_presses_show": key_presses_show,
     "dial_windows_show_the_marks": dial_windows_show_the_marks,
@@ -431,6 +561,8 @@ CASES = {
     "opened_fridge_has_a_note": opened_fridge_has_a_note,
     "birds_show_when_tapped": birds_show_when_tapped,
     "charger_seen_where_the_camera_lands": charger_seen_where_the_camera_lands,
+    "fire_lights_in_view": fire_lights_in_view,
+    "tent_tongs_are_no_prize": tent_tongs_are_no_prize,
     "zoom_items_sit_on_the_panel": zoom_items_sit_on_the_panel,
 }
 
