@@ -136,6 +136,9 @@ def hatch_opens_in_view(p):
     p.steps_to(40)
     p.do("view 1", "tap /LivingRoom/East/BathDoor/Doorway", "tap /Bathroom/BathVeil")
     depth, _ = p.game.camera()
+    shots = tempfile.mkdtemp(prefix="lodge-hatch-")
+    shut, opened = (os.path.join(shots, f"hatch-{n}.png") for n in (0, 1))
+    p.do(f"capture {shut}")
     if "/HatchVeil " in "\n".join(p.game.send("print tappable")):
         p.do("tap /Bathroom/BathCloseUp/HatchVeil")  # the board's own close-up, where there is one
     p.do("select SpanaLodge", "tap /Bathroom/Hatch", "wait 1")
@@ -143,6 +146,15 @@ def hatch_opens_in_view(p):
     if p.game.camera()[0] != depth:
         failures.append(f"the camera landed at depth {p.game.camera()[0]}, not back at the "
                         f"bath's close-up ({depth})")
+    # Where it lands, the board is seen gone: the scoop's place no longer shows the board.
+    rect = rect_of(p, "/Bathroom/Hatch/Scoop")
+    p.do(f"capture {opened}")
+    share = changed_share(shut, opened, rect) if rect else 0
+    shutil.rmtree(shots, ignore_errors=True)
+    print(f"hatch: opening it changes {share:.0%} of the scoop's place")
+    if share < 0.25:
+        failures.append(f"the opened hollow changes {share:.0%} of the scoop's place as the "
+                        "camera sees it where it lands")
     try:
         p.game.send("tap /Bathroom/Hatch/Scoop")
     except Stuck as stuck:
@@ -226,8 +238,9 @@ def lantern_says_it_replays(p):
     if lit:
         failures.append(f"the lantern is still lit after its show: {lit}")
     said = p.text(f"{lantern}/Say/Replay/Label") or ""
-    if "Tap" not in said:
-        failures.append(f"the dark lantern's close-up says nothing of a tap ({said!r})")
+    if "Tap" not in said or not p.shown(f"{lantern}/Say/Replay/Label"):
+        failures.append(f"the dark lantern's close-up says nothing of a tap ({said!r}: "
+                        f"{p.game.ask(f'{lantern}/Say/Replay/Label')})")
     p.do(f"tap {lantern}/Look/Tap", "wait 0.6")
     if not p.shown(f"{lantern}/Black"):
         failures.append("a tap on the dark lantern did not show its lights again")
@@ -243,20 +256,31 @@ KEYS = [
      "/Kitchen/WallBoard/CloseUp/RightTop"),
 ]
 SEEN_FOR = 0.6  # a press shows at least this long
+HELD_AT = 0.3  # and the key is still down this long after it
 
 
 def key_presses_show(p):
-    """A pressed key's lamp stays lit long enough to see which key took the press."""
+    """A pressed key stays down a moment, and its lamp stays lit long enough to see which key
+    took the press: the key drawn 0.3 s after the press differs from the key drawn, lamp still
+    lit, once it has come back up."""
     failures = []
+    shots = tempfile.mkdtemp(prefix="lodge-keys-")
+    down, up = (os.path.join(shots, f"key-{n}.png") for n in ("down", "up"))
     for way, key in KEYS:
-        p.do(*way, f"tap {key}", f"wait {SEEN_FOR}")
+        p.do(*way)
+        rect = rect_of(p, key)
+        p.do(f"tap {key}", f"wait {HELD_AT}", f"capture {down}", f"wait {SEEN_FOR - HELD_AT}",
+             f"capture {up}")
         if not p.shown(f"{key}/Lamp"):
             failures.append(f"{key}: its lamp is out {SEEN_FOR} s after the press")
+        elif changed_share(down, up, rect) < 0.05:
+            failures.append(f"{key}: it is not drawn down {HELD_AT} s after the press")
         p.do("wait 1")
         if p.shown(f"{key}/Lamp"):
             failures.append(f"{key}: its lamp stays lit")
         while p.game.camera()[0]:
             p.do("back")
+    shutil.rmtree(shots, ignore_errors=True)
     return failures
 
 
@@ -292,7 +316,9 @@ def dial_windows_show_the_marks(p):
         for i in range(3):
             want = picture(p, mark.format(i))
             got = picture(p, f"{face}/Window{i}")
-            if got != want or want is None:
+            if not p.shown(f"{face}/Window{i}"):
+                failures.append(f"{face}/Window{i} is not drawn in the lock's close-up")
+            elif got != want or want is None:
                 failures.append(f"{face}/Window{i} shows {got}, its button {want}")
         while p.game.camera()[0]:
             p.do("back")
@@ -521,9 +547,24 @@ def tent_tongs_are_no_prize(p):
     return failures
 
 
+TURN_OVER = 180  # dp of drag that turns the zoom view's item half round
+DRAWN = 0.05  # share of an item's middle that its drawing's strokes cover, at least
+
+
+def drawn_share(shot, rect):
+    """The share of `rect` in the capture that stands out from the colour most of it has."""
+    x, y, w, h = rect
+    _, _, rows = read_png(shot)
+    pixels = [tuple(rows[py][px * 3:px * 3 + 3]) for py in range(y, y + h)
+              for px in range(x, x + w)]
+    common = max(set(pixels), key=pixels.count)
+    return sum(max(abs(a - b) for a, b in zip(px, common)) > 48 for px in pixels) / len(pixels)
+
+
 def zoom_items_sit_on_the_panel(p):
     """The zoom view shows an item on the panel itself: the corners of the item's card are
-    the panel's colour, not a coloured square."""
+    the panel's colour, not a coloured square; and turned over, the item still shows its
+    drawing."""
     p.steps_to(2)  # the ball went into the bin; the cutter and the knife are held
     failures = []
     shots = tempfile.mkdtemp(prefix="lodge-zoom-")
@@ -544,7 +585,14 @@ def zoom_items_sit_on_the_panel(p):
                 failures.append(f"{item}: the card's corner at {cx},{cy} is {tuple(at(cx, cy))}"
                                 f", the panel {tuple(panel)}")
                 break
-        p.do("tap /Zoom/Panel/Close")
+        # Turned over by a drag, it shows its drawing again, not a blank slab.
+        turned = os.path.join(shots, f"{item}-turned.png")
+        p.do(f"drag {TURN_OVER} 0", f"capture {turned}")
+        for side, shot_of in (("face", shot), ("back", turned)):
+            share = drawn_share(shot_of, (x + w // 4, y + h // 4, w // 2, h // 2))
+            if share < DRAWN:
+                failures.append(f"{item}: its {side} shows {share:.0%} of a drawing")
+        p.do(f"drag {-TURN_OVER} 0", "tap /Zoom/Panel/Close")  # the stage keeps its turn
     shutil.rmtree(shots, ignore_errors=True)
     return failures
 
