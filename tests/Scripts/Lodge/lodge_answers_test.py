@@ -218,6 +218,42 @@ def sealed_dials_give_one_prize(p):
                             f"{held} became {p.game.slots()[0]}")
     return failures
 
+# The symbol panels whose buttons change the mark on a tile, by the walkthrough's step that
+# sets them.
+TILED_PANELS = (0, 5, 22)
+
+
+def set_symbols_keep_their_tiles(p):
+    """Each button of the clog box's, the cooler's and the carton chest's panels, set to its
+    solving mark, still shows its tile with the mark drawn on it."""
+    failures = []
+    done = -1
+    for k in TILED_PANELS:
+        p.steps_to(k - 1, skip=range(done + 1))
+        done = k
+        step = p.steps[str(k)]
+        turn_to(p.game, step["view"], 4)
+        presses = [line for line in step["do"] if re.search(r"/(Buttons|Panel)/Button\d$", line)]
+        for n, line in enumerate(step["do"]):
+            if line == presses[-1] and line not in step["do"][n + 1:]:
+                # Before the press that solves it (and closes the close-up), every button
+                # pressed so far shows its mark on its tile.
+                for button in sorted({b.split()[1] for b in step["do"][:n] if b in presses}):
+                    failures += tile_faults(p, button)
+            run_command(p.game, line, 4)
+    return failures
+
+
+def tile_faults(p, button):
+    """What is wrong with a set button as drawn: its tile, and its mark on the tile."""
+    failures = []
+    tile, mark = p.game.ask(button), p.game.ask(f"{button}/Mark")
+    if not re.match(r"= \S+ active 1 .*renderer 1 picture Paper$", tile):
+        failures.append(f"{button} set shows no tile: {tile}")
+    if not re.match(r"= \S+ active 1 .*renderer 1 picture (?!MarkBlank)", mark):
+        failures.append(f"{button} set shows no mark on its tile: {mark}")
+    return failures
+
 def picture(p, path):
     m = re.search(r" picture (\S+)", p.game.ask(path))
     return m.group(1) if m else None
@@ -602,6 +638,7 @@ CASES = {
     "wrong_items_are_refused": wrong_items_are_refused,
     "hatch_opens_in_view": hatch_opens_in_view,
     "sealed_dials_give_one_prize": sealed_dials_give_one_prize,
+    "set_symbols_keep_their_tiles": set_symbols_keep_their_tiles,
     "lantern_says_it_replays": lantern_says_it_replays,
     "key_presses_show": key_presses_show,
     "dial_windows_show_the_marks": dial_windows_show_the_marks,
