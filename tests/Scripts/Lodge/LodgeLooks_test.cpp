@@ -1,0 +1,150 @@
+// What a close-up is for stands clear of the interface over it: a lock's caption never covers
+// the lock or the drawings it speaks of, and a clue read in a close-up is whole on the screen,
+// below the buttons along the top. Measured as each close-up's camera projects the drawn
+// shapes, with the close-up opened as the player reaches it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <glm/mat4x4.hpp>
+#include <string>
+#include <vector>
+
+#include "Scripts/Save/SaveManager.h"
+#include "engine/input/UiLayout.h"
+#include "engine/input/ViewCamera.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "support/CloseUpOpened.h"
+#include "support/PuzzleRoom.h"
+
+namespace {
+
+const glm::vec2 kScreen{390.0f, 844.0f};
+
+std::string ScenePath(const std::string& name) {
+    return std::string(HEARTHSIDE_ASSETS_DIR) + "/scenes/" + name + ".json";
+}
+
+struct Rect {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    bool Overlaps(const Rect& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    std::string Text() const {
+        return std::to_string(static_cast<int>(left)) + "," +
+               std::to_string(static_cast<int>(top)) + " to " +
+               std::to_string(static_cast<int>(right)) + "," +
+               std::to_string(static_cast<int>(bottom));
+    }
+};
+
+// The screen rectangle of a drawn shape's box, as the view camera projects its corners.
+Rect Projected(Engine& engine, const GameObject& o) {
+    Rect r;
+    const auto* mesh = o.GetComponent<MeshRenderer>();
+    const Camera* camera = FindViewCamera(engine);
+    if (!mesh || !camera) return r;
+    const ViewProjection vp = ViewProjection::Of(*camera, engine, kScreen);
+    const glm::mat4 world = o.transform().LocalToWorld();
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner =
+            mesh->size * glm::vec3((i & 1) - 0.5f, ((i >> 1) & 1) - 0.5f, ((i >> 2) & 1) - 0.5f);
+        glm::vec2 p;
+        if (!vp.Project(glm::vec3(world * glm::vec4(corner, 1.0f)), p)) continue;
+        r.left = std::min(r.left, p.x);
+        r.right = std::max(r.right, p.x);
+        r.top = std::min(r.top, p.y);
+        r.bottom = std::max(r.bottom, p.y);
+    }
+    return r;
+}
+
+Rect OnScreen(Engine& engine, const std::string& path) {
+    for (const UiElement& e : LayoutUi(engine, kScreen))
+        if (e.object->Path() == path)
+            return {e.rect.x, e.rect.y, e.rect.x + e.rect.z, e.rect.y + e.rect.w};
+    return {};
+}
+
+struct CloseUpCase {
+    const char* camera;
+    const char* caption;                 // the close-up's caption, or none
+    std::vector<const char*> captioned;  // what it must leave clear
+};
+
+class LodgeLooks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SaveManager::instance->HowToCanvas->SetActive(false);
+        room.Frame();
+    }
+    void Open(const char* camera, const std::function<void()>& look) {
+        GameObject& o = room.Object(camera);
+        ASSERT_NE(o.GetComponent<Camera>(), nullptr) << camera;
+        CloseUpOpened open(room, *o.GetComponent<Camera>());
+        room.Frame();
+        ASSERT_EQ(FindViewCamera(room.engine()), o.GetComponent<Camera>()) << camera;
+        look();
+    }
+    PuzzleRoom room{ScenePath("Main")};
+};
+
+TEST_F(LodgeLooks, ACaptionLeavesClearWhatItSpeaksOf) {
+    const CloseUpCase cases[] = {
+        {"/LivingHearth/Hearth/Cupboard/LeftHinge/Door/CloseUp",
+         "/LivingHearth/Hearth/Cupboard/LeftHinge/Door/CloseUp/Wheels/Say",
+         {"/LivingHearth/Hearth/Cupboard/LeftHinge/Door/Lock"}},
+        {"/LivingHearth/Entrance/Carton/GasBox/CloseUp",
+         "/LivingHearth/Entrance/Carton/GasBox/CloseUp/Panel/Say",
+         {"/LivingHearth/Entrance/Carton/GasBox/Flame",
+          "/LivingHearth/Entrance/Carton/GasBox/LidHinge/TopFlame",
+          "/LivingHearth/Entrance/Carton/GasBox/LidHinge/Socket0",
+          "/LivingHearth/Entrance/Carton/GasBox/LidHinge/Socket2",
+          "/LivingHearth/Entrance/Carton/GasBox/LidHinge/Socket4"}},
+    };
+    for (const CloseUpCase& c : cases)
+        Open(c.camera, [&] {
+            const Rect caption = OnScreen(room.engine(), c.caption);
+            ASSERT_LT(caption.left, caption.right) << c.caption << " is not on screen";
+            for (const char* path : c.captioned) {
+                const Rect drawn = Projected(room.engine(), room.Object(path));
+                ASSERT_LT(drawn.left, drawn.right) << path << " is not drawn";
+                EXPECT_FALSE(caption.Overlaps(drawn))
+                    << c.caption << " (" << caption.Text() << ") covers " << path << " ("
+                    << drawn.Text() << ")";
+            }
+        });
+}
+
+// A clue that a close-up shows beside what it is for is read there whole: on the screen, below
+// the buttons at the top and above the item box.
+TEST_F(LodgeLooks, AClueInACloseUpIsWholeBetweenTheTopButtonsAndTheItemBox) {
+    const CloseUpCase cases[] = {
+        {"/Kitchen/Fridge/Hinge/Door/Keypad/CloseUp",
+         nullptr,
+         {"/Kitchen/Fridge/Hinge/Door/Recipe"}},
+        {"/LivingRoom/East/BathDoor/KeysCloseUp",
+         nullptr,
+         {"/LivingRoom/East/BathDoor/Hinge/Door/Sign"}},
+    };
+    for (const CloseUpCase& c : cases)
+        Open(c.camera, [&] {
+            float top = 0.0f, bottom = kScreen.y;
+            for (const char* button : {"/Menu/HintButton", "/Menu/MenuButton", "/UI/Back"})
+                top = std::max(top, OnScreen(room.engine(), button).bottom);
+            bottom = std::min(bottom, OnScreen(room.engine(), "/UI/ItemBox/Slot0").top);
+            ASSERT_GT(top, 0.0f) << "the top buttons are on screen";
+            ASSERT_LT(bottom, kScreen.y) << "the item box is on screen";
+            for (const char* path : c.captioned) {
+                const Rect drawn = Projected(room.engine(), room.Object(path));
+                EXPECT_TRUE(drawn.left >= 0 && drawn.right <= kScreen.x && drawn.top >= top &&
+                            drawn.bottom <= bottom)
+                    << path << " (" << drawn.Text() << ") is not whole between " << top << " and "
+                    << bottom << " dp";
+            }
+        });
+}
+
+}  // namespace
