@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <functional>
 #include <glm/mat4x4.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Scripts/Save/SaveManager.h"
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
+#include "engine/render/Font.h"
+#include "engine/scene/AssetDatabase.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -145,6 +148,75 @@ TEST_F(LodgeLooks, AClueInACloseUpIsWholeBetweenTheTopButtonsAndTheItemBox) {
                     << bottom << " dp";
             }
         });
+}
+
+// The box of a drawing's shape in the picture's own units; empty for one it cannot tell.
+Rect ShapeBox(const nlohmann::ordered_json& shape) {
+    Rect r;
+    auto take = [&](float x, float y) {
+        r.left = std::min(r.left, x);
+        r.right = std::max(r.right, x);
+        r.top = std::min(r.top, y);
+        r.bottom = std::max(r.bottom, y);
+    };
+    if (shape.contains("rotate")) return r;
+    if (shape.contains("rect")) {
+        const auto& v = shape["rect"];
+        take(v[0].get<float>(), v[1].get<float>());
+        take(v[0].get<float>() + v[2].get<float>(), v[1].get<float>() + v[3].get<float>());
+    } else if (shape.contains("circle") || shape.contains("ring") || shape.contains("arc")) {
+        const auto& v = shape.contains("circle") ? shape["circle"]
+                        : shape.contains("ring") ? shape["ring"]
+                                                 : shape["arc"];
+        const float x = v[0].get<float>(), y = v[1].get<float>(), radius = v[2].get<float>();
+        take(x - radius, y - radius);
+        take(x + radius, y + radius);
+    } else if (shape.contains("ellipse")) {
+        const auto& v = shape["ellipse"];
+        const float x = v[0].get<float>(), y = v[1].get<float>();
+        take(x - v[2].get<float>(), y - v[3].get<float>());
+        take(x + v[2].get<float>(), y + v[3].get<float>());
+    } else if (shape.contains("polygon") || shape.contains("line")) {
+        for (const auto& point : shape.contains("polygon") ? shape["polygon"] : shape["line"])
+            take(point[0].get<float>(), point[1].get<float>());
+    }
+    return r;
+}
+
+// No picture of the lodge draws a mark over one of its words: each shape drawn after a text
+// stands clear of the text's letters (its width as the face sets it, its capital height).
+TEST(LodgePictures, NoMarkIsDrawnOverAWord) {
+    AssetDatabase assets(HEARTHSIDE_ASSETS_DIR);
+    std::string error;
+    ASSERT_TRUE(assets.Load(error)) << error;
+    const float cap = static_cast<float>(Font::Regular()->Render(U'H', 100.0f).height) / 100.0f;
+    std::vector<std::string> covered;
+    int words = 0;
+    for (const std::string& name : assets.PictureNames()) {
+        const nlohmann::ordered_json* drawing = assets.PictureDescription(name);
+        if (!drawing || !drawing->contains("shapes")) continue;
+        const auto& shapes = (*drawing)["shapes"];
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const auto& text = shapes[i];
+            if (!text.contains("text") || !text["text"].is_string()) continue;
+            const float size = text.contains("size") ? text["size"].get<float>() : 16.0f;
+            const Font* face = text.value("bold", false) ? Font::Bold() : Font::Regular();
+            const float width =
+                face->MeasureLine(Font::Decode(text["text"].get<std::string>()), size);
+            const float x = text["at"][0].get<float>(), y = text["at"][1].get<float>();
+            const Rect letters{x - width / 2, y - cap * size / 2, x + width / 2,
+                               y + cap * size / 2};
+            ++words;
+            for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+                const Rect mark = ShapeBox(shapes[j]);
+                if (mark.left < mark.right && mark.Overlaps(letters))
+                    covered.push_back(name + ": shape " + std::to_string(j) + " (" + mark.Text() +
+                                      ") over \"" + text["text"].get<std::string>() + "\"");
+            }
+        }
+    }
+    EXPECT_GE(words, 100) << "the pictures' words were read";
+    EXPECT_EQ(covered, std::vector<std::string>{});
 }
 
 }  // namespace
