@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/input/ViewCamera.h"
 #include "engine/render/Font.h"
 #include "engine/scene/AssetDatabase.h"
+#include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -148,6 +150,51 @@ TEST_F(LodgeLooks, AClueInACloseUpIsWholeBetweenTheTopButtonsAndTheItemBox) {
                     << bottom << " dp";
             }
         });
+}
+
+// Points all through a drawn shape's box, in the world.
+std::vector<glm::vec3> PointsThrough(const GameObject& o) {
+    std::vector<glm::vec3> out;
+    const auto* mesh = o.GetComponent<MeshRenderer>();
+    if (!mesh) return out;
+    const glm::mat4 world = o.transform().LocalToWorld();
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            for (int k = 0; k < 3; ++k)
+                out.push_back(glm::vec3(
+                    world * glm::vec4(mesh->size * glm::vec3(i / 4.0f - 0.5f, j / 4.0f - 0.5f,
+                                                             k / 2.0f - 0.5f),
+                                      1.0f)));
+    return out;
+}
+
+bool Inside(const GameObject& o, const glm::vec3& point) {
+    const auto* mesh = o.GetComponent<MeshRenderer>();
+    if (!mesh) return false;
+    const glm::vec3 local =
+        glm::vec3(glm::inverse(o.transform().LocalToWorld()) * glm::vec4(point, 1.0f));
+    const glm::vec3 half = mesh->size * 0.5f;
+    return std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z;
+}
+
+// Off its bolts, the bath's board is set down where it stands free: nothing of it inside the
+// tub's rim or its side.
+TEST_F(LodgeLooks, TheBathBoardTakenOffStandsClearOfTheTub) {
+    auto* down = room.Object("/Bathroom/Hatch").GetComponent<Animation>();
+    ASSERT_NE(down, nullptr);
+    down->Play();
+    for (int frame = 0; frame < 90; ++frame) room.Frame();
+    const GameObject& fallen = room.Object("/Bathroom/Hatch/Fallen");
+    ASSERT_TRUE(fallen.ActiveInHierarchy()) << "the board is set down";
+    std::vector<std::string> inside;
+    for (const char* part :
+         {"/Bathroom/Bath/RimFront", "/Bathroom/Bath/RimBack", "/Bathroom/Bath/RimL",
+          "/Bathroom/Bath/RimR", "/Bathroom/Bath/Apron", "/Bathroom/Bath/Inside"}) {
+        int points = 0;
+        for (const glm::vec3& p : PointsThrough(fallen)) points += Inside(room.Object(part), p);
+        if (points) inside.push_back(std::string(part) + ": " + std::to_string(points) + " points");
+    }
+    EXPECT_EQ(inside, std::vector<std::string>{});
 }
 
 // The box of a drawing's shape in the picture's own units; empty for one it cannot tell.

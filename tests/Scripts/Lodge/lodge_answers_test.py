@@ -597,6 +597,57 @@ def drawn_share(shot, rect):
     return sum(max(abs(a - b) for a, b in zip(px, common)) > 48 for px in pixels) / len(pixels)
 
 
+def closet_opens_the_door_with_the_lock(p):
+    """The closet's keys open the door they hang on: solved, that door swings away from where
+    the keys were, as the closet's close-up shows it, and the vacuum behind it takes a tap."""
+    p.steps_to(33)
+    p.do("view 3", "tap /LivingHearth/Entrance/BedDoor/Doorway", "tap /Bedroom/ClosetVeil")
+    depth = p.game.camera()[0]
+    keys = [line.split()[1] for line in p.game.send("print tappable")
+            if re.match(r"= /Bedroom/Closet/\S+/Keys ", line)]
+    if len(keys) != 1:
+        return [f"the closet's close-up shows {len(keys)} locks of keys: {keys}"]
+    rect = rect_of(p, keys[0])
+    shots = tempfile.mkdtemp(prefix="lodge-closet-")
+    shut, opened = (os.path.join(shots, f"closet-{n}.png") for n in (0, 1))
+    presses = [line.split("/Keys/", 1)[1] for line in p.steps["34"]["do"] if "/Keys/" in line]
+    p.do(f"capture {shut}", f"tap {keys[0]}", *[f"tap {keys[0]}/{k}" for k in presses],
+         "wait 1.2")
+    failures = []
+    if p.game.camera()[0] != depth:
+        failures.append(f"the solved lock left the camera at depth {p.game.camera()[0]}, not "
+                        f"at the closet's close-up ({depth})")
+    p.do(f"capture {opened}")
+    share = changed_share(shut, opened, rect)
+    shutil.rmtree(shots, ignore_errors=True)
+    if share < 0.3:
+        failures.append(f"opening the closet changes {share:.0%} of where its keys hang: "
+                        "their door stayed shut")
+    try:
+        p.game.send("tap /Bedroom/Closet/Inside/VacuumCleaner")
+    except Stuck as stuck:
+        failures.append(f"the vacuum behind the opened door cannot be tapped: {stuck}")
+    return failures
+
+
+def guitar_keeps_its_strings(p):
+    """The tune played, the guitar still has its six strings; the charm comes out of it."""
+    p.steps_to(36)
+    step = p.steps["37"]
+    turn_to(p.game, step["view"], 4)
+    for line in step["do"]:
+        if "/Charm/" in line:
+            break
+        run_command(p.game, line, 4)
+    p.do("wait 1")
+    failures = [f"string {n} is gone once the tune is played: {p.game.ask(path)}"
+                for n, path in ((n, f"/Bedroom/Guitar/Strings/S{n}") for n in range(1, 7))
+                if not re.match(r"= \S+ active 1 .*renderer 1", p.game.ask(path))]
+    if not rect_of(p, "/Bedroom/Guitar/Charm/TalismanSquareRight"):
+        failures.append("the charm does not come out once the tune is played")
+    return failures
+
+
 def zoom_items_sit_on_the_panel(p):
     """The zoom view shows an item on the panel itself: the corners of the item's card are
     the panel's colour, not a coloured square; and turned over, the item still shows its
@@ -648,6 +699,8 @@ CASES = {
     "charger_seen_where_the_camera_lands": charger_seen_where_the_camera_lands,
     "fire_lights_in_view": fire_lights_in_view,
     "tent_tongs_are_no_prize": tent_tongs_are_no_prize,
+    "closet_opens_the_door_with_the_lock": closet_opens_the_door_with_the_lock,
+    "guitar_keeps_its_strings": guitar_keeps_its_strings,
     "zoom_items_sit_on_the_panel": zoom_items_sit_on_the_panel,
 }
 
