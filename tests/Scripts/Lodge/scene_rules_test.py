@@ -26,6 +26,10 @@ MOST_HELD = 4  # along the walkthrough (walkthrough.py prints it)
 MADE = {3: ("cutter", "knife"), 12: ("bit", "handle"), 29: ("gas can", "burner"),
         40: ("square",), 46: ("round",)}
 COMBINING = ("join", "together", "combine", "fit")  # "fitted" too
+# What a hint must name when it shows: where to look, for a thing of which the lodge has more
+# than one place to stand (the dust bin by the front door, the steel box in the carton), and
+# what to use, where the player holds it already (the nippers from the tent's small box).
+HINT_NAMES = {1: "front door", 20: "nippers", 28: "carton"}
 # What panels reveal or place that shows a picture and is no thing lying in the room: it is
 # drawn whole.
 DRAWN_WHOLE = {
@@ -121,6 +125,8 @@ def broken_rules(main):
              for k, path in enumerate(hint["hints"])}
     broken += stale_hints(texts)
     broken += square_behind_things(main)
+    broken += [f"hint {k} does not name {words!r}: {texts[k]!r}"
+               for k, words in HINT_NAMES.items() if words not in texts[k].lower()]
     return broken
 
 
