@@ -587,7 +587,7 @@ TURN_OVER = 180  # dp of drag that turns the zoom view's item half round
 DRAWN = 0.05  # share of an item's middle that its drawing's strokes cover, at least
 
 
-def drawn_share(shot, rect):
+def strokes_share(shot, rect):
     """The share of `rect` in the capture that stands out from the colour most of it has."""
     x, y, w, h = rect
     _, _, rows = read_png(shot)
@@ -676,7 +676,7 @@ def zoom_items_sit_on_the_panel(p):
         turned = os.path.join(shots, f"{item}-turned.png")
         p.do(f"drag {TURN_OVER} 0", f"capture {turned}")
         for side, shot_of in (("face", shot), ("back", turned)):
-            share = drawn_share(shot_of, (x + w // 4, y + h // 4, w // 2, h // 2))
+            share = strokes_share(shot_of, (x + w // 4, y + h // 4, w // 2, h // 2))
             if share < DRAWN:
                 failures.append(f"{item}: its {side} shows {share:.0%} of a drawing")
         p.do(f"drag {-TURN_OVER} 0", "tap /Zoom/Panel/Close")  # the stage keeps its turn
