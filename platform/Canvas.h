@@ -22,4 +22,8 @@ class Canvas : public Component {
     // Laid out in reference dp and drawn at the screen's scale (ScreenFrame); off, one
     // reference dp is one dp of the screen.
     bool scaleWithScreen = true;
+    // Part of the world its camera shows (a close-up's buttons and plaques): laid out on the
+    // reference's view of the world, so it stays with what it stands on when a short screen
+    // shows a window of that view, and pans with it.
+    bool withWorld = false;
 };

@@ -142,7 +142,7 @@ PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
     if (hitUi(true, result)) return result;
     if (!camera) return {};
     GameObject* nearest = nearestOf(Stand::World);
-    return {nearest, nearest};
+    return {nearest, nearest, true};
 }
 
 void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
@@ -152,6 +152,7 @@ void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
 
 void RunFrameWithPointer(Engine& engine, PointerFeed& pointer, glm::vec2 screenDp, double dt) {
     for (glm::vec2 tap : pointer.BeginFrame(engine.Input())) TapAt(engine, tap, screenDp);
+    engine.Pan().Follow(engine, engine.Input(), screenDp);
     engine.RunFrame(dt);
 }
 

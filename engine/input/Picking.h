@@ -15,6 +15,7 @@ class PointerFeed;
 struct PickResult {
     GameObject* object = nullptr;    // what takes the tap; null: nothing does
     GameObject* landedOn = nullptr;  // the UI element or collider under the finger
+    bool onWorld = false;  // the finger is on the world: on no UI, nor on what a canvas holds
 };
 
 PickResult PickAt(const Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp);

@@ -1,17 +1,38 @@
 #include "engine/input/PointerFeed.h"
 
+#include <glm/geometric.hpp>
+
 void PointerFeed::Move(glm::vec2 pointDp) {
-    if (held_) travel_ += pointDp - position_;
+    if (held_) {
+        travel_ += pointDp - position_;
+        if (!mayTap_)
+            drag_ += pointDp - position_;
+        else if (glm::distance(pointDp, pressAt_) >= kTapSlopDp) {
+            mayTap_ = false;  // a drag from here on, carrying what it travelled
+            drag_ += pointDp - pressAt_;
+        }
+    }
     position_ = pointDp;
 }
 
 void PointerFeed::Button(bool down) {
-    if (down && !held_) taps_.push_back(position_);
+    if (down && !held_) {
+        mayTap_ = true;
+        pressAt_ = position_;
+        ++hold_;
+    }
+    if (!down && held_ && mayTap_) taps_.push_back(pressAt_);
+    if (!down) mayTap_ = false;
     held_ = down;
 }
 
 void PointerFeed::Drag(glm::vec2 deltaDp) {
-    held_ = true;
+    if (!held_) {
+        held_ = true;
+        mayTap_ = false;
+        pressAt_ = position_;
+        ++hold_;
+    }
     Move(position_ + deltaDp);
 }
 
@@ -25,7 +46,11 @@ std::vector<glm::vec2> PointerFeed::BeginFrame(InputState& input) {
     input.pointerDp = position_;
     input.axesMove = glm::vec2(travel_.x, -travel_.y) / kDpPerAxisUnit;
     input.spaceDown = spacePressed_;
+    input.dragDp = drag_;
+    input.holdStartDp = pressAt_;
+    input.hold = hold_;
     travel_ = glm::vec2(0.0f);
+    drag_ = glm::vec2(0.0f);
     spacePressed_ = false;
     std::vector<glm::vec2> taps;
     taps.swap(taps_);

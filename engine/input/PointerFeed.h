@@ -6,18 +6,21 @@
 #include "engine/input/InputState.h"
 
 // Turns pointer and key events (a window's, a page's, or a script's) into the per-frame input
-// the game reads. Mouse and touch are one pointer. A press is a tap at that point; movement
-// while held drives the axes "Mouse X" and "Mouse Y", right and up positive. Key repeats of a
-// held space key are not new presses.
+// the game reads. Mouse and touch are one pointer. A press let go within kTapSlopDp of where it
+// went down is a tap at that point, as a phone's is; one that travels further is a drag (it
+// moves the world view) and no tap. Movement while held drives the axes "Mouse X" and
+// "Mouse Y", right and up positive. Key repeats of a held space key are not new presses.
 class PointerFeed {
   public:
     // Pointer travel per unit of the axes. The zoom view turns its item 30 degrees per unit,
     // so a drag across its 360 dp panel turns the item once around.
     static constexpr float kDpPerAxisUnit = 30.0f;
+    static constexpr float kTapSlopDp = 10.0f;
 
     void Move(glm::vec2 pointDp);
     void Button(bool down);
-    // Holds the pointer down where it is, without a new press (so no tap), and moves it.
+    // Holds the pointer down where it is, without a new press (so no tap), and moves it: a
+    // drag from there.
     void Drag(glm::vec2 deltaDp);
     void SpaceKey(bool down);
 
@@ -28,6 +31,10 @@ class PointerFeed {
     glm::vec2 position_{0.0f};
     glm::vec2 travel_{0.0f};
     bool held_ = false;
+    bool mayTap_ = false;  // held since a press, and not yet moved past the slop
+    glm::vec2 pressAt_{0.0f};
+    glm::vec2 drag_{0.0f};
+    std::uint32_t hold_ = 0;
     bool spaceHeld_ = false;
     bool spacePressed_ = false;
     std::vector<glm::vec2> taps_;

@@ -4,6 +4,7 @@
 
 #include "engine/input/ScreenFrame.h"
 #include "engine/input/ViewCamera.h"
+#include "engine/input/WorldPan.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SceneIndex.h"
 #include "platform/Canvas.h"
@@ -44,6 +45,19 @@ bool UnderAnotherCanvas(const GameObject& object) {
 }
 }  // namespace
 
+float UiLayoutCache::PanOf(const Engine& engine, glm::vec2 screenDp, const Camera* view) {
+    return view ? engine.Pan().OffsetFor(*view, ScreenFrame::Of(engine, screenDp)) : 0.0f;
+}
+
+glm::vec4 UiLayoutCache::WorldArea(const ScreenFrame& frame, float pan) {
+    // Where the view fits, the game's area, as the world is drawn about its middle; where it
+    // does not, the reference's height about that middle, moved with the view.
+    if (WorldPan::Reach(frame) <= 0.0f) return frame.game;
+    const float height = ScreenFrame::kReference.y * frame.scale;
+    return {frame.game.x, frame.game.y + (frame.game.w - height) * 0.5f + pan, frame.game.z,
+            height};
+}
+
 UiLayoutCache::Placement UiLayoutCache::Placement::Of(const RectTransform& r) {
     Placement p;
     p.anchor = r.anchor, p.pivot = r.pivot, p.offset = r.offset, p.size = r.size;
@@ -64,11 +78,13 @@ const std::vector<UiElement>& UiLayoutCache::For(const Engine& engine, glm::vec2
 
 bool UiLayoutCache::StillHolds(const Engine& engine, glm::vec2 screenDp, const Camera* view) const {
     if (version_ != engine.Index().Version() || screenDp != screenDp_ ||
-        engine.UiInsets() != insets_ || engine.SafeArea() != safeArea_ || view != view_)
+        engine.UiInsets() != insets_ || engine.SafeArea() != safeArea_ || view != view_ ||
+        PanOf(engine, screenDp, view) != pan_)
         return false;
     for (const CanvasInputs& c : canvases_)
         if (c.canvas->renderCamera != c.renderCamera || c.canvas->sortOrder != c.sortOrder ||
-            c.canvas->fullScreen != c.fullScreen || c.canvas->scaleWithScreen != c.scaled)
+            c.canvas->fullScreen != c.fullScreen || c.canvas->scaleWithScreen != c.scaled ||
+            c.canvas->withWorld != c.withWorld)
             return false;
     for (const Inputs& in : inputs_) {
         if (in.rect && !(Placement::Of(*in.rect) == in.placement)) return false;
@@ -90,6 +106,7 @@ void UiLayoutCache::LayOut(const Engine& engine, glm::vec2 screenDp, const Camer
     insets_ = engine.UiInsets();
     safeArea_ = engine.SafeArea();
     view_ = view;
+    pan_ = PanOf(engine, screenDp, view);
     elements_.clear();
     inputs_.clear();
     canvases_.clear();
@@ -101,7 +118,8 @@ void UiLayoutCache::LayOut(const Engine& engine, glm::vec2 screenDp, const Camer
         if (!SceneIndex::Live(o) || UnderAnotherCanvas(o) ||
             SceneIndex::Find<Canvas>(o, SceneIndex::kCanvas) != &c)
             return;
-        canvases_.push_back({&c, c.renderCamera, c.sortOrder, c.fullScreen, c.scaleWithScreen});
+        canvases_.push_back(
+            {&c, c.renderCamera, c.sortOrder, c.fullScreen, c.scaleWithScreen, c.withWorld});
         if (c.renderCamera && c.renderCamera != view) return;
         canvases.push_back({&c, &o});
     });
@@ -123,7 +141,9 @@ void UiLayoutCache::LayOut(const Engine& engine, glm::vec2 screenDp, const Camer
     const ScreenFrame frame = ScreenFrame::Of(engine, screenDp);
     for (auto& [canvas, root] : canvases) {
         const float scale = canvas->scaleWithScreen ? frame.scale : 1.0f;
-        const glm::vec4 area = canvas->fullScreen ? frame.safe : frame.game;  // dp, y down
+        const glm::vec4 area = canvas->withWorld && canvas->scaleWithScreen ? WorldArea(frame, pan_)
+                               : canvas->fullScreen                         ? frame.safe
+                                                    : frame.game;  // dp, y down
         const glm::vec2 areaRef = ScreenFrame::InReference(area, scale);
         stack.push_back({root, {0.0f, 0.0f, areaRef.x, areaRef.y}, 1.0f, true});
         while (!stack.empty()) {

@@ -8,6 +8,7 @@
 #include "engine/input/UiLayout.h"
 
 class Camera;
+struct ScreenFrame;
 class CanvasGroup;
 class Image;
 class RawImage;
@@ -17,8 +18,8 @@ class Text;
 // The UI layout of the running scene, laid out again only when something it depends on
 // changed: the scene's shape (objects joining, leaving, activated, deactivated), a rectangle,
 // a canvas group's alpha, which graphic an element shows, a canvas's settings, the view
-// camera, the screen size or the insets. Checking costs a comparison per element; laying out
-// costs a walk of every canvas with its allocations.
+// camera, the screen size, the insets or the world view's pan. Checking costs a comparison per
+// element; laying out costs a walk of every canvas with its allocations.
 class UiLayoutCache {
   public:
     const std::vector<UiElement>& For(const Engine& engine, glm::vec2 screenDp);
@@ -55,7 +56,10 @@ class UiLayoutCache {
         int sortOrder = 0;
         bool fullScreen = false;
         bool scaled = true;
+        bool withWorld = false;
     };
+    static float PanOf(const Engine& engine, glm::vec2 screenDp, const Camera* view);
+    static glm::vec4 WorldArea(const ScreenFrame& frame, float pan);
 
     bool StillHolds(const Engine& engine, glm::vec2 screenDp, const Camera* view) const;
     void LayOut(const Engine& engine, glm::vec2 screenDp, const Camera* view);
@@ -67,5 +71,6 @@ class UiLayoutCache {
     glm::vec2 screenDp_{-1.0f}, insets_{-1.0f};
     glm::vec4 safeArea_{-1.0f};
     const Camera* view_ = nullptr;
+    float pan_ = 0.0f;
     std::uint64_t layouts_ = 0;
 };

@@ -19,7 +19,7 @@ Camera* FindViewCamera(const Engine& engine) {
 }
 
 ViewProjection ViewProjection::Of(const Camera& camera, glm::vec2 screenDp,
-                                  const ScreenFrame& frame) {
+                                  const ScreenFrame& frame, float panDp) {
     ViewProjection vp;
     const Transform& t = camera.gameObject().transform();
     vp.eye = t.Position();
@@ -39,16 +39,18 @@ ViewProjection ViewProjection::Of(const Camera& camera, glm::vec2 screenDp,
     // Our frame is left-handed with the camera looking along +z.
     vp.projection = glm::perspectiveLH_NO(fovY, screen.x / screen.y, nearClip, farClip);
     // The axis goes through the middle of the game's area, not of the screen.
-    const glm::vec2 centre = camera.scaleWithScreen ? glm::vec2(frame.game.x + frame.game.z * 0.5f,
-                                                                frame.game.y + frame.game.w * 0.5f)
-                                                    : screen * 0.5f;
+    const glm::vec2 centre = camera.scaleWithScreen
+                                 ? glm::vec2(frame.game.x + frame.game.z * 0.5f,
+                                             frame.game.y + frame.game.w * 0.5f + panDp)
+                                 : screen * 0.5f;
     vp.projection[2][0] += 2.0f * centre.x / screen.x - 1.0f;
     vp.projection[2][1] += 1.0f - 2.0f * centre.y / screen.y;
     return vp;
 }
 
 ViewProjection ViewProjection::Of(const Camera& camera, const Engine& engine, glm::vec2 screenDp) {
-    return Of(camera, screenDp, ScreenFrame::Of(engine, screenDp));
+    const ScreenFrame frame = ScreenFrame::Of(engine, screenDp);
+    return Of(camera, screenDp, frame, engine.Pan().OffsetFor(camera, frame));
 }
 
 void ViewProjection::Ray(glm::vec2 pointDp, glm::vec3& origin, glm::vec3& direction) const {

@@ -20,12 +20,14 @@ struct ViewProjection {
     glm::vec3 eye{0.0f};
     glm::vec2 screenDp{1.0f};
 
-    // The world at the frame's scale, centred on the middle of its game area: what the
-    // camera's field of view shows across the reference's 844 dp height, each screen shows at
-    // the size it has against the UI there, more or less of it around as the screen's shape
-    // allows.
-    static ViewProjection Of(const Camera& camera, glm::vec2 screenDp, const ScreenFrame& frame);
-    // As the engine's screen stands: its safe area and banners.
+    // The world at the frame's scale, centred on the middle of its game area (moved down by
+    // panDp): what the camera's field of view shows across the reference's 844 dp height, each
+    // screen shows at the size it has against the UI there, more or less of it around as the
+    // screen's shape allows; a screen too short for all of it shows a window that the player
+    // pans (WorldPan).
+    static ViewProjection Of(const Camera& camera, glm::vec2 screenDp, const ScreenFrame& frame,
+                             float panDp = 0.0f);
+    // As the engine's screen stands: its safe area, banners and the player's pan.
     static ViewProjection Of(const Camera& camera, const Engine& engine, glm::vec2 screenDp);
 
     // The world ray through a point of the screen (direction of unit length).

@@ -10,14 +10,17 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/input/ScreenFrame.h"
 #include "engine/input/UiLayout.h"
 #include "engine/input/ViewCamera.h"
+#include "engine/input/WorldPan.h"
 #include "engine/lang/Language.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/IdPass.h"
+#include "engine/render/PanCue.h"
 #include "engine/render/PictureRasteriser.h"
 #include "engine/render/SceneLight.h"
 #include "engine/render/TextWrap.h"
@@ -443,6 +446,7 @@ void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::
         WorldDrawer::Roots roots;
         for (const auto& root : engine.Roots()) roots.push_back({root.get(), glm::mat4(1.0f)});
         world_->Draw(*vp, light, roots, true, now, complete_, world, clips, ids);
+        if (!ids) DrawPanCue(engine, *camera, screenDp, pxPerDp, clips);
     }
     DrawUi(ui.begin(), overlay, screenDp, pxPerDp, now, clips, ids);
     if (camera && overlay != ui.begin()) {
@@ -620,6 +624,25 @@ void GlRenderer::DrawUi(std::vector<UiElement>::const_iterator begin,
                 TextQuads(Language::Drawn(*text), r, text->fontSize * e.scale * pxPerDp, c);
         }
     }
+    FlushUi(screenDp, pxPerDp, clips, ids);
+}
+
+void GlRenderer::DrawPanCue(const Engine& engine, const Camera& camera, glm::vec2 screenDp,
+                            float pxPerDp, const ScissorClips& clips) {
+    if (!camera.scaleWithScreen) return;
+    const ScreenFrame frame = ScreenFrame::Of(engine, screenDp);
+    const PanCue cue =
+        PanCue::For(frame, WorldPan::Reach(frame), engine.Pan().OffsetFor(camera, frame));
+    uiVertices_.clear();
+    for (const PanCue::Vertex& v : cue.triangles)
+        uiVertices_.push_back({v.dp.x * pxPerDp, v.dp.y * pxPerDp, whiteUv_.x, whiteUv_.y,
+                               ChannelByte(v.colour.r), ChannelByte(v.colour.g),
+                               ChannelByte(v.colour.b), ChannelByte(v.colour.a)});
+    FlushUi(screenDp, pxPerDp, clips, nullptr);
+}
+
+void GlRenderer::FlushUi(glm::vec2 screenDp, float pxPerDp, const ScissorClips& clips,
+                         const IdPass* ids) {
     if (uiVertices_.empty() || clips.ShowsNothing()) return;
     glDisable(GL_DEPTH_TEST);
     if (ids)

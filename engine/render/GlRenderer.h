@@ -107,6 +107,10 @@ class GlRenderer {
     };
     static SliceGrid GridOf(glm::vec4 rectPx, const AtlasEntry& picture, float pxPerDp);
     static bool DrawnInNineParts(const UiElement& element, const AtlasEntry& picture);
+    // Over the world, under the UI: that the view goes on past the screen's edges.
+    void DrawPanCue(const Engine& engine, const Camera& camera, glm::vec2 screenDp, float pxPerDp,
+                    const ScissorClips& clips);
+    void FlushUi(glm::vec2 screenDp, float pxPerDp, const ScissorClips& clips, const IdPass* ids);
     void SlicedQuads(glm::vec4 rectPx, const AtlasEntry& picture, float pxPerDp, glm::vec4 color);
     const AtlasEntry* Picture(const std::string& name);
     const AtlasEntry* Glyph(char32_t codepoint, int pixelHeight);

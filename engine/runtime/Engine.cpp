@@ -90,6 +90,7 @@ void Engine::PlayOnStart(const std::vector<Component*>& players) {
 }
 
 void Engine::ClearScene(bool keepSurvivors) {
+    pan_.Reset();
     std::vector<GameObject*> staying;
     for (const auto& root : roots_)
         if (keepSurvivors && root->keepOnLoad && !root->IsDestroyed())

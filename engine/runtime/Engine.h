@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/input/InputState.h"
+#include "engine/input/WorldPan.h"
 #include "engine/runtime/AnimationPlayers.h"
 #include "engine/runtime/LogSink.h"
 #include "platform/Audio.h"
@@ -94,6 +95,8 @@ class Engine {
     float DeltaTime() const { return deltaTime_; }
     std::uint64_t FrameCount() const { return frames_; }
     InputState& Input() { return input_; }
+    WorldPan& Pan() { return pan_; }
+    const WorldPan& Pan() const { return pan_; }
 
     // --- routines and tweens ------------------------------------------------------------
     RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
@@ -200,6 +203,7 @@ class Engine {
     float deltaTime_ = 0.0f;
     std::uint64_t frames_ = 0;
     InputState input_;
+    WorldPan pan_;
     ScreenCaptureFn screenCapture_;
 
     Engine* previous_ = nullptr;

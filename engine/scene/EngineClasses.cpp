@@ -131,6 +131,7 @@ void Canvas::Describe(ClassBuilder<Canvas>& c) {
     c.Field("renderCamera", &Canvas::renderCamera);
     c.Field("sortOrder", &Canvas::sortOrder);
     c.Field("scaleWithScreen", &Canvas::scaleWithScreen);
+    c.Field("withWorld", &Canvas::withWorld);
 }
 REGISTER_CLASS(Canvas)
 

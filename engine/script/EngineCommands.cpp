@@ -7,12 +7,16 @@
 
 #include "engine/input/BackGesture.h"
 #include "engine/input/PointerFeed.h"
+#include "engine/input/ScreenFrame.h"
+#include "engine/input/ViewCamera.h"
+#include "engine/input/WorldPan.h"
 #include "engine/lang/Language.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ObjectText.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/Selector.h"
+#include "platform/Camera.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -153,10 +157,17 @@ void Tap(ScriptContext& c, const Args& a) {
 }
 
 void Drag(ScriptContext& c, const Args& a) {
-    double dx = 0, dy = 0;
-    if (!ToDouble(a[0], dx) || !ToDouble(a[1], dy)) throw ScriptError{"drag takes DX DY in dp"};
+    double v[4] = {};
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a.size() == 3 || !ToDouble(a[i], v[i]))
+            throw ScriptError{"drag takes DX DY, or X Y DX DY, in dp"};
     ScriptHost& host = Runner(c).host();
-    host.Pointer().Drag({static_cast<float>(dx), static_cast<float>(dy)});
+    const glm::vec2 move = a.size() == 4 ? glm::vec2(v[2], v[3]) : glm::vec2(v[0], v[1]);
+    if (a.size() == 4) {  // a finger put down there: a tap unless it travels past the slop
+        host.Pointer().Move({static_cast<float>(v[0]), static_cast<float>(v[1])});
+        host.Pointer().Button(true);
+    }
+    host.Pointer().Drag(move);
     host.RunFrame(kFrame);
     host.Pointer().Button(false);
 }
@@ -283,9 +294,12 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                        "collider or of its UI rectangle), picked as a finger's tap is; or a "
                        "tap at X, Y dp from the top left",
                        Tap));
-    AddCommand(Command("drag", "DX DY", 2, 2,
+    AddCommand(Command("drag", "[X Y] DX DY", 2, 4,
                        "one frame with the pointer held and moved by DX, DY dp (right, down); "
-                       "30 dp is one unit of the \"Mouse X\" and \"Mouse Y\" axes",
+                       "30 dp is one unit of the \"Mouse X\" and \"Mouse Y\" axes; with X Y, "
+                       "a finger put down at X, Y dp first (a tap if it moves under 10 dp); "
+                       "begun on the world, not on the UI, it pans a view taller than the "
+                       "screen (print pan)",
                        Drag, false));
     AddCommand(Command("window", "WxH", 1, 1,
                        "the player resizes the window's content to WxH dp, as by dragging its "
@@ -331,6 +345,21 @@ ScriptCommand Command(std::string name, std::string arguments, std::size_t lo, s
                       for (const auto& played : Runner(c).host().TakePlayedSounds())
                           line += " " + played;
                       return line;
+                  }});
+    AddPrintView({"pan",
+                  "= pan OFFSET above A below B: how far the world view is panned down, and "
+                  "how much of it lies out of view above and below, in dp",
+                  [](ScriptContext& c) -> std::optional<std::string> {
+                      ScriptHost& host = Runner(c).host();
+                      const Engine& engine = host.engine();
+                      const Camera* camera = FindViewCamera(engine);
+                      if (!camera) return std::nullopt;
+                      const ScreenFrame frame = ScreenFrame::Of(engine, host.ScreenDp());
+                      const float reach = camera->scaleWithScreen ? WorldPan::Reach(frame) : 0;
+                      const float offset = engine.Pan().OffsetFor(*camera, frame);
+                      auto dp = [](float v) { return std::to_string(std::lround(v)); };
+                      return "pan " + dp(offset) + " above " + dp(reach - offset) + " below " +
+                             dp(reach + offset);
                   }});
     AddPrintView({"window",
                   "= window WxH windowed | full screen: the window's content in dp, or = window "

@@ -224,8 +224,8 @@ def plaque(name, text, y=262, width=350, anchor=(0.5, 0)):
 
 def canvas(name, camera_path, children, sort=0):
     """A canvas drawn by one close-up camera only: its buttons are there while that close-up
-    is open."""
-    parts = [comp("Canvas", renderCamera=camera_path)]
+    is open, part of its view (they pan with it on a short screen)."""
+    parts = [comp("Canvas", renderCamera=camera_path, withWorld=True)]
     if sort:
         parts[0]["sortOrder"] = sort
     return obj(name, components=parts, children=children)

@@ -52,6 +52,9 @@ class Game:
         self.echo = echo
         self.last = ""
         self.scene = None
+        self.looking = False
+        size = list(extra)[list(extra).index("--size") + 1] if "--size" in extra else "390x844"
+        self.screen = tuple(int(v) for v in size.split("x"))
 
     def send(self, line):
         """Runs one script command; returns its output lines (log lines of saves left out)."""
@@ -81,12 +84,64 @@ class Game:
                 print(" ", got)
         if asked_scene:
             out.append(f"= scene {self.scene}")
+        words = line.split()
+        hidden = [o for o in out if o in ("= not tappable: not in view",)
+                  or o.startswith("= not tappable: covered by ")]
+        if hidden and len(words) == 2 and words[0] == "tap" and not self.looking:
+            found = self.look_around(line)
+            if found is not None:
+                return found
         for o in out:
             if o.startswith("= not tappable") or o.startswith("error:"):
                 raise Stuck(f"{line}: {o}")
             if o.startswith("= "):
                 self.last = o
         return out
+
+    def look_around(self, tap):
+        """What a player does on a short screen when the thing is out of view or under the
+        interface: drag the world view to its top, then down a third of the screen at a time,
+        looking for it. The tap's answer where it lands, or None."""
+        pan = self.pan()
+        if not pan or pan[1] + pan[2] == 0:
+            return None
+        step = max(40, self.screen[1] // 3)
+        moves = [pan[1]] + [-step] * ((pan[1] + pan[2]) // step + 1)
+        self.looking = True
+        try:
+            for dy in moves:
+                if dy and not self.drag_world(dy):
+                    return None
+                out = self.send_quietly(tap)
+                if not any(o.startswith("= not tappable") for o in out):
+                    return out
+            return None
+        finally:
+            self.looking = False
+
+    def pan(self):
+        m = re.match(r"= pan (-?\d+) above (\d+) below (\d+)", self.ask("pan"))
+        return tuple(int(v) for v in m.groups()) if m else None
+
+    def drag_world(self, dy):
+        """A finger put down on the world and moved by dy; False when nothing moved (the
+        points tried are all on the UI, or the view is at its end)."""
+        before = self.pan()
+        w, h = self.screen
+        for x, y in ((w // 2, h // 2), (w // 3, h // 3), (2 * w // 3, h // 3)):
+            self.send_quietly(f"drag {x} {y} 0 {dy}")
+            if self.pan() != before:
+                return True
+        return False
+
+    def send_quietly(self, line):
+        """send, with a not-tappable answer given back instead of stopping the run."""
+        try:
+            return self.send(line)
+        except Stuck as stuck:
+            if "= not tappable" not in str(stuck):
+                raise
+            return [str(stuck).split(": ", 1)[1]]
 
     def ask(self, what):
         answers = [o for o in self.send(f"print {what}") if o.startswith("= ")]

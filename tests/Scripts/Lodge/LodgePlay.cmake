@@ -9,6 +9,16 @@ foreach(mode straight restart ads seen)
     set_tests_properties(Lodge.Walkthrough.${mode} PROPERTIES
         ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 600)
 endforeach()
+# Straight through on a phone held sideways and on the smallest phone, each with its safe area:
+# the lodge's view is taller than the screen there, and the player drags it to find each tap.
+add_test(NAME Lodge.Walkthrough.sideways
+    COMMAND Python3::Interpreter ${HS_LODGE_DIR}/walkthrough.py
+            --binary $<TARGET_FILE:hearthside> --size 844x390 --insets 47,0,47,21)
+add_test(NAME Lodge.Walkthrough.small_phone
+    COMMAND Python3::Interpreter ${HS_LODGE_DIR}/walkthrough.py
+            --binary $<TARGET_FILE:hearthside> --size 360x640 --insets 0,24,0,0)
+set_tests_properties(Lodge.Walkthrough.sideways Lodge.Walkthrough.small_phone PROPERTIES
+    ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 600)
 # Straight through once in Japanese, to the clear screen.
 add_test(NAME Lodge.Walkthrough.japanese
     COMMAND Python3::Interpreter ${HS_LODGE_DIR}/walkthrough.py

@@ -3,7 +3,8 @@
 every step of the hint track in its order, through the gate to the clear screen. Only a player's
 actions: taps, slots, drags, waits, and watching or closing an advertisement where one shows.
 
-    walkthrough.py --binary B [--mode straight|restart|ads] [--data DIR]
+    walkthrough.py --binary B [--mode straight|restart|ads|seen] [--data DIR] [--size WxH]
+                   [--insets L,T,R,B]
 
 straight: played through once. Before each step the hint the player asks for must be that
           step's, and after it the step's checkpoint must be stored.
@@ -163,8 +164,9 @@ def walk(args):
     data = args.data or tempfile.mkdtemp(prefix="walkthrough-")
     shutil.rmtree(data, ignore_errors=True)
     os.makedirs(data)
+    screen = ["--size", args.size] + (["--insets", args.insets] if args.insets else [])
     game = Game(args.binary, data, "fill" if args.mode == "ads" else "none", None,
-                extra=["--lang", args.lang])
+                extra=["--lang", args.lang, *screen])
     if game.ask("language") != f"= language {args.lang}":
         raise Stuck(f"the game is not drawn in {args.lang}: {game.ask('language')}")
     played = []
@@ -248,6 +250,10 @@ def main():
                         choices=["straight", "restart", "ads", "seen"])
     parser.add_argument("--data")
     parser.add_argument("--lang", default="en", help="the language the game is drawn in")
+    parser.add_argument("--size", default="390x844",
+                        help="the screen in dp; where the lodge's view is taller than it, the "
+                        "player drags the view to find what a step taps")
+    parser.add_argument("--insets", help="the screen's safe-area insets, L,T,R,B in dp")
     parser.add_argument("--record", help="write the player's commands, as played, to this file")
     args = parser.parse_args()
     try:

@@ -4,21 +4,48 @@
 
 namespace {
 
-TEST(PointerFeed, APressIsATapAtThePointer) {
-    PointerFeed feed;
-    InputState in;
-    feed.Move({10, 20});
-    feed.Button(true);
-    auto taps = feed.BeginFrame(in);
-    ASSERT_EQ(taps.size(), 1u);
-    EXPECT_EQ(taps[0], glm::vec2(10, 20));
-    EXPECT_TRUE(in.pointerHeld);
-    // Still held next frame: no new tap.
-    EXPECT_TRUE(feed.BeginFrame(in).empty());
-    EXPECT_TRUE(in.pointerHeld);
-    feed.Button(false);
-    EXPECT_TRUE(feed.BeginFrame(in).empty());
-    EXPECT_FALSE(in.pointerHeld);
+// A phone's tap: the finger goes down and comes up, and the tap is where it went down; a
+// finger that travels 10 dp or more before it lifts drags instead, carrying all of its travel.
+TEST(PointerFeed, APressLetGoNearWhereItWentDownIsATapThereAndOneFurtherDrags) {
+    struct Case {
+        const char* name;
+        glm::vec2 travel;
+        bool tap;
+    };
+    const Case cases[] = {
+        {"still", {0, 0}, true},
+        {"9 dp aside", {9, 0}, true},
+        {"under 10 dp across", {7, -7}, true},
+        {"10 dp down", {0, 10}, false},
+        {"far", {-60, 90}, false},
+    };
+    for (const Case& c : cases) {
+        PointerFeed feed;
+        InputState in;
+        feed.Move({10, 20});
+        feed.Button(true);
+        EXPECT_TRUE(feed.BeginFrame(in).empty()) << c.name << ": no tap while held";
+        EXPECT_TRUE(in.pointerHeld);
+        const std::uint32_t hold = in.hold;
+        feed.Move(glm::vec2(10, 20) + c.travel * 0.5f);
+        feed.Move(glm::vec2(10, 20) + c.travel);
+        feed.BeginFrame(in);
+        EXPECT_EQ(in.dragDp, c.tap ? glm::vec2(0.0f) : c.travel) << c.name;
+        EXPECT_EQ(in.holdStartDp, glm::vec2(10, 20)) << c.name;
+        EXPECT_EQ(in.hold, hold) << c.name << ": the same hold";
+        feed.Button(false);
+        auto taps = feed.BeginFrame(in);
+        EXPECT_FALSE(in.pointerHeld);
+        EXPECT_EQ(in.dragDp, glm::vec2(0.0f)) << c.name << ": a drag's travel is one frame's";
+        ASSERT_EQ(taps.size(), c.tap ? 1u : 0u) << c.name;
+        if (c.tap) {
+            EXPECT_EQ(taps[0], glm::vec2(10, 20)) << c.name;
+        }
+        // The next press is a hold of its own.
+        feed.Button(true);
+        feed.BeginFrame(in);
+        EXPECT_NE(in.hold, hold) << c.name;
+    }
 }
 
 TEST(PointerFeed, DraggingFeedsTheAxesInThirtiesOfDpWithUpPositive) {
@@ -47,6 +74,10 @@ TEST(PointerFeed, AScriptedDragHoldsWithoutATap) {
     EXPECT_EQ(in.pointerDp, glm::vec2(140, 390));
     EXPECT_FLOAT_EQ(in.axesMove.x, -2.0f);
     EXPECT_FLOAT_EQ(in.axesMove.y, -3.0f);
+    EXPECT_EQ(in.dragDp, glm::vec2(-60, 90)) << "a drag from the first dp";
+    EXPECT_EQ(in.holdStartDp, glm::vec2(200, 300));
+    feed.Button(false);
+    EXPECT_TRUE(feed.BeginFrame(in).empty()) << "letting go of a drag is no tap";
 }
 
 TEST(PointerFeed, AHeldSpaceKeyGoesDownOnce) {
