@@ -9,13 +9,13 @@ constexpr float kShadeDp = 36.0f;    // the dark band at an edge with more beyon
 constexpr float kChevronDp = 40.0f;  // its width
 constexpr float kStrokeDp = 5.0f;
 constexpr float kBarDp = 4.0f;  // the scroll bar's width, kBarInsetDp from the edge
-constexpr float kBarInsetDp = 1.5f;
+constexpr float kBarInsetDp = 2.5f;
 constexpr float kMoreDp = 0.5f;  // less than this beyond an edge is none
 const glm::vec4 kShade(0.0f, 0.0f, 0.0f, 0.45f);
 const glm::vec4 kClear(0.0f, 0.0f, 0.0f, 0.0f);
 const glm::vec4 kMark(1.0f, 0.97f, 0.9f, 0.9f);
 const glm::vec4 kHalo(0.0f, 0.0f, 0.0f, 0.35f);
-const glm::vec4 kTrack(0.0f, 0.0f, 0.0f, 0.3f);
+const glm::vec4 kTrack(0.0f, 0.0f, 0.0f, 0.45f);
 
 void Quad(std::vector<PanCue::Vertex>& out, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d,
           glm::vec4 ca, glm::vec4 cb, glm::vec4 cc, glm::vec4 cd) {
@@ -69,7 +69,9 @@ PanCue PanCue::For(const ScreenFrame& frame, float reach, float offset) {
                           g.w - 2.0f * margin);
     cue.thumb = {track.x, track.y + track.w * (reach - offset) / whole, track.z,
                  track.w * g.w / whole};
-    Rect(cue.triangles, track, kTrack);
+    // A dark rim round the bar, so that its light thumb shows on a pale wall.
+    const float rim = 1.5f * s;
+    Rect(cue.triangles, track + glm::vec4(-rim, -rim, 2.0f * rim, 2.0f * rim), kTrack);
     Rect(cue.triangles, cue.thumb, kMark);
     return cue;
 }

@@ -4,7 +4,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
   ask, closeHowTo, errorLines, nextFrames, openPhone, pointOf, startGame, tapAt, tapObject,
-  useBrowser, waitForAnswer,
+  touchDrag, useBrowser, waitForAnswer,
 } from "./support.mjs";
 
 useBrowser();
@@ -34,17 +34,6 @@ function degreesBetween(a, b) {
   const p = a.split(" ").map(Number), q = b.split(" ").map(Number);
   const dot = Math.abs(p.reduce((sum, v, i) => sum + v * q[i], 0));
   return (2 * Math.acos(Math.min(1, dot)) * 180) / Math.PI;
-}
-
-async function touchDrag(page, from, dx, dy, steps) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [from] });
-  for (let i = 1; i <= steps; ++i) {
-    const point = { x: from.x + (dx * i) / steps, y: from.y + (dy * i) / steps };
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [point] });
-    await nextFrames(page);
-  }
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
 async function mouseDrag(page, from, dx, dy, steps) {

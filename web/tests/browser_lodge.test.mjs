@@ -6,8 +6,8 @@ import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import {
-  ask, errorLines, nextFrames, openPhone, pointOf, reloadGame, startGame, tapObject, useBrowser,
-  waitForAnswer,
+  ask, errorLines, nextFrames, openPhone, pointOf, reloadGame, startGame, tapObject, touchDrag,
+  useBrowser, waitForAnswer,
 } from "./support.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -168,6 +168,13 @@ for (const viewport of [{ width: 375, height: 667 }, { width: 844, height: 390 }
     assert.match(await ask(page, "print camera"), /view 0$/);
     await touch("/UI/Right");
     await waitForAnswer(page, "print camera", (a) => /view 1$/.test(a), "the next wall");
+    // The lodge's view is taller than either screen: a finger drags it down, and lifts
+    // without tapping what it went down on.
+    assert.equal(await ask(page, "print camera"), "= camera depth 0 view 1");
+    assert.doesNotMatch(await ask(page, "print pan"), /above 0 below 0$/);
+    await touchDrag(page, { x: viewport.width / 2, y: viewport.height / 2 }, 0, 40, 4);
+    await waitForAnswer(page, "print pan", (a) => a.startsWith("= pan 40 "), "the view dragged");
+    assert.equal(await ask(page, "print camera"), "= camera depth 0 view 1");
     await touch("/UI/ItemBox/Slot9");
     assert.deepEqual(errorLines(game), []);
     await game.context.close();

@@ -117,6 +117,18 @@ export async function tapAt(page, x, y) {
   await nextFrames(page, 2);
 }
 
+// A finger put down at `from` and moved by dx, dy in `steps` moves, a frame each, then lifted.
+export async function touchDrag(page, from, dx, dy, steps) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [from] });
+  for (let i = 1; i <= steps; ++i) {
+    const point = { x: from.x + (dx * i) / steps, y: from.y + (dy * i) / steps };
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [point] });
+    await nextFrames(page);
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
 // Lets the game draw `count` animation frames.
 export async function nextFrames(page, count = 1) {
   await page.evaluate((n) => new Promise((done) => {
