@@ -14,11 +14,13 @@ struct InputState {
     glm::vec2 dragDp{0.0f};
     glm::vec2 holdStartDp{0.0f};
     std::uint32_t hold = 0;
+    float wheelDp = 0.0f;  // the mouse wheel's turn this frame: positive shows what is above
 
     // Per-frame values end with the frame; held state carries over.
     void EndFrame() {
         axesMove = glm::vec2(0.0f);
         dragDp = glm::vec2(0.0f);
+        wheelDp = 0.0f;
         spaceDown = false;
     }
 };

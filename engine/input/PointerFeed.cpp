@@ -36,6 +36,10 @@ void PointerFeed::Drag(glm::vec2 deltaDp) {
     Move(position_ + deltaDp);
 }
 
+void PointerFeed::Wheel(float notches) {
+    wheel_ += notches * kDpPerWheelNotch;
+}
+
 void PointerFeed::SpaceKey(bool down) {
     if (down && !spaceHeld_) spacePressed_ = true;
     spaceHeld_ = down;
@@ -49,6 +53,8 @@ std::vector<glm::vec2> PointerFeed::BeginFrame(InputState& input) {
     input.dragDp = drag_;
     input.holdStartDp = pressAt_;
     input.hold = hold_;
+    input.wheelDp = wheel_;
+    wheel_ = 0.0f;
     travel_ = glm::vec2(0.0f);
     drag_ = glm::vec2(0.0f);
     spacePressed_ = false;

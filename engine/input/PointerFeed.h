@@ -23,6 +23,10 @@ class PointerFeed {
     // drag from there.
     void Drag(glm::vec2 deltaDp);
     void SpaceKey(bool down);
+    // The mouse wheel turned by so many notches, away from the player positive: it moves a
+    // tall view under the pointer as a drag does, kDpPerWheelNotch a notch.
+    void Wheel(float notches);
+    static constexpr float kDpPerWheelNotch = 48.0f;
 
     // Fills the coming frame's input and returns the taps since the last frame, in order.
     std::vector<glm::vec2> BeginFrame(InputState& input);
@@ -34,6 +38,7 @@ class PointerFeed {
     bool mayTap_ = false;  // held since a press, and not yet moved past the slop
     glm::vec2 pressAt_{0.0f};
     glm::vec2 drag_{0.0f};
+    float wheel_ = 0.0f;
     std::uint32_t hold_ = 0;
     bool spaceHeld_ = false;
     bool spacePressed_ = false;

@@ -39,12 +39,17 @@ void WorldPan::MoveBy(const Camera& camera, const ScreenFrame& frame, float dyDp
 }
 
 void WorldPan::Follow(Engine& engine, const InputState& input, glm::vec2 screenDp) {
-    if (input.dragDp.y == 0.0f) return;
-    if (input.hold != hold_) {
-        hold_ = input.hold;
-        holdOnWorld_ = PickAt(engine, input.holdStartDp, screenDp).onWorld;
+    float move = 0.0f;
+    if (input.dragDp.y != 0.0f) {
+        if (input.hold != hold_) {
+            hold_ = input.hold;
+            holdOnWorld_ = PickAt(engine, input.holdStartDp, screenDp).onWorld;
+        }
+        if (holdOnWorld_) move += input.dragDp.y;
     }
-    if (!holdOnWorld_) return;
+    if (input.wheelDp != 0.0f && PickAt(engine, input.pointerDp, screenDp).onWorld)
+        move += input.wheelDp;
+    if (move == 0.0f) return;
     if (const Camera* camera = FindViewCamera(engine))
-        MoveBy(*camera, ScreenFrame::Of(engine, screenDp), input.dragDp.y);
+        MoveBy(*camera, ScreenFrame::Of(engine, screenDp), move);
 }

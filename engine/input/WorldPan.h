@@ -29,7 +29,7 @@ class WorldPan {
     void Reset() { *this = WorldPan(); }
 
     // A drag of the frame's input moves the view when its hold began on the world (not on the
-    // UI, nor on the zoom view's item).
+    // UI, nor on the zoom view's item); so does the mouse wheel turned over the world.
     void Follow(Engine& engine, const InputState& input, glm::vec2 screenDp);
 
   private:

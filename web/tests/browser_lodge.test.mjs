@@ -175,6 +175,12 @@ for (const viewport of [{ width: 375, height: 667 }, { width: 844, height: 390 }
     await touchDrag(page, { x: viewport.width / 2, y: viewport.height / 2 }, 0, 40, 4);
     await waitForAnswer(page, "print pan", (a) => a.startsWith("= pan 40 "), "the view dragged");
     assert.equal(await ask(page, "print camera"), "= camera depth 0 view 1");
+    // A mouse's wheel or a touchpad moves it too, and not the page (by as much as the browser
+    // makes of a turn: an emulated phone's is less than its CSS pixels).
+    await page.mouse.move(viewport.width / 2, viewport.height / 2);
+    await page.mouse.wheel(0, 40);
+    await waitForAnswer(page, "print pan", (a) => Number(a.split(" ")[2]) < 40, "the view wheeled");
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
     await touch("/UI/ItemBox/Slot9");
     assert.deepEqual(errorLines(game), []);
     await game.context.close();

@@ -84,6 +84,11 @@ void OnButton(GLFWwindow* window, int button, int action, int) {
     Play(InputOf(window), WindowButtonCommand(button, action));
 }
 
+void OnScroll(GLFWwindow* window, double, double notches) {
+    InputOf(window).feed.Wheel(static_cast<float>(notches));
+    InputOf(window).lastEvent = Clock::now();
+}
+
 void OnKey(GLFWwindow* window, int key, int, int action, int) {
     Play(InputOf(window), WindowKeyCommand(key, action));
 }
@@ -239,6 +244,7 @@ int RunWindow(const CommandLine& options) {
     glfwSetCursorPosCallback(window, OnCursor);
     glfwSetMouseButtonCallback(window, OnButton);
     glfwSetKeyCallback(window, OnKey);
+    glfwSetScrollCallback(window, OnScroll);
     glfwSetWindowSizeCallback(window, OnResize);
     WindowFrame frame(window);
 

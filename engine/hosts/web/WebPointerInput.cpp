@@ -26,6 +26,7 @@ void WebPointerInput::Listen(bool on) {
     const em_touch_callback_func touch = on ? OnTouch : nullptr;
     const em_mouse_callback_func mouse = on ? OnMouse : nullptr;
     const em_key_callback_func key = on ? OnKey : nullptr;
+    emscripten_set_wheel_callback(canvas, self, EM_TRUE, on ? OnWheel : nullptr);
     emscripten_set_touchstart_callback(canvas, self, EM_TRUE, touch);
     emscripten_set_touchmove_callback(canvas, self, EM_TRUE, touch);
     emscripten_set_touchend_callback(canvas, self, EM_TRUE, touch);
@@ -46,6 +47,17 @@ EM_BOOL WebPointerInput::OnTouch(int type, const EmscriptenTouchEvent* event, vo
 EM_BOOL WebPointerInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     static_cast<WebPointerInput*>(self)->Mouse(type, *event);
     return type != EMSCRIPTEN_EVENT_MOUSEUP;  // let go elsewhere, the page keeps its event
+}
+
+EM_BOOL WebPointerInput::OnWheel(int, const EmscriptenWheelEvent* event, void* self) {
+    // The page counts in CSS pixels (dp), lines or pages; a line as a notch's share of one.
+    double dp = event->deltaY;
+    if (event->deltaMode == DOM_DELTA_LINE) dp *= PointerFeed::kDpPerWheelNotch / 3.0;
+    if (event->deltaMode == DOM_DELTA_PAGE) dp *= PointerFeed::kDpPerWheelNotch * 5.0;
+    // Down the page is away from what is above.
+    static_cast<WebPointerInput*>(self)->feed_.Wheel(
+        static_cast<float>(-dp / PointerFeed::kDpPerWheelNotch));
+    return EM_TRUE;  // not the page's scroll
 }
 
 EM_BOOL WebPointerInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* self) {

@@ -1,7 +1,14 @@
 // A view taller than the screen: the player drags the world to see the rest of it, taps land
 // where it now stands, and a drag is never a tap.
+#include "engine/input/WorldPan.h"
+
 #include <gtest/gtest.h>
 
+#include "engine/input/Picking.h"
+#include "engine/input/PointerFeed.h"
+#include "engine/input/ScreenFrame.h"
+#include "engine/input/ViewCamera.h"
+#include "support/EngineFixture.h"
 #include "support/ScriptRun.h"
 
 namespace {
@@ -68,6 +75,42 @@ TEST(WorldPan, ADragOnTheWorldMovesTheViewAndTapsFollowIt) {
             answers.push_back(line.rfind("= /", 0) == 0 ? line.substr(0, line.find(" collider"))
                                                         : line);
         EXPECT_EQ(answers, c.answers) << c.name;
+    }
+}
+
+// The desktop's mouse and a touchpad: the wheel turned over the world moves the view as a drag
+// does, a notch at a time; over the UI it leaves it.
+TEST(WorldPan, TheWheelOverTheWorldMovesTheView) {
+    struct Case {
+        const char* name;
+        glm::vec2 pointer;
+        float notches;
+        float pan;
+    };
+    const Case cases[] = {
+        {"away from the player shows what is above", {422, 60}, 2.0f, 96.0f},
+        {"towards the player, what is below", {422, 60}, -1.0f, -48.0f},
+        {"as far as the view goes", {422, 60}, 10.0f, 227.0f},
+        {"over the strip of UI, nothing", {422, 360}, 2.0f, 0.0f},
+    };
+    const glm::vec2 screen(844, 390);
+    for (const Case& c : cases) {
+        EngineFixture fixture;
+        fixture.Load(ReadAll(TestsDir() + "/engine/input/WorldPan.json"));
+        PointerFeed pointer;
+        pointer.Move(c.pointer);
+        pointer.Wheel(c.notches);
+        RunFrameWithPointer(fixture.engine(), pointer, screen, 1.0 / 60.0);
+        const Camera& camera = *FindViewCamera(fixture.engine());
+        EXPECT_FLOAT_EQ(
+            fixture.engine().Pan().OffsetFor(camera, ScreenFrame::Of(fixture.engine(), screen)),
+            c.pan)
+            << c.name;
+        RunFrameWithPointer(fixture.engine(), pointer, screen, 1.0 / 60.0);
+        EXPECT_FLOAT_EQ(
+            fixture.engine().Pan().OffsetFor(camera, ScreenFrame::Of(fixture.engine(), screen)),
+            c.pan)
+            << c.name << ": a turn moves it once";
     }
 }
 
