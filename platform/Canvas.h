@@ -23,7 +23,7 @@ class Canvas : public Component {
     // reference dp is one dp of the screen.
     bool scaleWithScreen = true;
     // Part of the world its camera shows (a close-up's buttons and plaques): laid out on the
-    // reference's view of the world, so it stays with what it stands on when a short screen
-    // shows a window of that view, and pans with it.
+    // game's area as any canvas, it moves with the world when the player pans a view taller
+    // than the screen, so it stays with what it stands on.
     bool withWorld = false;
 };

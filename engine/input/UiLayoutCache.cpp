@@ -4,7 +4,6 @@
 
 #include "engine/input/ScreenFrame.h"
 #include "engine/input/ViewCamera.h"
-#include "engine/input/WorldPan.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SceneIndex.h"
 #include "platform/Canvas.h"
@@ -50,12 +49,9 @@ float UiLayoutCache::PanOf(const Engine& engine, glm::vec2 screenDp, const Camer
 }
 
 glm::vec4 UiLayoutCache::WorldArea(const ScreenFrame& frame, float pan) {
-    // Where the view fits, the game's area, as the world is drawn about its middle; where it
-    // does not, the reference's height about that middle, moved with the view.
-    if (WorldPan::Reach(frame) <= 0.0f) return frame.game;
-    const float height = ScreenFrame::kReference.y * frame.scale;
-    return {frame.game.x, frame.game.y + (frame.game.w - height) * 0.5f + pan, frame.game.z,
-            height};
+    // Laid out as the game's area, with the places it takes on this screen's shape, and moved
+    // as the world is under it.
+    return {frame.game.x, frame.game.y + pan, frame.game.z, frame.game.w};
 }
 
 UiLayoutCache::Placement UiLayoutCache::Placement::Of(const RectTransform& r) {

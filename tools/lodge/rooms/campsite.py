@@ -343,9 +343,11 @@ def lantern_prop(here, at, k=1.5):
     replay = [bind(here, "LanternFire.StopBird"), bind(here, "LanternFire.OnClickBird")]
     cam = camera("Look", cam_pose, fov=40, light=("#e8e0ff", 0.5, "#403a50"), children=[
         tap_area("Tap", cam_pose, [0, 0, 0], [0.3 * k, 0.5 * k, 0.2 * k], replay)])
-    # Dark again after its show, the lantern says that a tap shows it again.
-    say = canvas("Say", f"{here}/Look", [
-        plaque("Replay", "Tap the lantern to see its lights again", y=156, width=370)])
+    # Dark again after its show, the lantern says that a tap shows it again; sideways, where
+    # the lantern fills the middle, from under the top row.
+    say = canvas("Say", f"{here}/Look", [adapt(
+        plaque("Replay", "Tap the lantern to see its lights again", y=156, width=370),
+        compact=([0.5, 1], [0, -BELOW_TOP_ROW], [370, 44]))])
     return obj("Lantern", at, [comp("LanternFire", yellow=f"{here}/Yellow", black=f"{here}/Black",
                                     green=f"{here}/Green")],
                kids + lights + [cam, say])
@@ -486,8 +488,11 @@ def bird_table(clips):
     again = [bind(birds_path, "BlancoMove.StopBird"), bind(birds_path, "BlancoMove.OnClickBird")]
     look = camera("Look", BIRDS_LOOK, fov=45, light=("#e8e0ff", 0.6, "#504860"), children=[
         tap_area("Tap", BIRDS_LOOK, [0, 2.05, 0], [1.2, 0.6, 0.4], again)])
-    say = canvas("Say", f"{here}/Look", [
-        plaque("Again", "Tap the birds to watch them again", y=156)])
+    # On a short or sideways screen the gate's lock stands where the plaque would: it goes
+    # under the top row there.
+    say = canvas("Say", f"{here}/Look", [adapt(
+        plaque("Again", "Tap the birds to watch them again", y=156),
+        compact=([0.5, 1], [0, -BELOW_TOP_ROW], [350, 44]), below=700)])
     return obj("BirdTable", BIRDS_AT, children=[look, say,
         solid("Post", [0, 0.95, 0], [0.08, 1.9, 0.08], cylinder, surface="PineBark",
               shade=(0.5, 0.06)),

@@ -1041,7 +1041,10 @@ def gas_box(here):
                         prize, dict(surface="SteelPlate", tint="#70767c"), [0, top + lift, -0.03],
                         cam_children=[obj("Knobs", children=knobs)], lid_children=sockets,
                         screen=round(lift + 0.018, 4),
-                        canvas_children=[plaque("Say", "Turn the five knobs", y=176)],
+                        # Sideways the knobs fill the middle: the plaque goes under the top row.
+                        canvas_children=[adapt(plaque("Say", "Turn the five knobs", y=176),
+                                               compact=([0.5, 1], [0, -BELOW_TOP_ROW],
+                                                        [350, 44]))],
                         decor=decor)
     # Straight down on the knobs, the far side up.
     box_obj["children"][-1]["rotation"] = [90, 0, 0]
