@@ -49,12 +49,17 @@ foreach(case back_door_keeps_the_bath_code wrong_items_are_refused hatch_opens_i
     set_tests_properties(Lodge.Answers.${case} PROPERTIES
         ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 300)
 endforeach()
-# Every viewpoint and every close-up a player's taps open, new and solved, checked by an id pass.
+# Every viewpoint and every close-up a player's taps open, new, along the walkthrough and
+# solved, checked by an id pass: on the reference screen, and on the smallest phone, whose
+# narrower view brings more of what stands beside a close-up's subject to its edges.
 add_test(NAME Lodge.EveryViewSeen
     COMMAND Python3::Interpreter ${HS_LODGE_DIR}/every_view_seen.py
             --binary $<TARGET_FILE:hearthside>)
-set_tests_properties(Lodge.EveryViewSeen PROPERTIES ENVIRONMENT "${HS_TEST_ENVIRONMENT}"
-    TIMEOUT 600)
+add_test(NAME Lodge.EveryViewSeen.360x640
+    COMMAND Python3::Interpreter ${HS_LODGE_DIR}/every_view_seen.py
+            --binary $<TARGET_FILE:hearthside> --size 360x640)
+set_tests_properties(Lodge.EveryViewSeen Lodge.EveryViewSeen.360x640 PROPERTIES
+    ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 600)
 # The reviewers' tour, in its three modes at a small size: captures named by what they show.
 add_test(NAME Lodge.Tour
     COMMAND Python3::Interpreter ${HS_LODGE_DIR}/tour_test.py --binary $<TARGET_FILE:hearthside>)

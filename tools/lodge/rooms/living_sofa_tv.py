@@ -484,6 +484,14 @@ def stage_backdrop(width=3.2, depth=3.2, tint=None):
     ]
 
 
+def keys_closeup(eye, rotation):
+    """The close-up of a drawer's keys, which stand 0.9 m before it: what stands on the
+    sideboard behind them (the wooden box, the PC) takes no tap there."""
+    cam = closeup("KeysCloseUp", eye, rotation, fov=40)
+    cam["children"] = [kit.tap_screen(1.0)]
+    return cam
+
+
 def keyed_drawer(here, live, size, panel, names, clue, item, item_at, item_size, tint=None):
     """A sideboard's body and its drawer locked by three keys, whose caps show the clue's
     pictures (ROOT + clue + name); the item lies inside. Both sideboards by the sofa and the
@@ -505,7 +513,7 @@ def keyed_drawer(here, live, size, panel, names, clue, item, item_at, item_size,
                       comp(panel, pushButton=CLICK, openBox=SUCCESS, item=f"{dr}/{item}",
                            ClearedAction=opens(here)),
                   ] + kit.zoom_target(lock, keys_cam)),
-                  closeup("KeysCloseUp", [0, 0.14, -0.95], [8, 0, 0], fov=40)]
+                  keys_closeup([0, 0.14, -0.95], [8, 0, 0])]
         prize = [kit.pickup(f"{dr}/{item}", item, item_at, size=item_size,
                             pictureOnAllFaces=True, color="#efe4c8")]
     else:
