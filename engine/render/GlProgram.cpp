@@ -3,6 +3,8 @@
 #include "engine/render/GlApi.h"
 
 namespace {
+bool g_linkedSinceRelease = false;
+
 template <class Query, class Log>
 void KeepLogIfFailed(GLuint object, GLenum status, Query query, Log log, std::string& error) {
     GLint ok = 0;
@@ -41,5 +43,12 @@ unsigned LinkProgram(const char* vertex, const char* fragment, const std::string
     glDeleteShader(v);
     glDeleteShader(f);
     KeepLogIfFailed(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, error);
+    g_linkedSinceRelease = true;
     return p;
+}
+
+void ReleaseCompilerAfterLinks() {
+    if (!g_linkedSinceRelease) return;
+    glReleaseShaderCompiler();
+    g_linkedSinceRelease = false;
 }

@@ -388,6 +388,8 @@ void GlRenderer::Render(const Engine& engine, glm::ivec2 framebufferPx, glm::vec
     // on the grown one; a window's frame goes without until the next.
     for (int again = 0; complete_ && atlasFull_ && again < 3; ++again)
         DrawFrame(engine, framebufferPx, screenDp, ids);
+    // Programs are linked as the frames first need them, most in the first frames of a scene.
+    ReleaseCompilerAfterLinks();
 }
 
 void GlRenderer::DrawFrame(const Engine& engine, glm::ivec2 framebufferPx, glm::vec2 screenDp,
