@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 
 #include "engine/render/GlApi.h"
@@ -50,6 +51,19 @@ std::vector<unsigned char> Enlarge(const std::vector<unsigned char>& small, int 
             }
         }
     }
+    return out;
+}
+
+// Sixteen bits a texel, five and six of each colour: half of what eight bits of four channels
+// take, which a software GL keeps for every layer and level, and a pattern tinted and lit shows
+// no difference a player can see.
+std::vector<std::uint16_t> Packed565(const std::vector<unsigned char>& rgba) {
+    std::vector<std::uint16_t> out(rgba.size() / 4);
+    auto bits = [](unsigned char v, int max) { return (v * max + 127) / 255; };
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] =
+            static_cast<std::uint16_t>(bits(rgba[i * 4], 31) << 11 |
+                                       bits(rgba[i * 4 + 1], 63) << 5 | bits(rgba[i * 4 + 2], 31));
     return out;
 }
 
@@ -118,7 +132,7 @@ void SurfaceLayers::MakeRoomFor(const std::string& name) {
     GLuint bigger = 0;
     glGenTextures(1, &bigger);
     glBindTexture(GL_TEXTURE_2D_ARRAY, bigger);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels(kLayerPx), GL_RGBA8, kLayerPx, kLayerPx, count);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels(kLayerPx), GL_RGB565, kLayerPx, kLayerPx, count);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -160,10 +174,10 @@ void SurfaceLayers::Refine(bool all, double budgetMs) {
 
 void SurfaceLayers::Upload(int layer, std::vector<unsigned char> rgba, int px) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     for (int level = 0; px >= 1; ++level) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, px, px, 1, GL_RGBA,
-                        GL_UNSIGNED_BYTE, rgba.data());
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, px, px, 1, GL_RGB,
+                        GL_UNSIGNED_SHORT_5_6_5, Packed565(rgba).data());
         if (px == 1) break;
         rgba = Halve(rgba, px);
         px /= 2;

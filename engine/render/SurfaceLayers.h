@@ -9,7 +9,8 @@
 
 class AssetDatabase;
 
-// The surfaces' patterns on the GPU: one layer each of a texture array with its mipmaps, so a
+// The surfaces' patterns on the GPU: one layer each of a texture array (16 bits a texel, five and
+// six of each colour) with its mipmaps, so a
 // pattern repeats by the texture's own wrap and a distant floor is drawn from a smaller level
 // instead of shimmering. A layer is painted the first frame a face shows it, at once as a small
 // sketch of itself, then in full over the next frames a few milliseconds at a time, so a room

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/EglOffscreen.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/SurfaceLayers.h"
 #include "engine/scene/AssetDatabase.h"
 
@@ -148,6 +149,46 @@ TEST(SurfaceLayers, NewSurfacesAreSketchedAtOnceAndPaintedInFullAFewPerFrame) {
     layers.Refine(true);
     EXPECT_FALSE(layers.Pending());
     EXPECT_EQ(layers.Find("Marble"), nullptr);
+}
+
+// A software GL keeps every layer and level in the process's memory: they take 16 bits a texel,
+// and still show the pattern as it was painted, colour for colour.
+TEST(SurfaceLayers, LayersTakeSixteenBitsATexelAndKeepThePaintedColours) {
+    EglOffscreen context;
+    std::string error;
+    ASSERT_TRUE(context.Open(error)) << error;
+    SurfaceLayers layers(Assets());
+    const SurfaceLayers::Layer* layer = layers.Find("SofaFabric");
+    ASSERT_NE(layer, nullptr);
+    layers.Find("OakFloor");
+    layers.Refine(true);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, layers.Texture());
+    GLint bits[4] = {};
+    const GLenum channels[4] = {GL_TEXTURE_RED_SIZE, GL_TEXTURE_GREEN_SIZE, GL_TEXTURE_BLUE_SIZE,
+                                GL_TEXTURE_ALPHA_SIZE};
+    for (int c = 0; c < 4; ++c)
+        glGetTexLevelParameteriv(GL_TEXTURE_2D_ARRAY, 0, channels[c], &bits[c]);
+    EXPECT_EQ(bits[0] + bits[1] + bits[2] + bits[3], 16);
+
+    const int px = SurfaceLayers::kLayerPx;
+    Bitmap painted;
+    ASSERT_TRUE(
+        SurfacePainter::Paint(*Assets().SurfaceDescription("SofaFabric"), px, painted, error))
+        << error;
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, layers.Texture(), 0,
+                              static_cast<GLint>(layer->index));
+    std::vector<std::uint8_t> read(static_cast<std::size_t>(px) * px * 4);
+    glReadPixels(0, 0, px, px, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    int worst = 0;
+    for (std::size_t i = 0; i < read.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(read[i + c] - painted.rgba[i + c]));
+    EXPECT_LE(worst, 5) << "channels apart by up to " << worst;
 }
 
 }  // namespace
