@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -148,9 +149,12 @@ void PrintMemoryGoal(const Series& game, const Series& bare, const Series& trian
     std::printf("  game over bare window clearing: %.1f MB more, ratio %.3f\n",
                 Median(game.peak) - Median(bare.peak), Median(game.peak) / Median(bare.peak));
     const double overTriangle = Median(game.peak) / Median(triangle.peak);
+    const double goalMb = 1.15 * Median(triangle.peak);
     std::printf(
-        "  game over bare window with a triangle: %.1f MB more, ratio %.3f; goal <= 1.15: %s\n",
-        Median(game.peak) - Median(triangle.peak), overTriangle,
+        "  game over bare window with a triangle: %.1f MB more, ratio %.3f; goal <= 1.15 (a peak "
+        "of %.1f MB at most, %.1f MB %s): %s\n",
+        Median(game.peak) - Median(triangle.peak), overTriangle, goalMb,
+        std::abs(Median(game.peak) - goalMb), overTriangle <= 1.15 ? "to spare" : "over",
         overTriangle <= 1.15 ? "met" : "NOT MET");
     std::printf(
         "  private memory at exit: median %.1f MB, bare window %.1f MB, with a triangle %.1f MB "
@@ -192,7 +196,7 @@ int main(int argc, char** argv) {
     }
     const std::string scene = argc > 1 ? argv[1] : HEARTHSIDE_DEMO_DIR "/Demo.json";
     const std::string frames = "300";
-    const int runs = 7, walkRuns = 3;
+    const int runs = 7, walkRuns = 5;
     Trio start;
     if (!start.Run(runs, frames, "game", {"--scene", scene, "--frames", frames})) return 1;
     const Series &game = start.game, &bare = start.bare, &triangle = start.triangle;
