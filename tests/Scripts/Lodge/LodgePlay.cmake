@@ -41,7 +41,7 @@ foreach(case back_door_keeps_the_bath_code wrong_items_are_refused hatch_opens_i
              dial_windows_show_the_marks prizes_show_when_opened opened_fridge_has_a_note
              birds_show_when_tapped fire_lights_in_view charger_seen_where_the_camera_lands
              tent_tongs_are_no_prize set_symbols_keep_their_tiles
-             closet_opens_the_door_with_the_lock guitar_keeps_its_strings
+             closet_opens_the_door_with_the_lock guitar_keeps_its_strings things_look_as_they_are
              zoom_items_sit_on_the_panel)
     add_test(NAME Lodge.Answers.${case}
         COMMAND Python3::Interpreter ${HS_LODGE_DIR}/lodge_answers_test.py

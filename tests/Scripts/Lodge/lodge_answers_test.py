@@ -648,6 +648,45 @@ def guitar_keeps_its_strings(p):
     return failures
 
 
+# Things that once read as something else, by the walkthrough's step after which the player
+# can look at them, the way to the close-up that shows them, and the parts that make each what
+# it is, drawn there (a duck's beak and eye where a yellow cube stood, a hole with a steel rim
+# where a lid wore a drawn target, clods and stones on the dug earth where a smooth disc lay).
+LOOKS = [
+    (-1, ["view 3", "tap /LivingHearth/Entrance/BinZoom"],
+     [f"/LivingHearth/Entrance/DustBin/Lid/Cover/{n}" for n in ("Rim", "Hoop")]),
+    (31, ["view 1", "tap /LivingRoom/East/BathDoor/Doorway", "tap /Bathroom/BathVeil"],
+     [f"/Bathroom/Bath/Duck/{n}" for n in ("Body", "Head", "Beak", "Eye")]),
+    (31, ["view 3", "tap /LivingHearth/Entrance/FrontDoor/Doorway",
+          "tap /Grounds/Overview/DirtTap"],
+     [f"/Grounds/Dirt/Mound/{n}{i}" for n, count in (("Clod", 6), ("Stone", 3))
+      for i in range(count)]),
+]
+
+
+def things_look_as_they_are(p):
+    """In the close-up that shows it, each thing draws the parts that say what it is, and
+    wears no picture that would say something else."""
+    failures = []
+    done = -1
+    scene = SceneIndex("Main")
+    for last, way, parts in LOOKS:
+        if last > done:
+            p.steps_to(last, skip=range(done + 1))
+            done = last
+        p.do(*way)
+        for part in parts:
+            if part not in scene.objects:
+                failures.append(f"{part} is not there")
+                continue
+            drawn = p.game.ask(part)
+            if not re.match(r"= \S+ active 1 .*renderer 1", drawn) or " picture " in drawn:
+                failures.append(f"{part} is not drawn as itself: {drawn}")
+        while p.game.camera()[0]:
+            p.do("back")
+    return failures
+
+
 def zoom_items_sit_on_the_panel(p):
     """The zoom view shows an item on the panel itself: the corners of the item's card are
     the panel's colour, not a coloured square; and turned over, the item still shows its
@@ -701,6 +740,7 @@ CASES = {
     "tent_tongs_are_no_prize": tent_tongs_are_no_prize,
     "closet_opens_the_door_with_the_lock": closet_opens_the_door_with_the_lock,
     "guitar_keeps_its_strings": guitar_keeps_its_strings,
+    "things_look_as_they_are": things_look_as_they_are,
     "zoom_items_sit_on_the_panel": zoom_items_sit_on_the_panel,
 }
 
