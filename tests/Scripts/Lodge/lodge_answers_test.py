@@ -166,7 +166,8 @@ def hatch_opens_in_view(p):
 
 # The symbol dials that seal once solved, by the walkthrough's step that solves each and takes
 # its prize.
-SEALED_DIALS = {11: "/Bedroom/Chest", 23: "/LivingRoom/Stages/SofaSideboardStage/SofaSideboard/WoodBox",
+SEALED_DIALS = {11: "/Bedroom/Chest",
+                23: "/LivingRoom/Stages/SofaSideboardStage/SofaSideboard/WoodBox",
                 27: "/Kitchen/Counter/Case", 33: "/Campsite/TentArea/Tent/Lock",
                 39: "/Grounds/Post/Door"}
 DIAL_MARKS_AT_MOST = 8  # marks on one button of a dial
