@@ -452,6 +452,19 @@ def prizes_show_when_opened(p):
     return failures
 
 
+def seen_change(p, rect, *lines):
+    """Plays `lines` between two captures of the view: the share of `rect` they changed as
+    the camera then shows it, and the depth the camera stands at after them."""
+    shots = tempfile.mkdtemp(prefix="lodge-change-")
+    before, after = (os.path.join(shots, f"view-{n}.png") for n in (0, 1))
+    p.do(f"capture {before}", *lines)
+    depth = p.game.camera()[0]
+    p.do(f"capture {after}")
+    share = changed_share(before, after, rect) if rect else 0.0
+    shutil.rmtree(shots, ignore_errors=True)
+    return share, depth
+
+
 def rect_of(p, path):
     """The rectangle `print tappable` gives `path`, or None."""
     for line in p.game.send("print tappable"):
@@ -544,20 +557,15 @@ def fire_lights_in_view(p):
     rect = rect_of(p, FIREWOOD)
     if not rect:
         return ["the firewood cannot be tapped from the fire's close-up"]
-    shots = tempfile.mkdtemp(prefix="lodge-fire-")
-    before, after = (os.path.join(shots, f"fire-{n}.png") for n in (0, 1))
-    p.do(f"capture {before}", "select GasCanBurner", f"tap {FIREWOOD}", "wait 1")
+    share, landed = seen_change(p, rect, "select GasCanBurner", f"tap {FIREWOOD}", "wait 1")
     failures = []
-    if p.game.camera()[0] != depth:
-        failures.append(f"lighting the fire left the fire's close-up (depth "
-                        f"{p.game.camera()[0]}, not {depth})")
-    p.do(f"capture {after}")
-    share = changed_share(before, after, rect)
+    if landed != depth:
+        failures.append(f"lighting the fire left the fire's close-up (depth {landed}, not "
+                        f"{depth})")
     print(f"fire: lighting it changes {share:.0%} of the firewood's rectangle")
     if share < FIRE_SEEN:
         failures.append(f"lighting the fire changes {share:.0%} of the firewood as its "
                         "close-up shows it")
-    shutil.rmtree(shots, ignore_errors=True)
     return failures
 
 
@@ -608,19 +616,13 @@ def closet_opens_the_door_with_the_lock(p):
             if re.match(r"= /Bedroom/Closet/\S+/Keys ", line)]
     if len(keys) != 1:
         return [f"the closet's close-up shows {len(keys)} locks of keys: {keys}"]
-    rect = rect_of(p, keys[0])
-    shots = tempfile.mkdtemp(prefix="lodge-closet-")
-    shut, opened = (os.path.join(shots, f"closet-{n}.png") for n in (0, 1))
     presses = [line.split("/Keys/", 1)[1] for line in p.steps["34"]["do"] if "/Keys/" in line]
-    p.do(f"capture {shut}", f"tap {keys[0]}", *[f"tap {keys[0]}/{k}" for k in presses],
-         "wait 1.2")
+    share, landed = seen_change(p, rect_of(p, keys[0]), f"tap {keys[0]}",
+                                *[f"tap {keys[0]}/{k}" for k in presses], "wait 1.2")
     failures = []
-    if p.game.camera()[0] != depth:
-        failures.append(f"the solved lock left the camera at depth {p.game.camera()[0]}, not "
-                        f"at the closet's close-up ({depth})")
-    p.do(f"capture {opened}")
-    share = changed_share(shut, opened, rect)
-    shutil.rmtree(shots, ignore_errors=True)
+    if landed != depth:
+        failures.append(f"the solved lock left the camera at depth {landed}, not at the "
+                        f"closet's close-up ({depth})")
     if share < 0.3:
         failures.append(f"opening the closet changes {share:.0%} of where its keys hang: "
                         "their door stayed shut")
