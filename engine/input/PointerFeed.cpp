@@ -36,6 +36,11 @@ void PointerFeed::Drag(glm::vec2 deltaDp) {
     Move(position_ + deltaDp);
 }
 
+void PointerFeed::Cancel() {
+    mayTap_ = false;
+    held_ = false;
+}
+
 void PointerFeed::Wheel(float notches) {
     wheel_ += notches * kDpPerWheelNotch;
 }

@@ -22,6 +22,8 @@ class PointerFeed {
     // Holds the pointer down where it is, without a new press (so no tap), and moves it: a
     // drag from there.
     void Drag(glm::vec2 deltaDp);
+    // The system took the pointer away (a touch cancelled): it lets go without a tap.
+    void Cancel();
     void SpaceKey(bool down);
     // The mouse wheel turned by so many notches, away from the player positive: it moves a
     // tall view under the pointer as a drag does, kDpPerWheelNotch a notch.

@@ -29,6 +29,24 @@ test("a touch tap arrives once: the tap that closes the overlay does not also ta
   await game.context.close();
 });
 
+test("a touch that the browser cancels, or that travels off as a drag, takes nothing", async () => {
+  const game = await startGame(await openPhone());
+  const { page } = game;
+  await closeHowTo(page);
+  const key = await pointOf(page, "/Room/Key");
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [key] });
+  await nextFrames(page, 2);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
+  await nextFrames(page, 3);
+  await touchDrag(page, key, 0, 30, 3);
+  await nextFrames(page, 3);
+  assert.equal(await ask(page, "print slots"), "= slots - - - - - - selected none shown none");
+  await tapAt(page, key.x, key.y);
+  await waitForAnswer(page, "print slots", (a) => a.startsWith("= slots Key -"), "a tap takes it");
+  await game.context.close();
+});
+
 // The angle in degrees between two rotations given as "W X Y Z".
 function degreesBetween(a, b) {
   const p = a.split(" ").map(Number), q = b.split(" ").map(Number);

@@ -80,7 +80,10 @@ void WebPointerInput::Touch(int type, const EmscriptenTouchEvent& event) {
         } else if (touch.identifier == finger_) {
             feed_.Move(At(touch));
             if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) continue;
-            feed_.Button(false);
+            if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+                feed_.Cancel();  // the page or the system took the finger: no tap
+            else
+                feed_.Button(false);
             finger_ = -1;
         }
     }

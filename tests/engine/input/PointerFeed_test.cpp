@@ -80,6 +80,20 @@ TEST(PointerFeed, AScriptedDragHoldsWithoutATap) {
     EXPECT_TRUE(feed.BeginFrame(in).empty()) << "letting go of a drag is no tap";
 }
 
+// A touch the system takes away (a gesture of its own, a dialog) ends the hold with no tap.
+TEST(PointerFeed, ACancelledPressIsNoTap) {
+    PointerFeed feed;
+    InputState in;
+    feed.Move({10, 20});
+    feed.Button(true);
+    feed.BeginFrame(in);
+    feed.Cancel();
+    EXPECT_TRUE(feed.BeginFrame(in).empty());
+    EXPECT_FALSE(in.pointerHeld);
+    feed.Button(false);  // a late let go of nothing
+    EXPECT_TRUE(feed.BeginFrame(in).empty());
+}
+
 TEST(PointerFeed, AHeldSpaceKeyGoesDownOnce) {
     PointerFeed feed;
     InputState in;
