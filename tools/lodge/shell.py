@@ -39,6 +39,9 @@ ITEM_BOX = f"{UI}/ItemBox"
 # The obvious mark of a hint nobody has written yet; a test finds none in the committed scene.
 PLACEHOLDER = "HINT NOT WRITTEN YET"
 
+RING_FOV = 60  # the main camera's field of view, at every viewpoint of the ring
+# The zoom view's stage, in its canvas's space: a zoom item there fills the panel.
+ZOOM_STAGE = [0, 0.48, 5.8]
 ROUND = 56  # the round buttons: arrows, back, menu, hint
 SLOT = 56
 SLOT_GAP = 18
@@ -251,10 +254,11 @@ def zoom():
     item box and the top buttons clear on the shortest phone (sideways it is wider and lower).
     It goes with the camera that draws it, so the item on its stage stands in front of the
     player wherever they look (the stage is in the canvas's own space: 5.8 m ahead, where a
-    zoom item fills the panel)."""
+    zoom item fills the panel through the ring's camera), and at the size the ring's camera
+    gives it, through a close-up's narrower camera too."""
     return obj("Zoom", components=[
         comp("Canvas", renderCamera=CAMERA, sortOrder=1),
-        comp("CanvasFollowsCamera"),
+        comp("CanvasFollowsCamera", fieldOfView=RING_FOV, depth=ZOOM_STAGE[2]),
         comp("ZoomPanel", zoomPanel=f"{ZOOM}/Panel", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent"),
     ], children=[adapt(obj("Panel", components=[
         rect([0.5, 0.5], [0, 48], [262, 330]), comp("Image", sprite="Paper"),
@@ -262,7 +266,7 @@ def zoom():
         obj("Close", components=[rect([1, 1], [-6, -6], [54, 54]),
                                  comp("Image", sprite="Close"),
                                  comp("Clickable", onClick=[bind(ZOOM, "ZoomPanel.HideZoomPanel")])]),
-        obj("Stage", [0, 0.48, 5.8], [comp("ItemRotation", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent",
+        obj("Stage", ZOOM_STAGE, [comp("ItemRotation", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent",
                                           canvas=ZOOM)], [obj("Parent")]),
     ]), compact=([0.5, 0.5], [0, 48], [300, 166]))])
 
@@ -489,7 +493,7 @@ def objects(views, hints, start):
     """The shell's objects; `start` is the main camera's (position, rotation) at viewpoint 0;
     `hints` the paths hint_messages() gave."""
     return mark_back_buttons([
-        obj("Camera", start[0], [comp("Camera", isMain=True, fieldOfView=60)], rotation=start[1]),
+        obj("Camera", start[0], [comp("Camera", isMain=True, fieldOfView=RING_FOV)], rotation=start[1]),
         fade(),
         managers(hints),
         transitions(),

@@ -1,14 +1,16 @@
-// The title, the ring and every close-up as every screen of the table shows them, with and
-// without a phone's insets and with both banners up (the close-ups without them too), in every
-// language: nothing leaves the safe area, every target is large, clear of the others and
-// reached where it is seen, and every text fits its box; every text of the menu's panels fits
-// its box; and so do every panel, dialog and advertisement a player meets, the rating dialog
-// among them, and every house advertisement in every format, all in every language.
+// The title, the ring and every close-up (with the zoom view open over it too) as every screen
+// of the table shows them, with and without a phone's insets and with both banners up (the
+// close-ups without them too), in every language: nothing leaves the safe area, every target is
+// large, clear of the others and reached where it is seen, and every text fits its box; every text
+// of the menu's panels fits its box; and so do every panel, dialog and advertisement a player
+// meets, the rating dialog among them, and every house advertisement in every format, all in every
+// language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
-#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "Scripts/AdMob/AdmobNative.h"
 #include "Scripts/Cameras/CameraManager.h"
 #include "Scripts/Cameras/ZoomCameraSetter.h"
+#include "Scripts/Items/ItemBox.h"
+#include "Scripts/Items/ZoomPanel.h"
 #include "Scripts/Save/SaveManager.h"
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/ads/HouseAds.h"
@@ -99,25 +103,60 @@ TEST(LodgeLayout, TheMenusTextsFitTheirBoxesOnEveryScreenInEveryLanguage) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// Whether every object a fault names is of the frame around the rooms (the ring's layer, the
+// menu's, the zoom view, the banners), one of them of the zoom view: a fault of the zoom view
+// itself or of its meeting the rest of the frame, rather than of its standing over the
+// close-up's own buttons, as an open zoom view does until it is closed.
+bool OfTheZoomViewInTheFrame(const std::string& fault) {
+    bool zoom = false;
+    std::istringstream words(fault);
+    for (std::string word; words >> word;) {
+        if (word[0] != '/') continue;
+        if (word.back() == ':') word.pop_back();
+        zoom = zoom || word.rfind("/Zoom/", 0) == 0;
+        bool frame = false;
+        for (const char* root : {"/Zoom/", "/UI/", "/Menu/", "/TopBanner/", "/BottomBanner/"})
+            frame = frame || word.rfind(root, 0) == 0;
+        if (!frame) return false;
+    }
+    return zoom;
+}
+
 // Each close-up opened as the player opens it, with the ring's layer and the menu's buttons
 // over it: its dials, wheels, keys and cards, its instructions and labels, clear of the item
 // box and the top row, with both banners up and without them (a short phone's canvas gives way
-// at other heights without them).
-void AuditEveryCloseUp(PuzzleRoom& room, const std::string& state,
-                       std::vector<std::string>& faults) {
-    std::set<Camera*> opened;
+// at other heights without them). With `zoomed`, the zoom view is open over it on the first
+// slot's item, as two taps on the slot open it, and what is audited is the zoom view in the
+// frame.
+void AuditEveryCloseUp(PuzzleRoom& room, const std::string& state, std::vector<std::string>& faults,
+                       bool zoomed = false) {
+    // Gathered first: the zoom view's item joins the behaviours.
+    std::vector<Camera*> closeUps;
     for (Behaviour* b : room.engine().Behaviours())
         if (auto* setter = dynamic_cast<ZoomCameraSetter*>(b);
-            setter && setter->zoomCamera && opened.insert(setter->zoomCamera).second) {
-            CloseUpOpened open(room, *setter->zoomCamera);
-            const std::string there = state + ", " + setter->zoomCamera->gameObject().Path();
-            room.engine().SetUiInsets(0.0f, 0.0f);
-            for (const std::string& f : AuditEverywhere(room.engine(), there)) faults.push_back(f);
-            for (const std::string& f : OnEveryScreen(room, there + " with banners"))
-                faults.push_back(f);
-            room.engine().SetUiInsets(0.0f, 0.0f);
+            setter && setter->zoomCamera &&
+            std::find(closeUps.begin(), closeUps.end(), setter->zoomCamera) == closeUps.end())
+            closeUps.push_back(setter->zoomCamera);
+    for (Camera* camera : closeUps) {
+        CloseUpOpened open(room, *camera);
+        if (zoomed) {
+            ItemBox::instance->OnSlotClick(0);
+            ItemBox::instance->OnSlotClick(0);
+            room.Frame();
+            EXPECT_TRUE(ZoomPanel::instance->zoomPanel->ActiveInHierarchy());
         }
-    EXPECT_GE(opened.size(), 20u) << "the lodge's close-ups";
+        for (const float banners : {0.0f, 50.0f}) {
+            const std::string there = state + ", " + camera->gameObject().Path() +
+                                      (banners > 0.0f ? " with banners" : "");
+            room.engine().SetUiInsets(banners, banners);
+            for (const std::string& f : AuditEverywhere(room.engine(), there, banners))
+                if (!zoomed || OfTheZoomViewInTheFrame(f.substr(f.find(there) + there.size())))
+                    faults.push_back(f);
+        }
+        room.engine().SetUiInsets(0.0f, 0.0f);
+        if (zoomed) ZoomPanel::instance->HideZoomPanel();
+    }
+    EXPECT_GE(closeUps.size(), 20u) << "the lodge's close-ups";
 }
 
 TEST(LodgeLayout, EveryCloseUpFitsEveryScreenInEveryLanguage) {
@@ -132,9 +171,24 @@ TEST(LodgeLayout, EveryCloseUpFitsEveryScreenInEveryLanguage) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// The zoom view opened over each close-up on the ball, the first item a player finds: through
+// every close-up's camera, narrow or wide, its item is drawn the size the ring's camera gives
+// it, leaving its close button clear and in reach.
+TEST(LodgeLayout, TheZoomViewFitsEveryScreenOverEveryCloseUp) {
+    PuzzleRoom room(ScenePath("Main"));
+    room.prefs().Set("SAVE_DATA",
+                     RecordText(Bools(28, 0), Bools(28), Bools(38), Bools(50), Bools(38)));
+    room.Restart();
+    SaveManager::instance->HowToCanvas->SetActive(false);
+    std::vector<std::string> faults;
+    AuditEveryCloseUp(room, "the ball in the zoom view", faults, true);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 // The close-up audit sees what a player's finger meets: the chest's dial put back where it stood
-// over the item box on a short phone and sideways, and the back door's wheels narrowed back to
-// 50 dp of the reference, are each caught on the screen where they fail, and on no other.
+// over the item box on a short phone, sideways and in the desktop window, and the back door's
+// wheels narrowed back to 50 dp of the reference, are each caught on a screen where they failed,
+// where the lodge as it stands passes.
 TEST(LodgeLayout, ACloseUpsButtonOverTheItemBoxOrTooNarrowIsCaught) {
     PuzzleRoom room(ScenePath("Main"));
     SaveManager::instance->HowToCanvas->SetActive(false);
