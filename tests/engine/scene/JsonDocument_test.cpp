@@ -52,6 +52,7 @@ TEST(JsonDocument, RefusesMalformedTextWithLineAndColumn) {
         {"[\"open", "t.json:1:7: syntax error: unterminated string"},
         {"[\"tab\there\"]", "t.json:1:6: syntax error: control character in a string"},
         {"[\"\\x\"]", "t.json:1:5: syntax error: bad escape in a string"},
+        {"[\"\\u12G4\"]", "t.json:1:8: syntax error: bad \\u escape"},
         {"[\"\\ud800\"]", "t.json:1:9: syntax error: unpaired surrogate in a \\u escape"},
         // The low half of a pair alone, and two of them: the first is never taken for a high half.
         {"[\"\\udc00\"]", "t.json:1:9: syntax error: unpaired surrogate in a \\u escape"},

@@ -138,6 +138,7 @@ TEST(ScriptRunner, SelectorsNameObjectsByPathClassIndexAndField) {
     ScriptResult r = RunScript(kDemo +
                                "print /UI/Panel/Total\n"
                                "print DemoPanel\n"
+                               "print Clickable#0\n"
                                "print Clickable#1\n"
                                "print Camera[isMain=true]\n"
                                "print MeshRenderer[color=x]\n");
@@ -146,9 +147,10 @@ TEST(ScriptRunner, SelectorsNameObjectsByPathClassIndexAndField) {
         r.LinesStarting("= "),
         (std::vector<std::string>{"= /UI/Panel/Total active 1 collider - renderer 1 text \"0\"",
                                   "= /UI/Panel active 1 collider - renderer 1 picture Paper",
+                                  "= /Box active 1 collider 1 renderer 1",
                                   "= /UI/Panel/One active 1 collider 1 renderer 1 picture Button",
                                   "= /Camera active 1 collider - renderer -"}));
-    EXPECT_EQ(r.err, "script:6: MeshRenderer[color=x] names nothing\n");
+    EXPECT_EQ(r.err, "script:7: MeshRenderer[color=x] names nothing\n");
 }
 
 TEST(ScriptRunner, TapsReachOnlyActiveObjectsWithAnEnabledColliderOrButton) {
