@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ struct CommandLine {
     std::string script;             // empty: standard input
     int width = 390, height = 844;  // --size, in dp
     bool sizeGiven = false;         // a window opens at --size, else at the screen's best
-    int insets[4] = {0, 0, 0, 0};   // --insets: the safe area's left, top, right, bottom, in dp
+    std::array<int, 4> insets{};    // --insets: the safe area's left, top, right, bottom, in dp
     std::string assetsDir;
     std::string lang;  // --lang: empty, the player's or the system's choice
     // --system-languages: the system's languages in order; unset, the environment's

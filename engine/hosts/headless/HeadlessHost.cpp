@@ -25,7 +25,7 @@ bool HeadlessHost::Start(std::string& error) {
 
 void HeadlessHost::CreateEngine() {
     engine_ = services_.MakeEngine(audio_.get());
-    const int* insets = options().insets;
+    const auto& insets = options().insets;
     engine_->SetSafeArea(glm::vec4(insets[0], insets[1], insets[2], insets[3]));
     ConnectAdViewer(*this);
     // The game's own captures (the screenshot key) render offscreen like the capture command.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ TEST(CommandLineParse, ValuesLandInTheirOptions) {
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.width, 16);
     EXPECT_EQ(o.height, 8192);
-    EXPECT_EQ(std::vector<int>(o.insets, o.insets + 4), (std::vector<int>{44, 0, 47, 21}));
+    EXPECT_EQ(o.insets, (std::array<int, 4>{44, 0, 47, 21}));
     EXPECT_EQ(o.ads, "fill");
     EXPECT_EQ(o.review, "fail");
     EXPECT_EQ(o.dataDir, "/d");
