@@ -96,12 +96,15 @@ Buffer Pluck(double f, double length, double brightness, Noise& noise) {
     const std::size_t whole = std::max<std::size_t>(1, static_cast<std::size_t>(beyondWhole - 0.1));
     const double fraction = std::max(0.1, beyondWhole - static_cast<double>(whole));
     const double allPass = (1.0 - fraction) / (1.0 + fraction);
+    // The burst is made to swing about silence: the loop keeps its mean, which would ring on
+    // as an offset that thumps where the note starts and ends.
+    const std::size_t burst = std::min(b.size(), whole + 1);
+    double mean = 0;
+    for (std::size_t i = 0; i < burst; ++i) mean += b[i] = noise.Next();
+    mean /= static_cast<double>(burst);
+    for (std::size_t i = 0; i < burst; ++i) b[i] -= mean;
     double filteredBefore = 0, passedBefore = 0;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (i <= whole) {
-            b[i] = noise.Next();
-            continue;
-        }
+    for (std::size_t i = burst; i < b.size(); ++i) {
         const double filtered =
             (brightness * b[i - whole] + (1.0 - brightness) * b[i - whole - 1]) * 0.996;
         b[i] = allPass * filtered + filteredBefore - allPass * passedBefore;

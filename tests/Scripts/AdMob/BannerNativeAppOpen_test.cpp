@@ -219,7 +219,10 @@ TEST(AppOpen, AScriptsClockAdvanceAgesTheAdvertisement) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.LinesStarting("= "), std::vector<std::string>{c.answer});
     }
-    for (const char* bad : {"clock advance -1", "clock advance soon", "clock back 1"}) {
+    // A century of leap years is as far as the clock goes.
+    EXPECT_EQ(RunScript("clock advance 878400\n").status, 0);
+    for (const char* bad :
+         {"clock advance -1", "clock advance soon", "clock back 1", "clock advance 878400.5"}) {
         ScriptResult r = RunScript(std::string(bad) + "\n");
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_EQ(r.err.rfind("script:1: clock takes advance HOURS", 0), 0u) << r.err;

@@ -87,10 +87,16 @@ TEST(SoundSynth, EveryShippedCueIsAudibleAndOfItsKindsLength) {
         EXPECT_LE(clip.Seconds(), range.second) << name;
         EXPECT_GT(Rms(clip, 0, clip.samples.size() / 4), 0.01) << name << " is silent at its start";
     }
+    // Every cue swings about silence: a constant offset would thump as a cue starts and ends.
     for (const auto& name : assets.SoundNames()) {
         SoundClip clip;
         EXPECT_TRUE(SynthesiseSound(*assets.SoundDescription(name), clip, error))
             << name << ": " << error;
+        if (clip.samples.empty()) continue;
+        double sum = 0;
+        for (std::int16_t v : clip.samples) sum += v / 32768.0;
+        EXPECT_LT(std::abs(sum / static_cast<double>(clip.samples.size())), 0.01)
+            << name << " stands off silence";
     }
 }
 
