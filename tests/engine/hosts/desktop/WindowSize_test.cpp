@@ -128,6 +128,14 @@ TEST_F(WindowSize, F11FillsTheScreenAndBackFromTheBareRingLeavesFullScreenFirst)
     // (its last line is not played).
     EXPECT_EQ(tail, (std::vector<std::string>{"= back leaves", "= window 354x768 windowed",
                                               "= window 354x768 windowed", "= back leaves"}));
+
+    // Full screen has no window size to set: a script that asks for one is told why.
+    std::ofstream(dir_ + "/full") << "key f11\nwindow 300x500\n";
+    const WindowRun full =
+        RunUnderXvfb({"--scene", "Main", "--script", dir_ + "/full", "--data", dir_ + "/data"},
+                     dir_, "1366x768");
+    EXPECT_EQ(full.status, 2) << full.out;
+    EXPECT_NE(full.err.find("the window is full screen"), std::string::npos) << full.err;
 }
 
 }  // namespace
