@@ -37,6 +37,25 @@ TEST(StoreReview, ArrivingAsksOnceAndATapOnTheRatingDialogEndsTheRoutine) {
     EXPECT_EQ(s.engine().RunningRoutines(), 0u);
 }
 
+// A flow launched while the dialog is already up shares it: one dialog, and the one answer ends
+// every launch, each without an error, as the store's own flow never says how it went.
+TEST(StoreReview, LaunchesWhileTheDialogIsUpEndWithItsOneAnswer) {
+    FlowSession s;
+    s.Play("scene Title\n");
+    SimulatedReviewService& review = s.host().services().Review();
+    AsyncOperation first = review.Launch(PlayReviewInfo{});
+    AsyncOperation second = review.Launch(PlayReviewInfo{});
+    AsyncOperation third = review.Launch(PlayReviewInfo{});
+    ASSERT_TRUE(review.DialogOnScreen());
+    EXPECT_FALSE(first.isDone() || second.isDone() || third.isDone());
+    review.Answer(2);
+    EXPECT_FALSE(review.DialogOnScreen());
+    for (const AsyncOperation* launch : {&first, &second, &third}) {
+        EXPECT_TRUE(launch->isDone());
+        EXPECT_EQ(launch->errorCode(), 0);
+    }
+}
+
 TEST(StoreReview, AFailedRequestShowsNothingAndLogsNothing) {
     FlowSession s;
     s.host().services().Review().SetRequestsFail(true);
