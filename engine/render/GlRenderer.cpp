@@ -660,7 +660,7 @@ void GlRenderer::FlushUi(glm::vec2 screenDp, float pxPerDp, const ScissorClips& 
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(UiVertex)),
                  uiVertices_.data(), GL_STREAM_DRAW);
-    clips.Each([&] {
+    clips.Each([&](const glm::ivec4*) {
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size()));
         ++stats_.drawCalls;
     });

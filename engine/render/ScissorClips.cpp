@@ -7,7 +7,7 @@
 ScissorClips ScissorClips::Around(glm::ivec4 hidden, glm::ivec2 framebufferPx) {
     ScissorClips clips;
     clips.clipped_ = true;
-    clips.framebufferHeight_ = framebufferPx.y;
+    clips.framebufferPx_ = framebufferPx;
     const int x0 = std::clamp(hidden.x, 0, framebufferPx.x),
               x1 = std::clamp(hidden.x + hidden.z, x0, framebufferPx.x);
     const int y0 = std::clamp(hidden.y, 0, framebufferPx.y),
@@ -24,7 +24,7 @@ ScissorClips ScissorClips::Around(glm::ivec4 hidden, glm::ivec2 framebufferPx) {
 
 void ScissorClips::Scissor(glm::ivec4 s) const {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(s.x, framebufferHeight_ - s.y - s.w, s.z, s.w);  // GL counts rows from the bottom
+    glScissor(s.x, framebufferPx_.y - s.y - s.w, s.z, s.w);  // GL counts rows from the bottom
 }
 
 void ScissorClips::EndScissor() {

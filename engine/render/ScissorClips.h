@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
@@ -17,16 +16,18 @@ class ScissorClips {
     bool ShowsNothing() const { return clipped_ && strips_.empty(); }
     const std::vector<glm::ivec4>& Strips() const { return strips_; }
     long long HiddenPx() const { return hiddenPx_; }
-    // Runs draw once per strip with the scissor on it, or once, unclipped, when nothing is hidden.
+    glm::ivec2 FramebufferPx() const { return framebufferPx_; }
+    // Runs draw(strip) once per strip with the scissor on it, or draw(nullptr) once, unclipped,
+    // when nothing is hidden.
     template <class Draw>
     void Each(Draw&& draw) const {
         if (!clipped_) {
-            draw();
+            draw(static_cast<const glm::ivec4*>(nullptr));
             return;
         }
-        for (std::size_t i = 0; i < strips_.size(); ++i) {
-            Scissor(strips_[i]);
-            draw();
+        for (const glm::ivec4& strip : strips_) {
+            Scissor(strip);
+            draw(&strip);
         }
         EndScissor();
     }
@@ -36,7 +37,7 @@ class ScissorClips {
     static void EndScissor();
 
     bool clipped_ = false;
-    int framebufferHeight_ = 0;
+    glm::ivec2 framebufferPx_{0};
     long long hiddenPx_ = 0;
     std::vector<glm::ivec4> strips_;  // x, y, width, height from the top left
 };

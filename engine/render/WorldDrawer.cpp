@@ -262,7 +262,8 @@ void WorldDrawer::Walk(const GameObject& o, const glm::mat4& parent, bool presse
             const float* m = glm::value_ptr(model);
             order_.push_back({(walking_.vp->view * centre).z + radius,
                               static_cast<int>(&g - groups_.data()),
-                              static_cast<int>(g.instances.size() / kInstanceFloats)});
+                              static_cast<int>(g.instances.size() / kInstanceFloats),
+                              glm::vec4(glm::vec3(centre), radius)});
             g.instances.insert(g.instances.end(), m, m + 16);
             const glm::vec4 colour = ids     ? glm::vec4(IdPass::Colour(id), 1.0f)
                                      : layer ? mesh->surfaceTint
@@ -306,6 +307,7 @@ void WorldDrawer::Order() {
     // order is cut into slabs of depth, each with one call per look it holds, nearest first.
     std::sort(order_.begin(), order_.end());
     upload_.clear();
+    uploadBounds_.clear();
     calls_.clear();
     for (Group& g : groups_) g.slab = -1;
     const int count = static_cast<int>(order_.size());
@@ -321,6 +323,7 @@ void WorldDrawer::Order() {
                 if (order_[j].group == call.group) {
                     auto from = g.instances.begin() + order_[j].instance * kInstanceFloats;
                     upload_.insert(upload_.end(), from, from + kInstanceFloats);
+                    uploadBounds_.push_back(order_[j].bounds);
                     ++call.count;
                 }
             calls_.push_back(call);
@@ -340,7 +343,7 @@ void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const 
     stats.shapes += static_cast<int>(order_.size());
     stats.shades += static_cast<int>(shades_.size() / kShadeFloats);
     if (clips.ShowsNothing()) return;
-    if (!calls_.empty()) {
+    if (!calls_.empty() && clips.Strips().empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(float)),
                      upload_.data(), GL_STREAM_DRAW);
@@ -350,14 +353,51 @@ void WorldDrawer::Draw(const ViewProjection& vp, const SceneLight& light, const 
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shades_.size() * sizeof(float)),
                      shades_.data(), GL_STREAM_DRAW);
     }
-    clips.Each([&] {
-        DrawShapes(vp, light, stats);
+    clips.Each([&](const glm::ivec4* strip) {
+        if (strip) CallsInStrip(vp, *strip, clips.FramebufferPx());
+        DrawShapes(vp, light, strip ? stripCalls_ : calls_, stats);
         DrawShades(vp, stats);
     });
 }
 
-void WorldDrawer::DrawShapes(const ViewProjection& vp, const SceneLight& light, Stats& stats) {
-    if (calls_.empty()) return;
+void WorldDrawer::CallsInStrip(const ViewProjection& vp, glm::ivec4 strip,
+                               glm::ivec2 framebufferPx) {
+    // The strip's edges as planes of the view, inside positive, a pixel wide of it; a shape
+    // wholly outside them would only take the rasteriser's time and memory for nothing.
+    const glm::vec2 size(framebufferPx);
+    const float left = 2.0f * (static_cast<float>(strip.x) - 1.0f) / size.x - 1.0f,
+                right = 2.0f * (static_cast<float>(strip.x + strip.z) + 1.0f) / size.x - 1.0f;
+    const float top = 1.0f - 2.0f * (static_cast<float>(strip.y) - 1.0f) / size.y,
+                bottom = 1.0f - 2.0f * (static_cast<float>(strip.y + strip.w) + 1.0f) / size.y;
+    const glm::mat4 clip = glm::transpose(vp.projection * vp.view);
+    glm::vec4 planes[] = {clip[0] - left * clip[3], right * clip[3] - clip[0],
+                          clip[1] - bottom * clip[3], top * clip[3] - clip[1]};
+    for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
+    stripUpload_.clear();
+    stripCalls_.clear();
+    for (const Call& call : calls_) {
+        Call kept{call.group, stripUpload_.size() * sizeof(float), 0};
+        const std::size_t first = call.byteOffset / sizeof(float) / kInstanceFloats;
+        for (std::size_t i = first; i < first + static_cast<std::size_t>(call.count); ++i) {
+            const glm::vec4 centre(glm::vec3(uploadBounds_[i]), 1.0f);
+            bool outside = false;
+            for (const glm::vec4& plane : planes)
+                if (glm::dot(plane, centre) < -uploadBounds_[i].w) outside = true;
+            if (outside) continue;
+            auto from = upload_.begin() + static_cast<std::ptrdiff_t>(i * kInstanceFloats);
+            stripUpload_.insert(stripUpload_.end(), from, from + kInstanceFloats);
+            ++kept.count;
+        }
+        if (kept.count) stripCalls_.push_back(kept);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stripUpload_.size() * sizeof(float)),
+                 stripUpload_.data(), GL_STREAM_DRAW);
+}
+
+void WorldDrawer::DrawShapes(const ViewProjection& vp, const SceneLight& light,
+                             const std::vector<Call>& calls, Stats& stats) {
+    if (calls.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -374,7 +414,7 @@ void WorldDrawer::DrawShapes(const ViewProjection& vp, const SceneLight& light, 
     }
     const glm::mat4 viewProj = vp.projection * vp.view;
     const Program* current = nullptr;
-    for (const Call& call : calls_) {
+    for (const Call& call : calls) {
         const Group& group = groups_[static_cast<std::size_t>(call.group)];
         const Program& p =
             ProgramFor(group.surfaced, light.IsPoint(), group.pictured, group.cutout);

@@ -83,6 +83,7 @@ class WorldDrawer {
     struct Ordered {
         float depth = 0.0f;
         int group = 0, instance = 0;
+        glm::vec4 bounds{0.0f};  // the sphere round it: centre in the world, radius
         bool operator<(const Ordered& other) const { return depth < other.depth; }
     };
     struct Call {
@@ -101,7 +102,11 @@ class WorldDrawer {
     // The surfaces named anywhere in the trees being drawn, for the surface layers' room.
     std::set<std::string> SurfacesNamed() const;
     void Order();
-    void DrawShapes(const ViewProjection& vp, const SceneLight& light, Stats& stats);
+    // The frame's calls with only the shapes that can reach a strip of the framebuffer (x, y,
+    // width, height from the top left), in the same order, uploaded for DrawShapes.
+    void CallsInStrip(const ViewProjection& vp, glm::ivec4 strip, glm::ivec2 framebufferPx);
+    void DrawShapes(const ViewProjection& vp, const SceneLight& light,
+                    const std::vector<Call>& calls, Stats& stats);
     void DrawShades(const ViewProjection& vp, Stats& stats);
 
     const AssetDatabase& assets_;
@@ -119,8 +124,9 @@ class WorldDrawer {
     int boxMesh_ = 0, wedgeMesh_ = 0;
     std::vector<Group> groups_;
     std::vector<Ordered> order_;
-    std::vector<Call> calls_;
-    std::vector<float> upload_, shades_;
+    std::vector<Call> calls_, stripCalls_;
+    std::vector<float> upload_, stripUpload_, shades_;
+    std::vector<glm::vec4> uploadBounds_;  // of each instance in upload_
     // What the walk of one Collect reads; kept here so the walk needs no closure.
     struct Walking {
         const ViewProjection* vp = nullptr;

@@ -296,12 +296,15 @@ TEST_F(Offscreen, TheFadeOverlayAtFullAlphaCoversEverything) {
     EXPECT_NEAR(Pixel(10, 10).g, 128, 8);
 }
 
-// A red wall filling the view and a green mark of the interface in its top left corner, under
+// A red wall filling the view, a yellow wedge in its top right corner and a green mark of the
+// interface in its top left one, under
 // an overlay picture (none: a plain rectangle) of the given colour in the given RectTransform.
 const char* const kStretched = R"({"class": "RectTransform", "stretch": true})";
 std::string UnderAnOverlay(const char* sprite, const char* color, const char* rect) {
     return Scene(std::string(R"({"name": "Wall", "position": [0, 0, 5], "components": [
         {"class": "MeshRenderer", "size": [20, 20, 1], "color": "#ff0000"}]},
+      {"name": "Corner", "position": [0.95, 1.65, 3], "components": [
+        {"class": "WedgeRenderer", "size": [0.3, 0.3, 0.3], "color": "#ffff00"}]},
       {"name": "UI", "components": [{"class": "Canvas", "scaleWithScreen": false}], "children": [
         {"name": "Mark", "components": [{"class": "RectTransform", "anchor": [0, 1], "pivot": [0, 1], "size": [3, 3]},
                                          {"class": "Image", "color": "#00ff00"}]}]},
@@ -345,10 +348,11 @@ TEST_F(Offscreen, WhatAnOpaquePanelHidesIsLeftUndrawnAndTheFrameIsTheSame) {
             EXPECT_GE(hidden, c.hiddenAtLeast * kW * kH);
         else
             EXPECT_EQ(hidden, 0);
-        if (c.rect == kStretched && *c.sprite) {
-            // Round the panel's corners the mark and the wall still show.
+        if (c.rect == kStretched && std::string(c.sprite) == "Panel") {
+            // Round the panel's corners the mark and the wedge still show, and the wall.
             EXPECT_GT(Pixel(0, 0).g, 200);
-            EXPECT_TRUE(Reddish(Pixel(kW - 1, 0)));
+            EXPECT_TRUE(Pixel(kW - 3, 2).r > 200 && Pixel(kW - 3, 2).g > 200);
+            EXPECT_TRUE(Reddish(Pixel(kW - 1, kH - 1)));
         }
         Render(UnderAnOverlay(c.sprite, "#fffffffe", c.rect));
         EXPECT_EQ(capture_.Renderer()->LastFrame().hiddenPx, 0);
@@ -357,6 +361,23 @@ TEST_F(Offscreen, WhatAnOpaquePanelHidesIsLeftUndrawnAndTheFrameIsTheSame) {
             worst = std::max(worst, std::abs(opaque.rgba[i] - frame_.rgba[i]));
         EXPECT_LE(worst, 1);
     }
+}
+
+// Under an opaque panel the world is drawn in strips round its edges, each strip with only the
+// shapes that reach it: a shape of its own look in the middle of the screen, wholly hidden,
+// takes no draw call, where in plain view it takes one.
+TEST_F(Offscreen, AShapeWhollyHiddenUnderAnOpaquePanelTakesNoDrawCall) {
+    const std::string post = R"(, {"name": "Post", "position": [0, 0, 3], "components": [
+        {"class": "CylinderRenderer", "size": [0.3, 0.3, 0.3], "color": "#0000ff"}]})";
+    auto calls = [&](const char* color, const std::string& extra) {
+        std::string scene = UnderAnOverlay("Panel", color, kStretched);
+        scene.insert(scene.rfind(']'), extra);
+        Render(scene);
+        Render(scene);  // the panel known to be opaque
+        return capture_.Renderer()->LastFrame().drawCalls;
+    };
+    EXPECT_EQ(calls("#ffffffff", post), calls("#ffffffff", ""));
+    EXPECT_EQ(calls("#fffffffe", post), calls("#fffffffe", "") + 1);
 }
 
 // The zoom view: a canvas drawn through the camera, its panel behind the item placed under it,

@@ -48,7 +48,7 @@ TEST(ScissorClips, UnclippedShowsEverythingAndHidesNothing) {
     EXPECT_FALSE(everywhere.ShowsNothing());
     EXPECT_EQ(everywhere.HiddenPx(), 0);
     int draws = 0;
-    everywhere.Each([&] { ++draws; });
+    everywhere.Each([&](const glm::ivec4* strip) { draws += strip ? 10 : 1; });
     EXPECT_EQ(draws, 1);
 }
 
