@@ -194,6 +194,19 @@ TEST_F(LanguagePackTest, ALaterSwitchOvertakesOneWaitingForItsPack) {
 }
 
 // The game drawn in Japanese: scripts read the English they always did, and what is drawn.
+// A game starting in English has no pack on its way: what waits for the language runs at once.
+// Seen in a fresh process, where no earlier test has switched.
+TEST(LanguageStart, BeforeAnySwitchNothingWaitsForAPack) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool ran = false;
+            Language::WhenSettled([&] { ran = true; });
+            std::exit(ran ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(LanguageOption, LangJaDrawsJapaneseWhileScriptsKeepTheirEnglish) {
     ScriptResult r = RunScript("scene Title\nprint language\nprint /UI/Continue/Label\n",
                                {.extraArgs = {"--lang", "ja"}});
