@@ -462,7 +462,9 @@ TEST(SceneLoader, ShapesSurfacesLightsAndPaletteColoursLoadAsWritten) {
          "surfaceTint": "AmberLight", "glow": 0.25},
         {"class": "CylinderCollider", "size": [0.2, 0.4, 0.2]},
         {"class": "ContactShade", "strength": 0.4, "spread": 0.05}]},
-      {"name": "Lamp", "components": [{"class": "Light", "type": "Point", "color": "Cream", "range": 3}]}]})");
+      {"name": "Lamp", "components": [{"class": "Light", "type": "Point", "color": "Cream", "range": 3}]},
+      {"name": "Glow", "components": [{"class": "Light", "color": [0.25, 0.5, 0.75]}]},
+      {"name": "Veil", "components": [{"class": "Light", "color": [0.1, 0.2, 0.3, 0.4]}]}]})");
     auto* can = f.Object("/Can").GetComponent<CylinderRenderer>();
     ASSERT_NE(can, nullptr);
     EXPECT_EQ(can->segments, 12);
@@ -473,6 +475,9 @@ TEST(SceneLoader, ShapesSurfacesLightsAndPaletteColoursLoadAsWritten) {
     auto* lamp = f.Object("/Lamp").GetComponent<Light>();
     EXPECT_EQ(lamp->type, LightType::Point);
     EXPECT_NEAR(lamp->color.b, 0xdb / 255.0f, 1e-6);
+    // A colour may also be written as its channels, with or without alpha.
+    EXPECT_EQ(f.Object("/Glow").GetComponent<Light>()->color, glm::vec4(0.25f, 0.5f, 0.75f, 1.0f));
+    EXPECT_EQ(f.Object("/Veil").GetComponent<Light>()->color, glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
     // The game's code finds the new shapes as the mesh renderer and box collider it knows.
     EXPECT_EQ(f.Object("/Can").GetComponent<MeshRenderer>(), can);
     EXPECT_NE(f.Object("/Can").GetComponent<BoxCollider>(), nullptr);

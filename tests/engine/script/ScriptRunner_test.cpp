@@ -51,6 +51,10 @@ TEST(ScriptRunner, ErrorsExitWithStatusTwoAndNameTheLine) {
          "script:2: expected Class[field=value], got Clickable[name"},
         {"selector with an empty field", kDemo + "print Clickable[=x]\n",
          "script:2: expected Class[field=value], got Clickable[=x]"},
+        {"a slot past the item box", "scene Main\nslot 10\n",
+         "script:2: the item box has 10 slots"},
+        {"a slot that is no number", "scene Main\nslot first\n",
+         "script:2: slot takes a slot position, got first"},
         {"wrong count of words", "print\n",
          "script:1: print takes one argument (print NAME | SELECTOR)"},
     };
