@@ -118,11 +118,16 @@ def closeup(name, position, rotation, fov=50, light=None):
     return obj(name, position, parts, rotation=rotation)
 
 
-def tap_screen(distance, size=2.0):
+def tap_screen(distance, size=2.0, right_of=None):
     """A child of a close-up camera: an unseen screen across its view `distance` metres before
     it, so that what stands beyond (a neighbour at the view's edge, the room behind) takes no
-    tap in that close-up, only what stands nearer."""
-    return obj("Screen", [0, 0, distance], [comp("BoxCollider", size=[size, size, 0.005])])
+    tap in that close-up, only what stands nearer. With `right_of` (metres right of the view's
+    middle, at that distance) it covers only the view's right side from there, where a
+    neighbour as deep as the subject shows on a wider screen."""
+    if right_of is None:
+        return obj("Screen", [0, 0, distance], [comp("BoxCollider", size=[size, size, 0.005])])
+    return obj("Screen", [right_of + size / 2, 0, distance],
+               [comp("BoxCollider", size=[size, size, 0.005])])
 
 
 def zoom_target(path, camera_path, play_anim=None):

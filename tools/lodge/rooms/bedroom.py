@@ -279,7 +279,7 @@ def closet():
         tap_to(plate, "ZoomCameraSetter.OnClickObj"),
     ], [camera("CloseUp", [0, 0.01, -reach], rotation=[0, 0, 0], fov=50, children=keys)])
     drawing = clue_closeup(f"{path}/HingeL/DoorL", "Drawing", [0.0, 1.3, -0.03],
-                           (0.32, 0.42), f"{ROOT}HideSeek", frame=None)
+                           (0.32, 0.42), f"{ROOT}HideSeek", frame=None, screened=True)
     clothes = [solid("Rod", [0, 1.7, 0.05], [0.02, w - 0.06, 0.02], shape=cylinder,
                      rotation=[0, 0, 90], surface="BrushedSteel")]
     for i, (cx, color) in enumerate([(-0.36, "#3f5f8a"), (-0.22, "#b8402c"), (-0.08, "#4f7f3a"),

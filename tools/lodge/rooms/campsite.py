@@ -728,7 +728,7 @@ def camp_table(area, at, clips):
 
 
 def plate_clips(clips):
-    up, tilt = [0.22, 0.3, 0.08], [0, 0, -35]
+    up, tilt = [0.16, 0.3, 0.08], [0, 0, -35]
     clips["CampsitePlateShut"] = {"tracks": [
         {"path": "Cover", "property": "position", "keys": [[0, [0, 0.02, 0]]]},
         {"path": "Cover", "property": "rotation", "keys": [[0, [0, 0, 0]]]}]}

@@ -9,7 +9,7 @@ import json
 import os
 
 from kit import (CLICK, MANAGERS, SUCCESS, bind, box, canvas, comp, cut_out, cylinder,
-                 dial_windows, obj, piece, use_place)
+                 dial_windows, obj, piece, tap_screen, use_place)
 from rooms.campsite import (DUSK_AMBIENT, camera, dial_buttons, dial_card, dial_marks, item_pickup,
                             message_area, opener, pine, sky, solid, swing, zoom_area)
 
@@ -280,7 +280,11 @@ def chest(clips):
                  hint=MANAGERS, ClearedAction=[bind(here, "Animation.Play")]),
             *use_place(panel, "TreasureChestPanel.OnClick",
                        "That doesn't fit the chest's hollows.")]),
+        # The grounds far behind the chest (the target, the gate, the wall) show around it,
+        # more of them on a wider screen, and the menu buttons stand over them: the screen
+        # keeps them from a tap here, for the chest's own.
         camera("Look", near, fov=50, children=[
+            tap_screen(3.0, size=8.0),
             zoom_area("Hollows", f"{here}/Look/Hollows", near, [0, 0.26, front - 0.05],
                       [0.6, 0.36, 0.06], f"{here}/Lock")]),
         camera("Lock", lock_pose, fov=40),

@@ -9,8 +9,8 @@ bathroom) are built with; bedroom.py and bathroom.py import them from here.
 import math
 
 from kit import (ABOVE_ITEM_BOX, CLICK, MANAGERS, MESSAGE, OPEN, SUCCESS, bind, box, canvas, comp,
-                 cylinder, message_tap, obj, pickup, piece, press_clip, rise_clip, rising, tap_to,
-                 ui_button, wedge, zoom_target)
+                 cylinder, message_tap, obj, pickup, piece, press_clip, rise_clip, rising,
+                 tap_screen, tap_to, ui_button, wedge, zoom_target)
 from shell import adapt
 
 ROOT = "Kitchen"
@@ -137,9 +137,11 @@ def overview(position, to, fov=OVERVIEW_FOV):
 
 
 def clue_closeup(path, name, position, size, picture, distance=None, rotation=None,
-                 frame="WalnutBoard", note=None, fov=50):
+                 frame="WalnutBoard", note=None, fov=50, screened=False):
     """A drawing (note, card, poster) with a frame, tapped to see it close in its own
-    close-up straight in front of it. `note` is an optional line shown on the message panel."""
+    close-up straight in front of it. `note` is an optional line shown on the message panel.
+    `screened` puts a tap screen halfway to the drawing, for one that a wider screen shows
+    with a neighbour at its edge that would take a tap there."""
     here = f"{path}/{name}"
     w, h = size
     distance = distance or fit(w, h, fov)
@@ -147,7 +149,8 @@ def clue_closeup(path, name, position, size, picture, distance=None, rotation=No
     parts += zoom_target(here, f"{here}/CloseUp")
     if note:
         parts[-1]["onClick"].append(bind(MESSAGE, "MessagePanel.ShowPanel", note))
-    kids = [camera("CloseUp", [0, 0.1 * h, -distance], rotation=[0, 0, 0], fov=fov)]
+    kids = [camera("CloseUp", [0, 0.1 * h, -distance], rotation=[0, 0, 0], fov=fov,
+                   children=[tap_screen(distance / 2)] if screened else None)]
     if frame:
         fw = 0.03
         kids += [
@@ -454,7 +457,10 @@ def camping_case():
         case_obj, shelf,
         veil(f"{path}/Veil", EYE, (CASE_X - 0.5, 0.9, CASE_X + 0.5, 1.6, 1.85), -0.25,
              f"{path}/CloseUp"),
-        camera("CloseUp", [CASE_X, 1.55, -0.1], [CASE_X, 1.2, 2.2], fov=50),
+        # A wider screen shows the fridge door at the right: the screen keeps its recipe card
+        # from a tap here.
+        camera("CloseUp", [CASE_X, 1.55, -0.1], [CASE_X, 1.2, 2.2], fov=50,
+               children=[tap_screen(1.5, right_of=0.42)]),
     ])
 
 
@@ -580,6 +586,11 @@ def fridge():
     ], [camera("CloseUp", [0, cam_up, -d], rotation=[0, 0, 0], fov=50, children=keys)])
     card = clue_closeup(f"{path}/Hinge/Door", "Recipe", [-0.08, 1.48, -0.036], (0.28, 0.38),
                         f"{ROOT}Recipe", frame=None)
+    # The card is drawn on the door and read through a tap area over it, which the opening
+    # clip takes away: the door swung open shows the card edge-on, too thin to tap or read.
+    face = [c for c in card["components"] if c["class"] == "MeshRenderer"]
+    card["components"] = [c for c in card["components"] if c["class"] != "MeshRenderer"]
+    card_face = obj("RecipeCard", card["position"], face)
     white = dict(color="#e8eef0", glow=0.25)
     inside = [
         solid("ShelfA", [0, 0.62, 0], [0.68, 0.02, 0.54], color="#d0e0e8", glow=0.2),
@@ -602,7 +613,7 @@ def fridge():
               surface="BrushedSteel"),
         solid("Magnet", [-0.08, 1.69, -0.045], [0.05, 0.02, 0.05], shape=cylinder,
               rotation=[90, 0, 0], color="#d83a2c"),
-        keypad, card,
+        keypad, card_face, card,
     ])
     return obj("Fridge", [FRIDGE_X, 0, 2.05], [
         comp("AudioSource", clip=OPEN),
@@ -820,7 +831,9 @@ def clips():
         # The note inside is there to read once the door has swung clear of it.
         f"{ROOT}FridgeOpen": dict(swing_clip("Hinge", -100), tracks=swing_clip(
             "Hinge", -100)["tracks"] + [{"path": "Note", "property": "active",
-                                         "keys": [[0, False], [0.9, True]]}]),
+                                         "keys": [[0, False], [0.9, True]]},
+                                        {"path": "Hinge/Door/Recipe", "property": "active",
+                                         "keys": [[0, False]]}]),
     }
 
 

@@ -501,8 +501,10 @@ def left_door(here):
                   surface="BrushedSteel", tint="#d8b25a", picture=f"{ROOT}DialPlate3"),
             solid("Knob", [half / 2 - 0.05, -0.08, -0.03], [0.035, 0.03, 0.035], rot=[90, 0, 0],
                   shape=cylinder, surface="BrushedSteel", tint="#d8b25a"),
+            # A wider screen shows the right door beside this one: the screen keeps its wire
+            # and its door from taking a tap here.
             camera("CloseUp", [half / 2 - 0.07, 0.12, -0.8], [half / 2 - 0.07, 0.05, 0],
-                   fov=50, children=[canvas("Wheels", cam, [
+                   fov=50, children=[tap_screen(0.5), canvas("Wheels", cam, [
                        # Upright under the top row, over the wood above the lock; sideways,
                        # where the wheels and their drawings fill the middle, between them and
                        # the item box's one row.
@@ -594,7 +596,10 @@ def hearth():
         solid("HearthRug", [FIRE_X, 0.008, 2.72], [1.3, 0.012, 0.72], surface="WoolRug",
               tint="#d8c0a0"),
         solid("HearthRugBorder", [FIRE_X, 0.005, 2.72], [1.42, 0.008, 0.84], color="#5a3a2a"),
-        camera("FireCloseUp", [FIRE_X + 0.14, 0.98, 1.6], fire_target, fov=66),
+        # A wider screen shows the cupboard's open side at the right, its card behind the shelf
+        # board: the screen keeps it from a tap meant for the fire.
+        camera("FireCloseUp", [FIRE_X + 0.14, 0.98, 1.6], fire_target, fov=66,
+               children=[tap_screen(1.7, right_of=0.51)]),
         camera("CupboardCloseUp", [CUP_X, 0.85, 1.7], cup_target, fov=58),
         ring_zoom("FireZoom", H, fire_cam, [FIRE_X, 0.56, BREAST_Z], [1.3, 1.2],
                   PROXY_Z),

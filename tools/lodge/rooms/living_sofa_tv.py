@@ -282,8 +282,11 @@ def sofa():
                        box([0.23, 0.24, 0.09], surface="Linen", tint="#f6ecd8",
                            picture=picture), rotation=[-12, 0, (i - 2) * 2.5]))
     camera = closeup("CloseUp", [0, 1.1, -0.88 - 2.8], [10, 0, 0], fov=50)
-    return obj("Sofa", [SOFA_U, 0, HALF], zoom_box(here, f"{here}/CloseUp", [1.68, 0.95, 0.9],
-                                                 [0, 0.48, -0.45]),
+    # The tap area stops short of the left arm's roll: from the east viewpoint a tablet shows
+    # the sofa running off its left edge, that arm first, and an area over the whole sofa had
+    # the middle of its rectangle off the screen there.
+    return obj("Sofa", [SOFA_U, 0, HALF], zoom_box(here, f"{here}/CloseUp", [1.5, 0.95, 0.9],
+                                                 [0.09, 0.48, -0.45]),
                parts + [camera])
 
 
