@@ -50,15 +50,20 @@ foreach(case back_door_keeps_the_bath_code wrong_items_are_refused hatch_opens_i
         ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 300)
 endforeach()
 # Every viewpoint and every close-up a player's taps open, new, along the walkthrough and
-# solved, checked by an id pass: on the reference screen, and on the smallest phone, whose
-# narrower view brings more of what stands beside a close-up's subject to its edges.
+# solved, checked by an id pass: on the reference screen; on the smallest phone, whose
+# narrower view brings more of what stands beside a close-up's subject to its edges; and on a
+# tablet upright and sideways, whose wider views show more of the room around each subject.
 add_test(NAME Lodge.EveryViewSeen
     COMMAND Python3::Interpreter ${HS_LODGE_DIR}/every_view_seen.py
             --binary $<TARGET_FILE:hearthside>)
-add_test(NAME Lodge.EveryViewSeen.360x640
-    COMMAND Python3::Interpreter ${HS_LODGE_DIR}/every_view_seen.py
-            --binary $<TARGET_FILE:hearthside> --size 360x640)
-set_tests_properties(Lodge.EveryViewSeen Lodge.EveryViewSeen.360x640 PROPERTIES
+set(HS_EVERY_VIEW_SEEN_TESTS Lodge.EveryViewSeen)
+foreach(size 360x640 768x1024 1024x768)
+    add_test(NAME Lodge.EveryViewSeen.${size}
+        COMMAND Python3::Interpreter ${HS_LODGE_DIR}/every_view_seen.py
+                --binary $<TARGET_FILE:hearthside> --size ${size})
+    list(APPEND HS_EVERY_VIEW_SEEN_TESTS Lodge.EveryViewSeen.${size})
+endforeach()
+set_tests_properties(${HS_EVERY_VIEW_SEEN_TESTS} PROPERTIES
     ENVIRONMENT "${HS_TEST_ENVIRONMENT}" TIMEOUT 600)
 # The reviewers' tour, in its three modes at a small size: captures named by what they show.
 add_test(NAME Lodge.Tour

@@ -141,8 +141,15 @@ def main():
         data = tempfile.mkdtemp()
         reached |= crawl_along(args.binary, data, extra, new_game)
         more, _ = crawl_main(args.binary, data, extra, solved)
-        compare(new_game, KNOWN_NEW_GAME, "KNOWN_NEW_GAME")
-        compare(solved, KNOWN_SOLVED, "KNOWN_SOLVED")
+        problems = []
+        for found, known, listing in ((new_game, KNOWN_NEW_GAME, "KNOWN_NEW_GAME"),
+                                      (solved, KNOWN_SOLVED, "KNOWN_SOLVED")):
+            try:
+                compare(found, known, listing)
+            except AssertionError as fault:
+                problems.append(f"{listing.split('_', 1)[1].lower().replace('_', ' ')}:\n{fault}")
+        if problems:
+            raise AssertionError("\n".join(problems))
     except (Stuck, AssertionError) as fault:
         print(fault, file=sys.stderr)
         return 1
