@@ -151,6 +151,7 @@ void TapAt(Engine& engine, glm::vec2 pointDp, glm::vec2 screenDp) {
 }
 
 void RunFrameWithPointer(Engine& engine, PointerFeed& pointer, glm::vec2 screenDp, double dt) {
+    engine.SetScreenDp(screenDp);
     for (glm::vec2 tap : pointer.BeginFrame(engine.Input())) TapAt(engine, tap, screenDp);
     engine.Pan().Follow(engine, engine.Input(), screenDp);
     engine.RunFrame(dt);

@@ -23,6 +23,7 @@ void Visit(const GameObject& o, std::vector<const GameObject*>& out) {
 // the camera.
 bool WorldRect(const GameObject& o, const ViewProjection& vp, glm::vec4& rect, float& distance) {
     const auto* box = o.GetComponent<BoxCollider>();
+    if (!box) return false;
     const glm::mat4 world = o.transform().LocalToWorld();
     glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (int i = 0; i < 8; ++i) {
@@ -39,6 +40,13 @@ bool WorldRect(const GameObject& o, const ViewProjection& vp, glm::vec4& rect, f
     return true;
 }
 }  // namespace
+
+bool ColliderScreenRect(const Engine& engine, const GameObject& object, glm::vec2 screenDp,
+                        glm::vec4& rect, float& distance) {
+    const Camera* camera = FindViewCamera(engine);
+    return camera &&
+           WorldRect(object, ViewProjection::Of(*camera, engine, screenDp), rect, distance);
+}
 
 std::vector<TapTarget> ListTapTargets(const Engine& engine, glm::vec2 screen) {
     std::vector<TapTarget> targets;
@@ -57,7 +65,7 @@ std::vector<TapTarget> ListTapTargets(const Engine& engine, glm::vec2 screen) {
         if (!camera || o->GetComponent<RectTransform>() || !o->GetComponent<BoxCollider>())
             continue;
         TapTarget t{o, {}, false, 0.0f};
-        if (WorldRect(*o, ViewProjection::Of(*camera, engine, screen), t.rect, t.order) &&
+        if (ColliderScreenRect(engine, *o, screen, t.rect, t.order) &&
             AimTap(engine, *o, screen).lands)
             targets.push_back(t);
     }

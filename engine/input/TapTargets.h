@@ -17,3 +17,9 @@ struct TapTarget {
 };
 
 std::vector<TapTarget> ListTapTargets(const Engine& engine, glm::vec2 screenDp);
+
+// The screen rectangle (dp) of the projected corners of an object's box collider from the view
+// camera as the engine's screen stands, and the distance of its centre; false when it has no
+// collider, or part of it is behind the camera.
+bool ColliderScreenRect(const Engine& engine, const GameObject& object, glm::vec2 screenDp,
+                        glm::vec4& rect, float& distance);

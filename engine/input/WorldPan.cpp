@@ -6,6 +6,7 @@
 #include "engine/input/Picking.h"
 #include "engine/input/ScreenFrame.h"
 #include "engine/input/ViewCamera.h"
+#include "engine/runtime/CanvasFollowsCamera.h"
 #include "engine/runtime/Engine.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -49,7 +50,8 @@ void WorldPan::Follow(Engine& engine, const InputState& input, glm::vec2 screenD
     }
     if (input.wheelDp != 0.0f && PickAt(engine, input.pointerDp, screenDp).onWorld)
         move += input.wheelDp;
-    if (move == 0.0f) return;
+    // An open zoom view owns the drags: they turn its item, and the world stays behind it.
+    if (move == 0.0f || CanvasFollowsCamera::PanelOpen(engine)) return;
     if (const Camera* camera = FindViewCamera(engine))
         MoveBy(*camera, ScreenFrame::Of(engine, screenDp), move);
 }

@@ -127,6 +127,10 @@ class Engine {
     // right, bottom): every canvas, the banners' included, is laid out inside what is left.
     void SetSafeArea(glm::vec4 insets) { safeArea_ = glm::max(insets, glm::vec4(0.0f)); }
     glm::vec4 SafeArea() const { return safeArea_; }
+    // The size in dp of the screen the host runs its frames for (the reference's until told):
+    // what behaviours that fit the world to the layout read.
+    void SetScreenDp(glm::vec2 screenDp) { screenDp_ = screenDp; }
+    glm::vec2 ScreenDp() const { return screenDp_; }
     // The host's screen capture (ScreenCapture::CaptureScreenshot). Unset: captures fail.
     using ScreenCaptureFn = std::function<bool(const std::string& filePath, std::string& error)>;
     void SetScreenCapture(ScreenCaptureFn capture) { screenCapture_ = std::move(capture); }
@@ -168,6 +172,7 @@ class Engine {
     std::unique_ptr<UrlOpener> ownUrls_;
     glm::vec2 uiInsets_{0.0f, 0.0f};
     glm::vec4 safeArea_{0.0f};
+    glm::vec2 screenDp_{390.0f, 844.0f};
     AudioBackend* audio_;
     std::mt19937 random_;
 

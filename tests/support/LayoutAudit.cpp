@@ -5,12 +5,15 @@
 
 #include "engine/input/ScreenFrame.h"
 #include "engine/input/TapAim.h"
+#include "engine/input/TapTargets.h"
 #include "engine/input/UiLayout.h"
 #include "engine/lang/Language.h"
 #include "engine/render/Font.h"
 #include "engine/render/LineBreakRules.h"
 #include "engine/render/TextWrap.h"
+#include "engine/runtime/CanvasFollowsCamera.h"
 #include "engine/runtime/Engine.h"
+#include "platform/BoxCollider.h"
 #include "platform/Clickable.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -54,11 +57,31 @@ bool Drawn(const UiElement& e) {
     return true;
 }
 
+// The UI rectangle nearest above a scene object under a camera's canvas, if any.
+const UiElement* RectAbove(const std::vector<UiElement>& ui, const GameObject& object) {
+    for (const GameObject* a = object.Parent(); a; a = a->Parent()) {
+        if (!a->GetComponent<RectTransform>()) continue;
+        for (const UiElement& e : ui)
+            if (e.object == a) return &e;
+        return nullptr;
+    }
+    return nullptr;
+}
+
 // A veil: a stretched picture that takes taps, drawn over what lies under a dialog.
 bool Veil(const UiElement& e) {
     auto* r = e.object->GetComponent<RectTransform>();
     auto* i = dynamic_cast<const Image*>(e.graphic);
     return r && r->stretch && i && i->raycastTarget && e.receivesTaps && e.alpha > 0.0f;
+}
+// The screen as a host's frame gives it: what follows the layout (the zoom view's stage) is
+// placed for it.
+void FollowScreen(Engine& engine, glm::vec2 screenDp) {
+    engine.SetScreenDp(screenDp);
+    for (Behaviour* b : engine.Behaviours())
+        if (auto* f = dynamic_cast<CanvasFollowsCamera*>(b);
+            f && f->gameObject().ActiveInHierarchy())
+            f->Update();
 }
 }  // namespace
 
@@ -84,8 +107,20 @@ std::vector<std::string> AuditLayout(const Engine& engine, glm::vec2 screenDp) {
             faults.push_back(path + words + " at " + Rect(e.rect) + " leaves the safe area " +
                              Rect(frame.safe));
         }
-        // Scene objects under a camera's canvas (the zoom view's item) are the world's.
-        if (!e.object->GetComponent<RectTransform>()) continue;
+        // Scene objects under a camera's canvas (the zoom view's item) are the world's, but drawn
+        // inside the UI rectangle they stand under (the zoom view's panel).
+        if (!e.object->GetComponent<RectTransform>()) {
+            if (const UiElement* panel = RectAbove(ui, *e.object)) {
+                glm::vec4 drawn;
+                float distance = 0.0f;
+                if (e.object->GetComponent<BoxCollider>() &&
+                    ColliderScreenRect(engine, *e.object, screenDp, drawn, distance) &&
+                    !Inside(drawn, panel->rect))
+                    faults.push_back(path + " drawn at " + Rect(drawn) + " leaves " +
+                                     panel->object->Path() + " at " + Rect(panel->rect));
+            }
+            continue;
+        }
         auto* c = e.object->GetComponent<Clickable>();
         if (!c || !c->enabled || !e.receivesTaps || behind[i] || e.alpha <= 0.0f) continue;
         targets.push_back(i);
@@ -157,16 +192,19 @@ std::vector<std::string> AuditEverywhere(Engine& engine, const std::string& stat
                                          float bannersDp) {
     std::vector<std::string> out;
     const glm::vec4 safe = engine.SafeArea();
+    const glm::vec2 screen = engine.ScreenDp();
     for (const char* code : kAuditedLanguages) {
         InLanguage language(code);
         for (const TableScreen& s : ScreenTable()) {
             engine.SetSafeArea(s.insets);
             if (bannersDp > 0.0f) engine.SetUiInsets(bannersDp, bannersDp);
+            FollowScreen(engine, s.size);
             for (const std::string& f : AuditLayout(engine, s.size))
                 out.push_back(s.name + ", " + code + ", " + state + ": " + f);
         }
     }
     engine.SetSafeArea(safe);
+    FollowScreen(engine, screen);
     return out;
 }
 

@@ -42,6 +42,9 @@ PLACEHOLDER = "HINT NOT WRITTEN YET"
 RING_FOV = 60  # the main camera's field of view, at every viewpoint of the ring
 # The zoom view's stage, in its canvas's space: a zoom item there fills the panel.
 ZOOM_STAGE = [0, 0.48, 5.8]
+# The square a zoom item takes there through the ring's camera, with a margin, in reference dp:
+# a panel with less room either way shows its item smaller.
+ZOOM_ITEM = 230
 ROUND = 56  # the round buttons: arrows, back, menu, hint
 SLOT = 56
 SLOT_GAP = 18
@@ -255,10 +258,12 @@ def zoom():
     It goes with the camera that draws it, so the item on its stage stands in front of the
     player wherever they look (the stage is in the canvas's own space: 5.8 m ahead, where a
     zoom item fills the panel through the ring's camera), and at the size the ring's camera
-    gives it, through a close-up's narrower camera too."""
+    gives it, through a close-up's narrower camera too; it stands in the middle of the panel as
+    each screen lays it out, smaller where the panel is lower (sideways)."""
     return obj("Zoom", components=[
         comp("Canvas", renderCamera=CAMERA, sortOrder=1),
-        comp("CanvasFollowsCamera", fieldOfView=RING_FOV, depth=ZOOM_STAGE[2]),
+        comp("CanvasFollowsCamera", fieldOfView=RING_FOV, depth=ZOOM_STAGE[2],
+             panel=f"{ZOOM}/Panel", stage=f"{ZOOM}/Panel/Stage", itemSize=ZOOM_ITEM),
         comp("ZoomPanel", zoomPanel=f"{ZOOM}/Panel", zoomObjParent=f"{ZOOM}/Panel/Stage/Parent"),
     ], children=[adapt(obj("Panel", components=[
         rect([0.5, 0.5], [0, 48], [262, 330]), comp("Image", sprite="Paper"),

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "Scripts/Cameras/CameraManager.h"
 #include "Scripts/Cameras/ZoomCameraSetter.h"
 #include "Scripts/Items/ItemBox.h"
+#include "Scripts/Items/ItemDatabase.h"
 #include "Scripts/Items/ZoomPanel.h"
 #include "Scripts/Save/SaveManager.h"
 #include "engine/ads/HouseAdNetwork.h"
@@ -171,17 +173,46 @@ TEST(LodgeLayout, EveryCloseUpFitsEveryScreenInEveryLanguage) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// The lodge restarted with the ball in the item box, the first item a player finds.
+void HoldingTheBall(PuzzleRoom& room) {
+    room.prefs().Set("SAVE_DATA",
+                     RecordText(Bools(28, 0), Bools(28), Bools(38), Bools(50), Bools(38)));
+    room.Restart();
+    SaveManager::instance->HowToCanvas->SetActive(false);
+}
+
 // The zoom view opened over each close-up on the ball, the first item a player finds: through
 // every close-up's camera, narrow or wide, its item is drawn the size the ring's camera gives
 // it, leaving its close button clear and in reach.
 TEST(LodgeLayout, TheZoomViewFitsEveryScreenOverEveryCloseUp) {
     PuzzleRoom room(ScenePath("Main"));
-    room.prefs().Set("SAVE_DATA",
-                     RecordText(Bools(28, 0), Bools(28), Bools(38), Bools(50), Bools(38)));
-    room.Restart();
-    SaveManager::instance->HowToCanvas->SetActive(false);
+    HoldingTheBall(room);
     std::vector<std::string> faults;
     AuditEveryCloseUp(room, "the ball in the zoom view", faults, true);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Every item of the catalogue in the zoom view over the ring, the ball opened as a player opens
+// it and each other shown in its place: on every screen its item is drawn inside the panel,
+// sideways and on the desktop window's low panel too, and leaves its close button in reach.
+TEST(LodgeLayout, EveryItemInTheZoomViewStandsInsideItsPanelOnEveryScreen) {
+    PuzzleRoom room(ScenePath("Main"));
+    HoldingTheBall(room);
+    ItemBox::instance->OnSlotClick(0);
+    ItemBox::instance->OnSlotClick(0);
+    room.Frame();
+    ASSERT_TRUE(ZoomPanel::instance->zoomPanel->ActiveInHierarchy());
+    std::vector<std::string> faults;
+    for (int t = 0; t < static_cast<int>(Item::Type::Max); ++t) {
+        const auto type = static_cast<Item::Type>(t);
+        const std::optional<Item> item = ItemDatabase::instance->Spawn(type);
+        ASSERT_TRUE(item.has_value()) << t;
+        ZoomPanel::instance->ShowItem(&*item);
+        room.Frame();
+        ASSERT_NE(ZoomPanel::instance->zoomItem, nullptr) << t;
+        for (const std::string& f : AuditEverywhere(room.engine(), "item " + std::to_string(t)))
+            if (f.find("/Zoom/") != std::string::npos) faults.push_back(f);
+    }
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

@@ -70,6 +70,11 @@ TEST(WorldPan, ADragOnTheWorldMovesTheViewAndTapsFollowIt) {
          "drag 422 60 0 100\ncall /Other SetActive 1\nprint pan\ncall /Other SetActive 0\n"
          "print pan\n",
          {kCentred, "= pan 100 above 127 below 327"}},
+        {"an open zoom view owns the drags: one begun beside its panel leaves the world",
+         "844x390",
+         "call /Zoom/Panel SetActive 1\ndrag 422 60 0 100\nprint pan\nprint /Zoom/Panel\n"
+         "call /Zoom/Panel SetActive 0\ndrag 422 60 0 100\nprint pan\n",
+         {kCentred, "= /Zoom/Panel active 1", "= pan 100 above 127 below 327"}},
         {"a screen the view fits does not pan",
          "390x844",
          "drag 195 60 0 200\nprint pan\ntap /Top\nprint /Top\n",
