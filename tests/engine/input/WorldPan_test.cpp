@@ -92,24 +92,27 @@ TEST(WorldPan, ADragOnTheWorldMovesTheViewAndTapsFollowIt) {
 }
 
 // The desktop's mouse and a touchpad: the wheel turned over the world moves the view as a drag
-// does, a notch at a time; over the UI it leaves it.
+// does, a notch at a time; over the UI it leaves it, and so it does beside an open zoom view.
 TEST(WorldPan, TheWheelOverTheWorldMovesTheView) {
     struct Case {
         const char* name;
         glm::vec2 pointer;
         float notches;
         float pan;
+        bool zoomed = false;
     };
     const Case cases[] = {
         {"away from the player shows what is above", {422, 60}, 2.0f, 96.0f},
         {"towards the player, what is below", {422, 60}, -1.0f, -48.0f},
         {"as far as the view goes", {422, 60}, 10.0f, 227.0f},
         {"over the strip of UI, nothing", {422, 360}, 2.0f, 0.0f},
+        {"beside an open zoom view, nothing", {422, 60}, 2.0f, 0.0f, true},
     };
     const glm::vec2 screen(844, 390);
     for (const Case& c : cases) {
         EngineFixture fixture;
         fixture.Load(ReadAll(TestsDir() + "/engine/input/WorldPan.json"));
+        fixture.engine().FindObject("/Zoom/Panel")->SetActive(c.zoomed);
         PointerFeed pointer;
         pointer.Move(c.pointer);
         pointer.Wheel(c.notches);
