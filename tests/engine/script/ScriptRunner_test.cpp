@@ -324,6 +324,9 @@ TEST(CommandLine, HelpTeachesEveryCommandAndPrintAnswerOfTheTable) {
     for (const char* form : {"Class#N", "Class[field=value]", "not in view", "covered by PATH",
                              "anim NAME T", "state NAME", "= camera none"})
         EXPECT_NE(flat.find(form), std::string::npos) << form;
+    // It reads in a terminal of 100 columns: long entries wrap under their text.
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
 }
 
 TEST(ScriptLanguage, ANameAddedTwiceIsAConflictAndTheFirstStays) {

@@ -414,6 +414,8 @@ TEST(FilePreferenceStoreBadFiles, EveryKindOfDamageIsKeptAsideAndTheStoreStartsE
                                        "1 1\na\n1\n1 1\nb\n2\n", "1 1\nb\n2\n1 1\na\n1\n")},
         {"a length with a letter in it",
          Resealed(FilePreferenceStore::Encode({{"a", "1"}}), "1 1\na\n", "1 1x\na\n")},
+        {"the last value short of its newline",
+         Resealed(FilePreferenceStore::Encode({{"a", "1"}}), "a\n1\n", "a\n1")},
         {"a length with a leading zero",
          Resealed(FilePreferenceStore::Encode({{"a", "1"}}), "1 1\na\n", "1 01\na\n")},
         {"a key twice", Resealed(FilePreferenceStore::Encode({{"a", "1"}, {"b", "2"}}),
