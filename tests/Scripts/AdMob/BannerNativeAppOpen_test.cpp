@@ -84,12 +84,15 @@ TEST(NativeAd, AnArrivingAdvertisementFillsThePanelInTheNextFrameStep) {
     EXPECT_EQ(a[2].find("text \"\""), std::string::npos) << a[2];
     EXPECT_NE(a[3].find("text \"Kindling Works\""), std::string::npos) << a[3];
     EXPECT_NE(a[4].find("text \"Install\""), std::string::npos) << a[4];
-    // Registered: a tap on the call to action opens the advertised title's store page.
-    out = s.Play("tap /UI/NativePanel/Action/CallToAction\n");
-    EXPECT_NE(
-        out.find("log: open https://play.google.com/store/apps/details?id=com.kindlingworks."),
-        std::string::npos)
-        << out;
+    // Registered: a tap on any of its parts opens the advertised title's store page.
+    for (const char* part : {"Icon", "Headline", "Advertiser", "Action/CallToAction"}) {
+        out = s.Play(std::string("tap /UI/NativePanel/") + part + "\n");
+        EXPECT_EQ(out.find("= not tappable"), std::string::npos) << part << ": " << out;
+        EXPECT_NE(
+            out.find("log: open https://play.google.com/store/apps/details?id=com.kindlingworks."),
+            std::string::npos)
+            << part << ": " << out;
+    }
 }
 
 TEST(NativeAd, WithoutAnAdvertisementThePanelStaysHidden) {
