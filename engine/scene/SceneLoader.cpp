@@ -349,8 +349,10 @@ class Builder {
                               const Where& field) const {
         if (!v.IsString()) Fail(v, where, field, "expected an object path, got " + Describe(v));
         const std::string_view p = v.AsStringView();
-        if (templateMode_ && (p == "." || p.starts_with("./"))) {
-            if (!templateRoot_) Fail(v, where, field, "\".\" paths are only for templates");
+        if (p == "." || p.starts_with("./")) {
+            // A scene author who writes a template's path in a scene is told so.
+            if (!templateMode_ || !templateRoot_)
+                Fail(v, where, field, "\".\" paths are only for templates");
             std::string full = templateRoot_->Path() + std::string(p.substr(1));
             if (GameObject* o = byPath_.Find(full)) return o;
             Fail(v, where, field, "no object at path \"" + std::string(p) + "\"");

@@ -52,7 +52,6 @@ TEST(CommandLineParse, NumbersAreTakenUpToTheirBoundsAndRefusedPastThem) {
         {{"--ads", "fail"}, ""},
         {{"--ads", "often"}, "--ads is none, fill or fail, got often"},
         {{"--review", "fail"}, ""},
-        {{"--seed"}, "--seed needs a value"},
         {{"--check"}, "--check needs at least one file"},
     };
     for (const Case& c : cases) {
@@ -60,6 +59,17 @@ TEST(CommandLineParse, NumbersAreTakenUpToTheirBoundsAndRefusedPastThem) {
         Parsed p = Parse(c.args);
         EXPECT_EQ(p.ok, c.error.empty());
         EXPECT_EQ(p.error, c.error);
+    }
+}
+
+// An option that takes a value and is given none, last on the line, is refused by name.
+TEST(CommandLineParse, AnOptionGivenNoValueIsRefusedByName) {
+    for (const char* option :
+         {"--data", "--seed", "--ads", "--review", "--script", "--size", "--insets", "--assets",
+          "--lang", "--system-languages", "--scene", "--scenes", "--frames"}) {
+        Parsed p = Parse({option});
+        EXPECT_FALSE(p.ok) << option;
+        EXPECT_EQ(p.error, std::string(option) + " needs a value");
     }
 }
 

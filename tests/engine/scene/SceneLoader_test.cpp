@@ -188,6 +188,10 @@ TEST(SceneLoader, BrokenInputIsRefusedWithAMessageNamingFileObjectAndField) {
          "test.json:2:16: syntax error"},
         {"unknown class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
          "test.json: /A: components[0]: unknown class \"Nope\""},
+        {"a template's own path in a scene",
+         R"({"objects": [{"name": "A", "components": [{"class": "Clickable", "onClick": [
+             {"target": "./B", "call": "GameObject.SetActive", "arg": false}]}]}]})",
+         "test.json: /A: Clickable.onClick[0].target: \".\" paths are only for templates"},
         // The objects are built as they are read; a fault of the text or of the top level
         // after them is still the one reported.
         {"syntax error after an object that cannot be built",
