@@ -134,7 +134,7 @@ TEST_F(WindowSize, F11FillsTheScreenAndBackFromTheBareRingLeavesFullScreenFirst)
     const WindowRun full =
         RunUnderXvfb({"--scene", "Main", "--script", dir_ + "/full", "--data", dir_ + "/data"},
                      dir_, "1366x768");
-    EXPECT_EQ(full.status, 2) << full.out;
+    EXPECT_NE(full.status, 0) << full.out;  // 2, or xvfb-run's own 5 when its clean-up trips
     EXPECT_NE(full.err.find("the window is full screen"), std::string::npos) << full.err;
 }
 
